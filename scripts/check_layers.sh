@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Fails on an include that runs against the layers' arrows, or that takes a library out of the layer that wraps it.
+# Checks src/, or the folder given.
+set -euo pipefail
+cd "${1:-$(dirname "$0")/../src}"
+
+game='framework|frontend|match|backend|multiplayer|progression|tournaments|debug'
+failed=0
+
+includes_in() { grep -rnE --include='*.h' --include='*.cpp' '^\s*#\s*include' "$@" || true; }
+
+reject() {
+    [[ -n $2 ]] || return 0
+    printf '%s:\n%s\n\n' "$1" "$2" >&2
+    failed=1
+}
+
+# may_include FOLDERS ALLOWED: both are alternatives, as in a regular expression.
+may_include() {
+    reject "$1 may include only $2" "$(
+        includes_in . | grep -E "^\./($1)/" |
+            grep -E "include\s*(\"|<(base|lockstep|simulation|engine|services|server|app|$game)/)" |
+            grep -vE "include\s*\"($2)/" || true)"
+}
+
+# only_for FOLDERS HEADERS
+only_for() {
+    reject "only $1 may include $2" "$(includes_in . | grep -vE "^\./($1)/" | grep -E "include\s*[<\"]($2)" || true)"
+}
+
+may_include base 'base'
+may_include lockstep 'base|lockstep'
+may_include simulation 'base|lockstep|simulation'
+may_include engine 'base|engine'
+may_include services 'base|lockstep|services'
+may_include server 'base|lockstep|services/protocol|server'
+may_include "$game" "base|lockstep|simulation|engine|services|$game"
+reject "includes are written from src/, without .." "$(includes_in . | grep -F '../' || true)"
+
+only_for engine 'SDL|epoxy/|GL|EGL/|AL/'
+only_for 'services|server' 'enet/'
+only_for server 'SQLiteCpp/|sqlite3'
+
+exit $failed
