@@ -1,0 +1,65 @@
+#include "base/bit_stream.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/error.h"
+
+namespace fizzwick {
+
+void BitWriter::WriteBits(uint64_t value, int count) {
+    if ((bitCount_ + count + 7) / 8 > limit_) throw Error("the data does not fit its limit of {} bytes", limit_);
+    while (count > 0) {
+        const int used = static_cast<int>(bitCount_ % 8);
+        const int taken = std::min(count, 8 - used);
+        if (used == 0) bytes_.push_back(0);
+        bytes_.back() |= static_cast<uint8_t>((value & ((1U << taken) - 1)) << used);
+        value >>= taken;
+        count -= taken;
+        bitCount_ += taken;
+    }
+}
+
+void BitWriter::WriteRaw(ByteView bytes) {
+    for (const uint8_t byte : bytes) WriteBits(byte, 8);
+}
+
+Bytes BitWriter::Take() {
+    bitCount_ = 0;
+    return std::exchange(bytes_, {});
+}
+
+void BitWriter::Clear() {
+    bitCount_ = 0;
+    bytes_.clear();
+}
+
+uint64_t BitReader::ReadBits(int count) {
+    if (std::cmp_greater(count, BitsRemaining())) {
+        Fail(fmt::format("cut short, {} bits wanted and {} left", count, BitsRemaining()));
+    }
+    uint64_t value = 0;
+    for (int done = 0; done < count;) {
+        const int used = static_cast<int>(position_ % 8);
+        const int taken = std::min(count - done, 8 - used);
+        value |= static_cast<uint64_t>(bytes_[position_ / 8] >> used & ((1U << taken) - 1)) << done;
+        done += taken;
+        position_ += taken;
+    }
+    return value;
+}
+
+Bytes BitReader::ReadRaw(size_t size) {
+    if (size > BitsRemaining() / 8) {
+        Fail(fmt::format("cut short, {} bytes wanted and {} left", size, BitsRemaining() / 8));
+    }
+    Bytes bytes(size);
+    for (uint8_t& byte : bytes) byte = Read<uint8_t>();
+    return bytes;
+}
+
+void BitReader::Fail(std::string_view problem) const {
+    throw FormatError("{}, at bit {}: {}", what_, position_, problem);
+}
+
+}  // namespace fizzwick
