@@ -1,0 +1,35 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+
+#include "base/error.h"
+
+namespace fizzwick {
+
+Texture::Texture(Bitmap bitmap, Sampling sampling) : data_(std::make_shared<Data>(Data{std::move(bitmap), sampling})) {}
+
+Texture Texture::Target(int width, int height) {
+    return Texture(Bitmap(width, height));
+}
+
+const Bitmap& Texture::Pixels() const {
+    static const Bitmap kNone;
+    return data_ ? data_->bitmap : kNone;
+}
+
+void Texture::Replace(Bitmap bitmap) {
+    if (!data_) data_ = std::make_shared<Data>();
+    data_->bitmap = std::move(bitmap);
+    data_->staleBegin = 0;
+    data_->staleEnd = Height();
+}
+
+void Texture::Paste(const Bitmap& bitmap, int x, int y) {
+    if (!data_) throw Error("there is no texture to paste into");
+    data_->bitmap.Paste(bitmap, x, y);
+    const bool wasFresh = data_->staleBegin >= data_->staleEnd;
+    data_->staleBegin = std::max(wasFresh ? y : std::min(y, data_->staleBegin), 0);
+    data_->staleEnd = std::min(std::max(y + bitmap.Height(), data_->staleEnd), Height());
+}
+
+}  // namespace fizzwick
