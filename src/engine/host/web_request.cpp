@@ -34,7 +34,8 @@ std::optional<WebAddress> ParseWebAddress(std::string_view url) {
     const std::string_view host = rest.substr(0, rest.find_first_of("/?"));
     const std::string_view path = rest.substr(host.size());
     if (host.empty()) return std::nullopt;
-    return WebAddress{fmt::format("{}://{}", scheme, host), fmt::format("{}{}", path.starts_with('/') ? "" : "/", path)};
+    return WebAddress{fmt::format("{}://{}", scheme, host),
+                      fmt::format("{}{}", path.starts_with('/') ? "" : "/", path)};
 }
 
 std::unique_ptr<WebTransfer> FinishedTransfer(WebResponse response) {
