@@ -31,6 +31,7 @@ only_for() {
 may_include base 'base'
 may_include lockstep 'base|lockstep'
 may_include simulation 'base|lockstep|simulation'
+may_include synth 'synth|engine/audio'
 may_include engine 'base|engine'
 may_include services 'base|lockstep|services'
 may_include server 'base|lockstep|services/protocol|server'

@@ -41,7 +41,8 @@ Header MakeHeader(int channels, std::uintmax_t dataBytes) {
 Header ReadHeader(std::ifstream& file, const std::filesystem::path& path) {
     Header header;
     const bool sound = file.read(reinterpret_cast<char*>(&header), sizeof header) &&
-                       (header.channels == 1 || header.channels == 2) && header.dataBytes % (header.channels * 2) == 0 &&
+                       (header.channels == 1 || header.channels == 2) &&
+                       header.dataBytes % (header.channels * 2) == 0 &&
                        header == MakeHeader(header.channels, std::filesystem::file_size(path) - sizeof header);
     if (!sound) throw std::runtime_error(path.string() + ": not a whole 16-bit 44.1 kHz WAV file");
     return header;

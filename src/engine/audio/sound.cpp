@@ -1,0 +1,47 @@
+#include "engine/audio/sound.h"
+
+#include <algorithm>
+
+#include "base/error.h"
+#include "base/files.h"
+#include "engine/audio/wave.h"
+
+namespace fizzwick {
+
+Sound Sound::Parse(std::string_view name) {
+    const Sound sound = Find(name);
+    if (!sound && !name.empty()) throw Error("There is no sound '{}' in assets/sounds", name);
+    return sound;
+}
+
+Sound Sound::Find(std::string_view name) {
+    const auto entry = std::ranges::lower_bound(Catalogue(), name, {}, &Entry::name);
+    return Sound(entry != Catalogue().end() && entry->name == name ? &*entry : nullptr);
+}
+
+std::vector<Sound> Sound::All() {
+    std::vector<Sound> sounds;
+    for (const Entry& entry : Catalogue()) sounds.push_back(Sound(&entry));
+    return sounds;
+}
+
+const std::vector<Sound::Entry>& Sound::Catalogue() {
+    static const std::vector<Entry> catalogue = [] {
+        std::vector<Entry> entries;
+        for (const auto& file : ListFiles(GeneratedPath("sounds"), ".wav")) {
+            entries.push_back({file.stem().string(), file, ReadWaveLength(file)});
+        }
+        std::ranges::sort(entries, {}, &Entry::name);
+        const auto twice = std::ranges::adjacent_find(entries, {}, &Entry::name);
+        if (twice != entries.end()) throw Error("Two recipe files make the sound '{}'", twice->name);
+        return entries;
+    }();
+    return catalogue;
+}
+
+const Sound::Entry& Sound::GetEntry() const {
+    static const Entry none;
+    return entry_ ? *entry_ : none;
+}
+
+}  // namespace fizzwick
