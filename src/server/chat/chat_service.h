@@ -1,0 +1,47 @@
+#pragma once
+
+// Presence and private messages among the games of one version. An account may be connected more than once: its newest
+// connection gives its status, and all of them get its messages.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/gateway/peer.h"
+
+namespace fizzwick::server {
+
+class ChatService {
+public:
+    /// The session must not outlive the service or the peer.
+    std::unique_ptr<PeerSession> Admit(Peer& peer, const std::string& gameVersion,
+                                       const services::to_server::ForChat& hello);
+
+private:
+    class Chatter;
+
+    /// A game version and a user id.
+    using Address = std::pair<std::string, std::string>;
+
+    /// Exists while the user is connected or followed.
+    struct User {
+        /// Oldest first.
+        std::vector<Chatter*> connections;
+        std::set<Chatter*> followers;
+    };
+
+    void Connect(Chatter& chatter);
+    void Disconnect(Chatter& chatter);
+    void Follow(Chatter& chatter, const std::string& userId);
+    void Unfollow(Chatter& chatter, const std::string& userId);
+    void Deliver(Chatter& sender, services::PrivateMessage message);
+    services::Presence PresenceOf(const Address& address) const;
+    void ForgetIfUnused(const Address& address);
+
+    std::map<Address, User> users_;
+};
+
+}  // namespace fizzwick::server

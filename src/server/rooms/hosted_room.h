@@ -1,0 +1,98 @@
+#pragma once
+
+// One room on the server: its members, its properties and the relay of its matches. It tells its members of every
+// change, all in one order.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/clock.h"
+#include "lockstep/net/relay.h"
+#include "server/gateway/peer.h"
+
+namespace fizzwick::server {
+
+class HostedRoom {
+public:
+    struct Arrival {
+        Peer& peer;
+        std::string nickname;
+        services::Properties properties;
+        std::vector<std::string> expectedUsers;
+        uint32_t visit;
+    };
+
+    HostedRoom(std::string name, uint64_t serial, services::RoomOptions options);
+
+    const std::string& Name() const { return name_; }
+    uint64_t Serial() const { return serial_; }
+    bool Empty() const { return members_.empty(); }
+    bool Visible() const { return settings_.visible; }
+
+    services::RoomListing Listing() const;
+    /// Rises whenever the listing may have changed.
+    uint64_t Revision() const { return revision_; }
+
+    /// Why this user cannot come in and have places held for those others, if it cannot.
+    std::optional<services::RoomError> Refusal(const std::string& userId,
+                                               const std::vector<std::string>& expectedUsers) const;
+
+    /// If the user is still here on another connection, as after a drop that the server has yet to notice, that one
+    /// leaves and is dropped.
+    void Join(Arrival arrival);
+
+    /// Does nothing unless the peer is a member.
+    void Leave(const Peer& peer);
+
+    // What a member asks of the room.
+    void Handle(Peer& peer, services::to_server::SetRoomProperties& request);
+    void Handle(Peer& peer, services::SettingsChange& change);
+    void Handle(Peer& peer, services::to_server::SetPlayerProperties& request);
+    void Handle(Peer& peer, services::to_server::SetMaster& request);
+    void Handle(Peer& peer, services::to_server::Call& call);
+    void Handle(Peer& peer, services::MatchPacket& packet);
+
+    void Update(Duration now) { relay_.Update(now); }
+
+private:
+    struct Member {
+        Peer* peer;
+        services::RoomPlayer player;
+        uint32_t visit;
+        std::shared_ptr<lockstep::QueuedLink> link;
+        /// Whether it has been in the room's match.
+        bool played;
+    };
+
+    /// What is kept for a member who has left and may return.
+    struct KeptPlace {
+        int32_t actor;
+        bool played;
+    };
+
+    bool Knows(const std::string& userId) const;
+    Member& MemberOf(const Peer& peer);
+    void Remove(const Member& member, bool keepPlace);
+    void Expect(const std::vector<std::string>& userIds);
+    void Welcome(const Member& member, bool created);
+    void Broadcast(const services::ServerMessage& message);
+
+    std::string name_;
+    uint64_t serial_;
+    uint64_t revision_ = 0;
+    services::RoomSettings settings_;
+    services::Properties properties_;
+    std::string leader_;
+    /// In order of arrival.
+    std::vector<Member> members_;
+    /// By user id.
+    std::map<std::string, KeptPlace> keptPlaces_;
+    int32_t lastActor_ = 0;
+    int32_t masterActor_ = 0;
+    lockstep::Relay relay_;
+};
+
+}  // namespace fizzwick::server

@@ -1,0 +1,50 @@
+#pragma once
+
+// Lobbies and rooms. Games meet only within a pool, which is one version of the game in one region.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/clock.h"
+#include "server/gateway/peer.h"
+#include "server/rooms/lobby_feed.h"
+
+namespace fizzwick::server {
+
+class RoomService {
+public:
+    explicit RoomService(size_t maxRooms) : maxRooms_(maxRooms) {}
+
+    /// Puts the peer in its pool's lobby. The session must not outlive the service or the peer.
+    std::unique_ptr<PeerSession> Admit(Peer& peer, const std::string& gameVersion,
+                                       const services::to_server::ForRooms& hello);
+
+    /// Runs the matches and the room lists.
+    void Update(Duration now);
+
+private:
+    class Visitor;
+
+    struct Pool {
+        HostedRoom* Find(const std::string& name);
+
+        RoomsBySerial rooms;
+        std::map<std::string, HostedRoom*> roomsByName;
+        /// By user id; an account's newest connection comes last.
+        std::multimap<std::string, Visitor*> visitors;
+    };
+
+    HostedRoom& Create(Pool& pool, const std::string& name, services::RoomOptions options);
+    void RemoveIfEmpty(Pool& pool, HostedRoom& room);
+
+    size_t maxRooms_;
+    size_t roomCount_ = 0;
+    uint64_t lastSerial_ = 0;
+    Duration nextListRefresh_{};
+    std::map<std::pair<std::string, services::Region>, Pool> pools_;
+};
+
+}  // namespace fizzwick::server

@@ -1,0 +1,234 @@
+#include "services/protocol/realtime/enet_transport.h"
+
+#include <cerrno>
+#include <system_error>
+#include <unordered_map>
+
+#include <enet/enet.h>
+
+#include "base/error.h"
+
+namespace fizzwick::services {
+namespace {
+
+using Kind = TransportEvent::Kind;
+
+// Two channels, so that match inputs never queue behind a lost reliable message.
+constexpr enet_uint8 kReliableChannel = 0;
+constexpr enet_uint8 kUnreliableChannel = 1;
+constexpr size_t kChannelCount = 2;
+constexpr int kServerSocketBufferSize = 4 * 1024 * 1024;
+// A round reads up to 256 datagrams. Stopping after a few lets the relay keep time under any flood.
+constexpr int kReceiveRounds = 8;
+
+struct HostDeleter {
+    void operator()(ENetHost* host) const { enet_host_destroy(host); }
+};
+using HostPointer = std::unique_ptr<ENetHost, HostDeleter>;
+
+std::optional<ENetAddress> Resolve(const std::string& host, uint16_t port) {
+    static const bool initialized = enet_initialize() == 0;
+    ENetAddress address{.host = 0, .port = port};
+    if (!initialized || enet_address_set_host(&address, host.c_str()) != 0) return std::nullopt;
+    return address;
+}
+
+bool IsLoopback(const ENetAddress& address) {
+    return ENET_NET_TO_HOST_32(address.host) >> 24 == 127;
+}
+
+void SetTimeout(ENetPeer* peer, std::chrono::milliseconds timeout) {
+    const auto milliseconds = static_cast<enet_uint32>(timeout.count());
+    enet_peer_timeout(peer, 0, milliseconds, milliseconds);
+}
+
+void Configure(ENetPeer* peer, const EnetOptions& options) {
+    SetTimeout(peer, options.timeout);
+    // Left alone, ENet throws unreliable packets away whenever the round trip varies.
+    peer->packetThrottleDeceleration = 0;
+}
+
+/// `backlog`, if given, counts the message until ENet is done with it.
+void SendTo(ENetPeer* peer, ByteView message, Delivery delivery, size_t* backlog = nullptr) {
+    const bool reliable = delivery == Delivery::Reliable;
+    const enet_uint32 flags = reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+    ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
+    if (!packet) throw std::bad_alloc();
+    if (backlog) {
+        *backlog += message.size();
+        packet->userData = backlog;
+        packet->freeCallback = [](ENetPacket* done) { *static_cast<size_t*>(done->userData) -= done->dataLength; };
+    }
+    if (enet_peer_send(peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
+        enet_packet_destroy(packet);
+}
+
+Bytes TakeMessage(const ENetEvent& event) {
+    Bytes message(event.packet->data, event.packet->data + event.packet->dataLength);
+    enet_packet_destroy(event.packet);
+    return message;
+}
+
+class EnetConnection final : public Connection {
+public:
+    EnetConnection(const std::optional<ENetAddress>& address, const EnetOptions& options) : options_(options) {
+        if (address) host_.reset(enet_host_create(nullptr, 1, kChannelCount, 0, 0));
+        if (host_) peer_ = enet_host_connect(host_.get(), &*address, kChannelCount, 0);
+        if (!peer_) return;
+        SetTimeout(peer_, options.connectTimeout);
+        enet_host_flush(host_.get());
+    }
+
+    ~EnetConnection() override {
+        // ENet's own disconnect would overtake the last messages, so an empty message says goodbye.
+        if (phase_ == Phase::Open) Send({}, Delivery::Reliable);
+    }
+
+    std::optional<TransportEvent> Poll() override {
+        if (phase_ == Phase::Closed) return std::nullopt;
+        if (!peer_) return Closed(DisconnectReason::Unreachable);
+
+        ENetEvent event;
+        if (enet_host_service(host_.get(), &event, 0) < 0) return Closed(SilenceReason());
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT:
+                phase_ = Phase::Open;
+                Configure(peer_, options_);
+                return TransportEvent{.kind = Kind::Opened};
+            case ENET_EVENT_TYPE_RECEIVE: return TransportEvent{.message = TakeMessage(event)};
+            case ENET_EVENT_TYPE_DISCONNECT:
+                return Closed(event.data == 0 ? SilenceReason() : static_cast<DisconnectReason>(event.data));
+            default: return std::nullopt;
+        }
+    }
+
+    void Send(ByteView message, Delivery delivery) override {
+        if (phase_ != Phase::Open) return;
+        SendTo(peer_, message, delivery);
+        enet_host_flush(host_.get());
+    }
+
+private:
+    enum class Phase { Opening, Open, Closed };
+
+    DisconnectReason SilenceReason() const {
+        return phase_ == Phase::Open ? DisconnectReason::LinkLost : DisconnectReason::Unreachable;
+    }
+
+    TransportEvent Closed(DisconnectReason reason) {
+        phase_ = Phase::Closed;
+        return {.kind = Kind::Closed, .reason = reason};
+    }
+
+    EnetOptions options_;
+    HostPointer host_;
+    ENetPeer* peer_ = nullptr;
+    Phase phase_ = Phase::Opening;
+};
+
+}  // namespace
+
+struct EnetListener::State {
+    /// What we know of one of ENet's peers.
+    struct Slot {
+        ConnectionId id = 0;
+        size_t backlog = 0;
+    };
+
+    Slot& SlotOf(const ENetPeer* peer) { return slots[peer->incomingPeerID]; }
+
+    ENetPeer* Find(ConnectionId connection) const {
+        const auto found = peers.find(connection);
+        return found == peers.end() ? nullptr : found->second;
+    }
+
+    TransportEvent Translate(const ENetEvent& event) {
+        Slot& slot = SlotOf(event.peer);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            Configure(event.peer, options);
+            slot.id = ++lastId;
+            peers.emplace(slot.id, event.peer);
+            return {.kind = Kind::Opened, .connection = slot.id};
+        }
+        auto reason = DisconnectReason::LinkLost;
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            Bytes message = TakeMessage(event);
+            if (!message.empty()) return {.connection = slot.id, .message = std::move(message)};
+            reason = DisconnectReason::ClosedByClient;
+            enet_peer_reset(event.peer);
+        }
+        peers.erase(slot.id);
+        return {.kind = Kind::Closed, .connection = slot.id, .reason = reason};
+    }
+
+    EnetOptions options;
+    // Before the host, whose queued packets point here.
+    std::vector<Slot> slots;
+    std::unordered_map<ConnectionId, ENetPeer*> peers;
+    ConnectionId lastId = 0;
+    HostPointer host;
+};
+
+EnetListener::EnetListener(const std::string& host, uint16_t port, const EnetOptions& options)
+    : state_(std::make_unique<State>()) {
+    const auto address = Resolve(host, port);
+    if (!address) throw Error("Cannot listen on \"{}\": it is no IPv4 address or known host name", host);
+    state_->options = options;
+    state_->slots.resize(options.maxConnections);
+    state_->host.reset(enet_host_create(&*address, options.maxConnections, kChannelCount, 0, 0));
+    if (!state_->host) {
+        throw Error("Cannot listen on {}:{} (UDP): {}", host, port, std::generic_category().message(errno));
+    }
+
+    ENetHost& enet = *state_->host;
+    // Room for one message over the limit, so that its sender is told why it is dropped.
+    enet.maximumPacketSize = 2 * kMaxClientMessageSize;
+    enet.maximumWaitingData = 8 * kMaxClientMessageSize;
+    if (!IsLoopback(*address)) enet.duplicatePeers = options.maxConnectionsPerAddress;
+    enet_socket_set_option(enet.socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferSize);
+    enet_socket_set_option(enet.socket, ENET_SOCKOPT_SNDBUF, kServerSocketBufferSize);
+}
+
+EnetListener::~EnetListener() {
+    while (!state_->peers.empty()) Close(state_->peers.begin()->first, DisconnectReason::ServerStopped);
+}
+
+uint16_t EnetListener::Port() const {
+    return state_->host->address.port;
+}
+
+std::vector<TransportEvent> EnetListener::Receive() {
+    std::vector<TransportEvent> events;
+    ENetHost* host = state_->host.get();
+    ENetEvent event;
+    for (int round = 0; round < kReceiveRounds && enet_host_service(host, &event, 0) > 0; ++round) {
+        do {
+            events.push_back(state_->Translate(event));
+        } while (enet_host_check_events(host, &event) > 0);
+    }
+    return events;
+}
+
+void EnetListener::Send(ConnectionId connection, ByteView message, Delivery delivery) {
+    if (ENetPeer* peer = state_->Find(connection)) SendTo(peer, message, delivery, &state_->SlotOf(peer).backlog);
+}
+
+void EnetListener::Flush() {
+    enet_host_flush(state_->host.get());
+}
+
+void EnetListener::Close(ConnectionId connection, DisconnectReason reason) {
+    const auto closed = state_->peers.extract(connection);
+    if (closed) enet_peer_disconnect_now(closed.mapped(), static_cast<enet_uint32>(reason));
+}
+
+size_t EnetListener::Backlog(ConnectionId connection) const {
+    const ENetPeer* peer = state_->Find(connection);
+    return peer ? state_->SlotOf(peer).backlog : 0;
+}
+
+std::unique_ptr<Connection> EnetDialer::Dial() {
+    return std::make_unique<EnetConnection>(Resolve(host_, port_), options_);
+}
+
+}  // namespace fizzwick::services
