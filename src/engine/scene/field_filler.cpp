@@ -106,7 +106,8 @@ void FieldFiller::FillFromText(void* value, const FieldType& type, std::string_v
     } else if (type.point) {
         type.point(value, text.empty() ? nullptr : &Resolve(text, origin, type.fits, TypeName(*type.target)));
     } else if (type.wiring) {
-        for (const std::string_view call : SplitItems(text, ';')) type.wiring(value).push_back(Wire(call, type, origin));
+        for (const std::string_view call : SplitItems(text, ';'))
+            type.wiring(value).push_back(Wire(call, type, origin));
     } else if (type.item) {
         FillList(value, type, text, origin);
     } else {
@@ -122,7 +123,8 @@ void FieldFiller::FillList(void* list, const FieldType& type, std::string_view t
         for (size_t i = 0; i < nodes.size(); ++i) type.item->point(type.at(list, i), nodes[i]);
         return;
     }
-    const std::vector<std::string_view> items = type.single && !text.empty() ? std::vector{text} : SplitItems(text, ',');
+    const std::vector<std::string_view> items =
+        type.single && !text.empty() ? std::vector{text} : SplitItems(text, ',');
     type.resize(list, items.size());
     for (size_t i = 0; i < items.size(); ++i) FillFromText(type.at(list, i), *type.item, items[i], origin);
 }
@@ -134,13 +136,15 @@ void FieldFiller::FillFromElements(const Field& field, const Elements& elements,
         return FillFromElement(field.value, type, *elements[0], node);
     }
     elements[0]->source.Blame(field.name, [&] { type.resize(field.value, elements.size()); });
-    for (size_t i = 0; i < elements.size(); ++i) FillFromElement(type.at(field.value, i), *type.item, *elements[i], node);
+    for (size_t i = 0; i < elements.size(); ++i)
+        FillFromElement(type.at(field.value, i), *type.item, *elements[i], node);
 }
 
 void FieldFiller::FillFromElement(void* value, const FieldType& type, const MarkupElement& element, Node& node) {
     if (!type.describe) {
         element.AllowOnly({});
-        return element.source.Blame(element.tag, [&] { FillFromText(value, type, element.text, {node, element.source}); });
+        return element.source.Blame(element.tag,
+                                    [&] { FillFromText(value, type, element.text, {node, element.source}); });
     }
     Fields fields;
     type.describe(value, fields);
@@ -181,7 +185,8 @@ WiredCall FieldFiller::Wire(std::string_view text, const FieldType& event, const
     return call;
 }
 
-Node& FieldFiller::Resolve(std::string_view path, const Origin& origin, const Fits& fits, std::string_view wanted) const {
+Node& FieldFiller::Resolve(std::string_view path, const Origin& origin, const Fits& fits,
+                           std::string_view wanted) const {
     Node* node = nullptr;
     if (path.starts_with('@')) {
         node = LoadTemplate(path.substr(1)).Get();

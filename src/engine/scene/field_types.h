@@ -158,10 +158,9 @@ struct ListTable {
     }
 
     static constexpr FieldType Make() {
-        return {.copy = Copy,
-                .item = &kFieldType<Item>,
-                .resize = Resize,
-                .at = [](void* list, size_t index) -> void* { return &As<List>(list)[index]; }};
+        return {.copy = Copy, .item = &kFieldType<Item>, .resize = Resize, .at = [](void* list, size_t index) -> void* {
+                    return &As<List>(list)[index];
+                }};
     }
 };
 

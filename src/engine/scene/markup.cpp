@@ -38,7 +38,8 @@ private:
     SourceLine LineOf(const char* name) const { return LineAt(name - buffer_.data()); }
 
     MarkupElement Convert(pugi::xml_node xml) const {
-        MarkupElement element{.tag = xml.name(), .text = std::string(Trim(xml.text().get())), .source = LineOf(xml.name())};
+        MarkupElement element{
+            .tag = xml.name(), .text = std::string(Trim(xml.text().get())), .source = LineOf(xml.name())};
         for (const pugi::xml_attribute attribute : xml.attributes()) {
             const SourceLine source = LineOf(attribute.name());
             if (element.Find(attribute.name())) source.Fail(fmt::format("\"{}\" is given twice", attribute.name()));

@@ -19,7 +19,8 @@ public:
         entries_.push_back({&component, component.WhileEnabled()});
     }
 
-    /// In the order in which they were enabled. `visit` may do anything; those enabled meanwhile wait for the next walk.
+    /// In the order in which they were enabled. `visit` may do anything; those enabled meanwhile wait for the next
+    /// walk.
     template <class Visit>
     void ForEach(Visit visit) {
         DropDisabled();
@@ -32,7 +33,8 @@ public:
     /// Not during a walk.
     template <class Predicate>
     void RemoveIf(Predicate predicate) {
-        std::erase_if(entries_, [&](const Entry& entry) { return !entry.enabled.Alive() || predicate(*entry.component); });
+        std::erase_if(entries_,
+                      [&](const Entry& entry) { return !entry.enabled.Alive() || predicate(*entry.component); });
     }
 
 private:

@@ -82,7 +82,8 @@ private:
         for (MarkupAttribute declared : file.attributes) {
             declared.source.paste = paste.id;
             const MarkupAttribute* given = use.Find(declared.name);
-            if (!given && declared.value == "?") use.source.Fail(fmt::format("the template needs \"{}\"", declared.name));
+            if (!given && declared.value == "?")
+                use.source.Fail(fmt::format("the template needs \"{}\"", declared.name));
             paste.parameters[declared.name] = given ? *given : declared;
             std::erase_if(use.attributes, [&](const MarkupAttribute& each) { return each.name == declared.name; });
         }
@@ -103,7 +104,8 @@ private:
         const MarkupAttribute* folder = use.Find("folder");
         const std::vector<std::string> names =
             folder ? files_.NamesIn(folder->value) : std::vector{use.Required("template")};
-        std::erase_if(use.attributes, [](const auto& each) { return each.name == "folder" || each.name == "template"; });
+        std::erase_if(use.attributes,
+                      [](const auto& each) { return each.name == "folder" || each.name == "template"; });
         for (const std::string& name : names) {
             const MarkupElement* file = use.source.Blame("", [&] { return &files_.Read(name); });
             PasteFile(*file, use, paste.depth + 1, out);

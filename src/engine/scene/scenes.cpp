@@ -15,7 +15,9 @@ constexpr float kProgressWhenBuilt = 0.9f;
 }  // namespace
 
 Scenes::Scenes(App& app)
-    : root_(app.GetWorld().Root()), dormant_(&root_.AddChild("Templates", false)), persistent_(&root_.AddChild("Kept")) {}
+    : root_(app.GetWorld().Root()),
+      dormant_(&root_.AddChild("Templates", false)),
+      persistent_(&root_.AddChild("Kept")) {}
 
 Scenes& Scenes::Instance() {
     return AppState<Scenes>();

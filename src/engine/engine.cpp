@@ -1,0 +1,14 @@
+#include "engine/engine.h"
+
+#include "engine/host/host.h"
+#include "engine/scene/app.h"
+#include "engine/scene/random.h"
+
+namespace fizzwick {
+
+// Within a phase, the areas run in this order.
+void InstallEngine(App& app) {
+    app.Get<Random>().Seed(app.GetHost().Now().time_since_epoch().count());
+}
+
+}  // namespace fizzwick
