@@ -1,0 +1,135 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "base/error.h"
+#include "base/log.h"
+#include "engine/host/headless_host.h"
+#include "support/temp_folder.h"
+
+namespace fizzwick {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::local_days;
+using std::chrono::sys_days;
+
+bool IsOwnerOnly(const std::filesystem::path& file) {
+    using std::filesystem::perms;
+    return (std::filesystem::status(file).permissions() & (perms::group_all | perms::others_all)) == perms::none;
+}
+
+TEST(Preferences, KeepTheirValuesAndTypesAcrossARestart) {
+    const TempFolder folder;
+    {
+        Preferences preferences(folder / "p.json");
+        preferences.SetInt("quality", -3);
+        preferences.SetFloat("volume", 0.1f);
+        preferences.SetFloat("whole", 1);
+        preferences.SetText("name", "Zoë \"Z\"\n");
+        preferences.SetInt("gone", 1);
+        preferences.Delete("gone");
+        EXPECT_THROW(preferences.SetFloat("volume", NAN), Error);
+    }
+    const Preferences preferences(folder / "p.json");
+    EXPECT_EQ(preferences.GetInt("quality"), -3);
+    EXPECT_EQ(preferences.GetFloat("volume"), 0.1f);
+    EXPECT_EQ(preferences.GetFloat("whole"), 1);
+    EXPECT_EQ(preferences.GetText("name"), "Zoë \"Z\"\n");
+    EXPECT_FALSE(preferences.Has("gone"));
+    EXPECT_EQ(preferences.GetInt("name", 7), 7);
+}
+
+TEST(Preferences, SetEachDamagedFileAsideAndStartOnDefaults) {
+    const TempFolder folder;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"quality": 2, "vol)", "p.json.damaged"},
+        {"[1, 2]", "p.json.damaged2"},
+        {R"({"quality": 2, "odd": {}})", "p.json.damaged3"},
+        {R"({"quality": 2, "huge": 99999999999})", "p.json.damaged4"},
+        {"", "p.json.damaged5"},
+    };
+    for (const auto& [content, aside] : cases) {
+        SCOPED_TRACE(content);
+        ReplaceFile(folder / "p.json", std::string_view(content));
+        const LogCapture log;
+        Preferences preferences(folder / "p.json");
+        EXPECT_FALSE(preferences.Has("quality"));
+        preferences.SetInt("new", 1);
+        preferences.Save();
+        EXPECT_EQ(ReadTextFile(folder / aside), content);
+        EXPECT_TRUE(log.Contains(aside));
+    }
+}
+
+TEST(Preferences, ReportAFailedSaveOnceAndTryAgain) {
+    const TempFolder folder;
+    Preferences preferences(folder / "blocked" / "p.json");
+    std::ofstream(folder / "blocked") << "a file where the folder should be";
+    const LogCapture log;
+    preferences.SetInt("coins", 5);
+    preferences.Save();
+    preferences.Save();
+    EXPECT_EQ(log.Errors().size(), 1u);
+
+    std::filesystem::remove(folder / "blocked");
+    preferences.Save();
+    EXPECT_EQ(Preferences(folder / "blocked" / "p.json").GetInt("coins"), 5);
+}
+
+TEST(Host, IsOneDevicePerDataFolderAndKeepsItsSecretsPrivate) {
+    const TempFolder folder;
+    std::string id;
+    {
+        HeadlessHost host({.dataFolder = folder.Path()});
+        id = host.DeviceId();
+        host.Credentials().SetText("Token", "secret");
+    }
+    HeadlessHost again({.dataFolder = folder.Path()});
+    EXPECT_GE(id.size(), 32u);
+    EXPECT_EQ(again.DeviceId(), id);
+    EXPECT_NE(HeadlessHost().DeviceId(), id);
+    EXPECT_EQ(again.Credentials().GetText("Token"), "secret");
+    EXPECT_FALSE(again.GetPreferences().Has("Token"));
+    EXPECT_TRUE(IsOwnerOnly(folder / "credentials.json"));
+    EXPECT_TRUE(IsOwnerOnly(folder / "device_id"));
+}
+
+TEST(Host, DoesNotLogWhatDamagedCredentialsHold) {
+    const TempFolder folder;
+    ReplaceFile(folder / "credentials.json", std::string_view(R"({"Token": "secret)"));
+    const LogCapture log;
+    const HeadlessHost host({.dataFolder = folder.Path()});
+    EXPECT_TRUE(log.Contains("credentials.json.damaged"));
+    EXPECT_FALSE(log.Contains("secret"));
+}
+
+TEST(Host, OpensOnlyWebAddresses) {
+    HeadlessHost host;
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "example.org", "https://", "",
+                            "http:///path", "https://a.example/x y", "https://a.example/\n", "x#://http://a.example"}) {
+        EXPECT_FALSE(host.OpenUrl(url)) << url;
+    }
+    EXPECT_TRUE(host.OpenUrl("HTTPS://a.example/terms?a=1&b=$(2)#top"));
+    EXPECT_THAT(host.openedUrls, testing::ElementsAre("HTTPS://a.example/terms?a=1&b=$(2)#top"));
+}
+
+TEST(Host, ConvertsLocalTimeOnBothSidesOfAChangeOfClocks) {
+    HeadlessHost host;
+    const UtcTime change = sys_days(2027y / 3 / 28) + 1h;
+    host.utcOffset = [change](UtcTime at) { return at < change ? 1h : 2h; };
+    for (const UtcTime time : {change - 30min, change, change + 30min}) EXPECT_EQ(host.ToUtc(host.ToLocal(time)), time);
+    EXPECT_EQ(FormatTime(host.ToLocal(change - 30min), "HH:mm"), "01:30");
+    EXPECT_EQ(FormatTime(host.ToLocal(change + 30min), "HH:mm"), "03:30");
+}
+
+TEST(LocalTime, IsWrittenByPattern) {
+    const LocalTime time = local_days(2024y / 3 / 5) + 17h + 4min + 9s + 250ms;
+    EXPECT_EQ(FormatTime(time, "yyyy-MM-dd--HH-mm-ss"), "2024-03-05--17-04-09");
+    EXPECT_EQ(FormatTime(time, "'| <b>'d.M.'</b>' HH:mm '| {0} days'"), "| <b>5.3.</b> 17:04 | {0} days");
+    EXPECT_EQ(ToCalendar(time).weekday, 2);
+    EXPECT_EQ(ToCalendar(time).millisecond, 250);
+}
+
+}  // namespace
+}  // namespace fizzwick
