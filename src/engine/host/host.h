@@ -125,10 +125,6 @@ public:
     /// Game code uses `Web`, not this.
     virtual std::unique_ptr<WebTransfer> StartTransfer(const WebRequest& request) = 0;
 
-    /// Ends the game after this frame.
-    void Quit() { quitRequested_ = true; }
-    bool QuitRequested() const { return quitRequested_; }
-
 protected:
     /// Throws Error when the data folder cannot be made.
     explicit Host(HostSettings settings);
@@ -141,7 +137,6 @@ private:
     Preferences credentials_;
     std::string deviceId_;
     int targetFrameRate_ = 0;
-    bool quitRequested_ = false;
 };
 
 /// The text of assets/resources/NAME.json, as for "OfflineMode/TitleData". Throws Error without one.

@@ -180,7 +180,7 @@ std::vector<InputEvent> WindowHost::PollInput() {
     std::vector<InputEvent> events;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
-            Quit();
+            closeRequested_ = true;
         } else if (!IsFullScreenShortcut(event)) {
             sdl_->input.Translate(event, SizeInPoints(), ScreenSize().ToVec2(), events);
         } else if (!event.key.repeat) {

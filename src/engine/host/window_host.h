@@ -21,6 +21,8 @@ public:
     bool IsVisible() const;
     /// Shows what was drawn.
     void Present();
+    /// The window was closed, or the process was told to end.
+    bool CloseRequested() const { return closeRequested_; }
 
     std::string DeviceName() const override;
     std::string LanguageCode() const override;
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<Sdl> sdl_;
     Duration frameDue_{};
     Duration frameBegan_{};
+    bool closeRequested_ = false;
 };
 
 }  // namespace fizzwick
