@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/host/host.h"
+#include "engine/input/raw_input.h"
 #include "engine/scene/app.h"
 #include "engine/scene/random.h"
 
@@ -9,6 +10,8 @@ namespace fizzwick {
 // Within a phase, the areas run in this order.
 void InstallEngine(App& app) {
     app.Get<Random>().Seed(app.GetHost().Now().time_since_epoch().count());
+    InstallHost(app);
+    InstallInput(app);
 }
 
 }  // namespace fizzwick

@@ -115,9 +115,16 @@ void TranslateMouseButton(const SDL_MouseButtonEvent& event, Vec2 scale, std::ve
     out.push_back(MouseButtonChanged{kButtons[event.button - SDL_BUTTON_LEFT], event.state == SDL_PRESSED});
 }
 
+/// A trackpad reports its fingers too, but they point at nothing.
+bool IsTrackpad(SDL_TouchID device) {
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (SDL_GetTouchDevice(index) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
+}
+
 void TranslateFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, Vec2 pixels, std::vector<InputEvent>& out) {
-    // A trackpad reports its fingers too, but they point at nothing.
-    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    if (IsTrackpad(event.touchId)) return;
     out.push_back(TouchChanged{static_cast<int>(event.fingerId), phase, Vec2(event.x, event.y) * pixels});
 }
 

@@ -22,8 +22,8 @@ protected:
     }
 
     SDL_Joystick* Plug() {
-        const int index =
-            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
         Frame();
         return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
     }
@@ -83,7 +83,8 @@ TEST_F(SdlInputTest, EveryKeyHasItsPlaceOnTheKeyboard) {
 }
 
 TEST_F(SdlInputTest, PointersArriveInPixels) {
-    Frame({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED, .x = 100, .y = 50}}});
+    Frame({{.button = {
+                .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED, .x = 100, .y = 50}}});
     EXPECT_TRUE(input.WasPressed(MouseButton::Right));
     EXPECT_EQ(input.MousePosition(), Vec2(200, 100));
 

@@ -20,10 +20,11 @@ using testing::ThrowsMessage;
 
 TEST(TermTable, ReadsFamiliesQuotesAndEscapes) {
     TermTable table;
-    table.Add("# Notes\r\nFont = Round\n\n[Menu/Main]\n Patch notes = a = b # c\\nd\\\\ \nPrefix = \"Tag: \"\nNone =", "f");
-    EXPECT_THAT(table.All(), ElementsAre(Pair("Font", "Round"), Pair("Menu/Main/None", ""),
-                                         Pair("Menu/Main/Patch notes", "a = b # c\nd\\"),
-                                         Pair("Menu/Main/Prefix", "Tag: ")));
+    table.Add("# Notes\r\nFont = Round\n\n[Menu/Main]\n Patch notes = a = b # c\\nd\\\\ \nPrefix = \"Tag: \"\nNone =",
+              "f");
+    EXPECT_THAT(table.All(),
+                ElementsAre(Pair("Font", "Round"), Pair("Menu/Main/None", ""),
+                            Pair("Menu/Main/Patch notes", "a = b # c\nd\\"), Pair("Menu/Main/Prefix", "Tag: ")));
 }
 
 TEST(TermTable, NamesTheFileAndLineOfAFault) {
@@ -44,7 +45,8 @@ TEST(Localization, FollowsTheLanguageAndFallsBackToEnglish) {
     std::vector<std::string> seen;
     localization.OnLocalizeEvent.Subscribe(&owner, [&] { seen.push_back(Translate("Test/Score", 3, "five")); });
 
-    for (const char* language : {"German", "German", "Klingon", "English", "German"}) localization.SetLanguage(language);
+    for (const char* language : {"German", "German", "Klingon", "English", "German"})
+        localization.SetLanguage(language);
     EXPECT_THAT(seen, ElementsAre("von five: 3", "3 of five", "von five: 3"));
     EXPECT_EQ(Term::Parse("Test/OnlyHere").Text(), "Hello");
 
