@@ -15,7 +15,7 @@ public:
     void operator()(std::string_view name, const auto& value) { DumpBelow(std::string(".").append(name), value); }
 
     void Dump(bool value) { AddLine(value ? "true" : "false"); }
-    void Dump(FP value) { AddLine(format_as(value)); }
+    void Dump(FP value) { AddLine(ToString(value)); }
     void Dump(PlayerRef player) { AddLine(player.IsValid() ? std::to_string(player.Index()) : "none"); }
     void Dump(const std::string& text) { AddLine('"' + text + '"'); }
 

@@ -40,6 +40,13 @@ struct AnyFieldVisitor {
 template <class T>
 concept Record = requires(T record, AnyFieldVisitor field) { record.Describe(field); };
 
+/// A type with a tighter form of its own.
+template <class T>
+concept SelfCoded = requires(T value, BitWriter writer, BitReader reader) {
+    value.Write(writer);
+    value.Read(reader);
+};
+
 template <class T>
 concept Enumeration = std::is_enum_v<T>;
 
@@ -91,6 +98,11 @@ public:
         DescribeConst(record, *this);
     }
 
+    template <SelfCoded T>
+    void Write(const T& value) {
+        value.Write(stream_);
+    }
+
 private:
     void WriteShortLength(size_t length);
 
@@ -137,6 +149,11 @@ public:
     template <Record T>
     void Read(T& record) {
         record.Describe(*this);
+    }
+
+    template <SelfCoded T>
+    void Read(T& value) {
+        value.Read(stream_);
     }
 
 private:

@@ -37,7 +37,7 @@ FP Sqrt(FP value) {
     return FP::FromRaw(static_cast<int64_t>(root));
 }
 
-std::string format_as(FP value) {
+std::string ToString(FP value) {
     return fmt::format("{:.5f}", value.AsDouble());
 }
 

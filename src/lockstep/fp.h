@@ -103,7 +103,7 @@ constexpr int RoundToInt(FP value) {
 FP Sqrt(FP value);
 
 /// With five decimals, which is enough to tell any two values apart.
-std::string format_as(FP value);
+std::string ToString(FP value);
 
 struct FPVector2 {
     FP X;

@@ -29,10 +29,6 @@ private:
 
 inline constexpr PlayerRef PlayerRef::None;
 
-constexpr int format_as(PlayerRef player) {
-    return player.Index();
-}
-
 /// A button that remembers on which ticks it went down and up.
 struct Button {
     int32_t ReleaseTick = 0;
@@ -88,6 +84,11 @@ struct PlayerInput {
     InputFlags flags = InputFlags::None;
 
     static constexpr PlayerInput Absent() { return {0, InputFlags::PlayerNotPresent}; }
+
+    /// Without the flags that are not the player's to set.
+    constexpr PlayerInput AsPolled() const {
+        return {bits, HasFlag(flags, InputFlags::Repeatable) ? InputFlags::Repeatable : InputFlags::None};
+    }
 
     /// What stands in for the input that should have followed this one.
     constexpr PlayerInput Repeated() const { return {HasFlag(flags, InputFlags::Repeatable) ? bits : 0, flags}; }

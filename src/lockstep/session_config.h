@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/clock.h"
 #include "lockstep/fp.h"
 
 namespace fizzwick::lockstep {
@@ -29,6 +30,13 @@ struct SessionConfig {
     bool ChecksumCrossPlatformDeterminism = true;
 
     FP DeltaTime() const { return FP(1) / UpdateFPS; }
+
+    /// The length of this many ticks, and the whole ticks in a length of time.
+    Duration TimeOf(int ticks) const { return Duration(std::chrono::seconds(ticks)) / UpdateFPS; }
+    int TicksIn(Duration time) const;
+
+    /// How far `time` reaches beyond this many ticks, as a share of one tick, 0 to 1.
+    double FractionOfTick(Duration time, int ticks) const;
 
     /// Throws FormatError for values that no session can run with.
     void Validate() const;

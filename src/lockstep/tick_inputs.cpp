@@ -10,4 +10,8 @@ void Payload::Sign(int actorNumber) {
     data = writer.Take();
 }
 
+bool Payload::IsValid(int playerCount, size_t extraSize) const {
+    return player >= 0 && player < playerCount && kind <= PayloadKind::Command && data.size() <= kMaxSize + extraSize;
+}
+
 }  // namespace fizzwick::lockstep

@@ -24,7 +24,16 @@ struct Payload {
     /// Appends the actor number to a record. A command stays as it is.
     void Sign(int actorNumber);
 
+    /// Whether a session of this many players can take it. `extraSize` allows for the actor number.
+    bool IsValid(int playerCount, size_t extraSize = 0) const;
+
     bool operator==(const Payload&) const = default;
+
+    void Describe(auto& field) {
+        field("player", player);
+        field("kind", kind);
+        field("data", data);
+    }
 };
 
 struct TickInputs {

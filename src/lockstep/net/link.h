@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "base/bytes.h"
 
@@ -17,6 +18,13 @@ enum class Delivery {
     Reliable,
 };
 
+/// Who is at the other end of a link, as the relay's host has authenticated it.
+struct PeerIdentity {
+    /// A returning player regains its slots by this.
+    std::string userId;
+    int actorNumber = 0;
+};
+
 /// One end of the connection. It serves any number of sessions, one after another.
 class Link {
 public:
@@ -26,6 +34,7 @@ public:
 
     virtual ~Link() = default;
 
+    /// Never throws. Once the connection is gone it does nothing.
     virtual void Send(ByteView message, Delivery delivery) = 0;
 
     /// The next message that has arrived, of either kind.

@@ -2,19 +2,16 @@
 
 #include <map>
 #include <memory>
-#include <string>
+#include <optional>
+#include <vector>
 
 #include "base/clock.h"
 #include "lockstep/net/link.h"
 
 namespace fizzwick::lockstep {
 
-/// Who is at the other end of a link, as the host has authenticated it.
-struct PeerIdentity {
-    /// A returning player regains its slots by this.
-    std::string userId;
-    int actorNumber = 0;
-};
+class RelayMatch;
+struct JoinMessage;
 
 /// The server's half of a room's matches. It runs no rules: it fixes the configuration and the player slots, keeps the
 /// clock, confirms one set of inputs for each tick and compares the peers' checksums. A room needs one relay for all
@@ -31,8 +28,30 @@ public:
     void Disconnect(int actorNumber);
 
     /// Reads the links, confirms the ticks that are due and sends them. Call it at least once a tick, with the time on
-    /// any clock that never goes back. It never calls Connect's or Disconnect's caller back, other than through Send.
+    /// any clock that never goes back. A link's Send must not call back into the relay.
     void Update(Duration now);
+
+private:
+    struct Connection {
+        PeerIdentity identity;
+        std::shared_ptr<Link> link;
+        uint8_t session = 0;
+        /// The match that it is in, or was in last. Matches count from 1.
+        int matchNumber = 0;
+    };
+
+    void Read(Connection& connection);
+    void Handle(Connection& connection, ByteView bytes);
+    void Join(Connection& connection, const JoinMessage& join);
+    int ChooseMatch(const Connection& connection, const JoinMessage& join);
+    RelayMatch* MatchOf(const Connection& connection);
+    void LeaveMatch(const Connection& connection);
+
+    std::map<int, Connection> connections_;
+    /// A match goes on for those who are still in it while others begin the next.
+    std::map<int, std::unique_ptr<RelayMatch>> matches_;
+    int matchesBegun_ = 0;
+    std::optional<Duration> lastUpdate_;
 };
 
 }  // namespace fizzwick::lockstep
