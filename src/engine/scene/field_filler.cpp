@@ -173,7 +173,7 @@ WiredCall FieldFiller::Wire(std::string_view text, const FieldType& event, const
     while (target && !canAct(*target)) target = target == &root_ ? nullptr : target->RawParent();
     if (!target) throw Error("nothing here or above has an action {}", call.action);
 
-    origin.source.Blame(call.action, [&] {
+    try {
         if (Component* component = FindWithAction(*target, call.action)) {
             Fields(*component).FindAction(call.action)->check({call.literal, event.arguments});
             call.component = component;
@@ -181,7 +181,9 @@ WiredCall FieldFiller::Wire(std::string_view text, const FieldType& event, const
             if (call.action == "SetActive") detail::CheckArgument<bool>({call.literal, event.arguments}, 0);
             call.node = target;
         }
-    });
+    } catch (const Error& error) {
+        throw Error("{}: {}", call.action, error.what());
+    }
     return call;
 }
 

@@ -1,0 +1,78 @@
+#include "base/bit_stream.h"
+#include "base/bytes.h"
+#include "support/throws.h"
+
+namespace fizzwick {
+namespace {
+
+TEST(ByteStream, WritesLittleEndianAndReadsItBack) {
+    ByteWriter writer;
+    writer.Write<int16_t>(-2);
+    writer.WriteVarint(300);
+    writer.WriteText("hi");
+    writer.WriteVarint(UINT64_MAX);
+    EXPECT_EQ(ToHex(writer.View()), "feffac02026869ffffffffffffffffff01");
+
+    ByteReader reader(writer.View());
+    EXPECT_EQ(reader.Read<int16_t>(), -2);
+    EXPECT_EQ(reader.ReadVarint(), 300);
+    EXPECT_EQ(reader.ReadText(), "hi");
+    EXPECT_EQ(reader.ReadVarint(), UINT64_MAX);
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(ByteStream, SaysWhatIsWrongAndWhere) {
+    const std::tuple<const char*, void (*)(ByteReader&), const char*> cases[] = {
+        {"0102", [](ByteReader& r) { r.Read<uint32_t>(); }, "packet, at byte 0: cut short, 4 bytes wanted and 2 left"},
+        {"ffffffffffffffffff01", [](ByteReader& r) { r.ReadBlob(); }, "at byte 10: cut short"},
+        {"ffffffffffffffffff02", [](ByteReader& r) { r.ReadVarint(); }, "more than 64 bits"},
+        {"03616263", [](ByteReader& r) { r.ReadText(2); }, "3 is above the limit of 2"},
+        {"02", [](ByteReader& r) { r.ReadBool(); }, "neither true nor false"},
+        {"00", [](ByteReader& r) { r.ExpectEnd(); }, "1 bytes too many"},
+    };
+    for (const auto& [hex, read, message] : cases) {
+        const Bytes bytes = FromHex(hex);
+        const auto attempt = [&] {
+            ByteReader reader(bytes, "packet");
+            read(reader);
+        };
+        EXPECT_THAT(attempt, FailsSaying<FormatError>(message));
+    }
+}
+
+TEST(BitStream, PacksLowestBitFirstAcrossBytes) {
+    BitWriter writer;
+    writer.WriteBool(true);
+    writer.Write<int64_t>(-2);
+    writer.WriteBits(0xFA, 3);
+    EXPECT_EQ(ToHex(writer.View()), "fdffffffffffffff05");
+
+    BitReader reader(writer.View(), "input");
+    EXPECT_TRUE(reader.ReadBool());
+    EXPECT_EQ(reader.Read<int64_t>(), -2);
+    EXPECT_EQ(reader.ReadBits(3), 2);
+    EXPECT_THAT([&] { reader.ReadBits(5); }, FailsSaying<FormatError>("input, at bit 68: cut short"));
+    EXPECT_THROW(reader.ReadRaw(SIZE_MAX), FormatError);
+}
+
+TEST(Streams, WritersStopAtTheirLimit) {
+    ByteWriter bytes(2);
+    bytes.Write<uint16_t>(1);
+    EXPECT_THROW(bytes.WriteBool(true), Error);
+
+    BitWriter bits(1);
+    bits.WriteBits(0, 8);
+    EXPECT_THROW(bits.WriteBool(true), Error);
+}
+
+TEST(Bytes, Base64AndHexRoundTripAndRejectDamage) {
+    for (const auto& [plain, encoded] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+        EXPECT_EQ(ToBase64(AsBytes(plain)), encoded);
+        EXPECT_EQ(AsText(FromBase64(encoded)), plain);
+    }
+    for (const char* bad : {"Zg=", "Z=g=", "====", "Zm 8"}) EXPECT_THROW(FromBase64(bad), FormatError) << bad;
+    for (const char* bad : {"abc", "0g", "-1"}) EXPECT_THROW(FromHex(bad), FormatError) << bad;
+}
+
+}  // namespace
+}  // namespace fizzwick
