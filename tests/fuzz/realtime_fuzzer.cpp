@@ -65,7 +65,9 @@ public:
     }
 
     /// Whatever the others did, an honest game is still there and has understood all it was sent.
-    bool BystanderIsUnharmed() const { return bystander_.rooms.InRoom() && bystander_.chat.State() == ChatState::Connected; }
+    bool BystanderIsUnharmed() const {
+        return bystander_.rooms.InRoom() && bystander_.chat.State() == ChatState::Connected;
+    }
 
 private:
     static constexpr ConnectionId kDeceivedFirstConnection = 1;

@@ -44,12 +44,13 @@ bool WithinLimits(const to_server::Hello& hello) {
 
 class RealtimeServer::Gateway {
 public:
-    Gateway(Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits)
+    Gateway(Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits,
+            MatchEntered matchEntered)
         : listener_(listener),
           clock_(clock),
           checkToken_(std::move(checkToken)),
           limits_(limits),
-          rooms_(limits.rooms) {}
+          rooms_(limits.rooms, std::move(matchEntered)) {}
 
     ~Gateway() {
         for (auto& [id, client] : clients_) client.peer.Drop(DisconnectReason::ServerStopped);
@@ -164,8 +165,9 @@ private:
     std::map<ConnectionId, Client> clients_;
 };
 
-RealtimeServer::RealtimeServer(Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits)
-    : gateway_(std::make_unique<Gateway>(listener, clock, std::move(checkToken), limits)) {}
+RealtimeServer::RealtimeServer(Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits,
+                               MatchEntered matchEntered)
+    : gateway_(std::make_unique<Gateway>(listener, clock, std::move(checkToken), limits, std::move(matchEntered))) {}
 
 RealtimeServer::~RealtimeServer() = default;
 

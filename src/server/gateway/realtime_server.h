@@ -17,6 +17,9 @@ namespace fizzwick::server {
 /// The player to whom the backend gave this token, if it is still good. Matches wait while it runs.
 using TokenCheck = std::function<std::optional<std::string>(std::string_view token)>;
 
+/// Told when a player enters the match of a room, and with the same serial when it comes back to it.
+using MatchEntered = std::function<void(std::string_view playerId, uint64_t matchSerial)>;
+
 struct RealtimeLimits {
     size_t rooms = 1000;
     /// A game makes two. One more, and the account's oldest is dropped.
@@ -27,7 +30,8 @@ struct RealtimeLimits {
 class RealtimeServer {
 public:
     /// The listener and the clock must outlive the server.
-    RealtimeServer(services::Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits = {});
+    RealtimeServer(services::Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits = {},
+                   MatchEntered matchEntered = {});
     ~RealtimeServer();
 
     /// Does what is due and returns. For a server inside the game, once a frame.

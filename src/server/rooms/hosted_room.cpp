@@ -2,18 +2,20 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace fizzwick::server {
 
 using namespace services;
 
-HostedRoom::HostedRoom(std::string name, uint64_t serial, RoomOptions options)
+HostedRoom::HostedRoom(std::string name, uint64_t serial, RoomOptions options, MatchEntered matchEntered)
     : name_(std::move(name)),
       serial_(serial),
       settings_{
           .maxPlayers = options.maxPlayers, .visible = options.visible, .listedKeys = std::move(options.listedKeys)},
       properties_(std::move(options.properties)),
-      leader_(std::move(options.leader)) {}
+      leader_(std::move(options.leader)),
+      matchEntered_(std::move(matchEntered)) {}
 
 RoomListing HostedRoom::Listing() const {
     RoomListing listing{.name = name_,
@@ -129,6 +131,8 @@ void HostedRoom::Handle(Peer& peer, to_server::Call& call) {
 void HostedRoom::Handle(Peer& peer, MatchPacket& packet) {
     Member& member = MemberOf(peer);
     if (packet.visit != member.visit) return;
+    // The game plays one match in a room; a rematch has a room of its own.
+    if (!std::exchange(member.linkUsed, true) && matchEntered_) matchEntered_(member.player.userId, serial_);
     member.played = true;
     member.link->Push(packet.packet);
 }

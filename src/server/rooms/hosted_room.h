@@ -12,6 +12,7 @@
 #include "base/clock.h"
 #include "lockstep/net/relay.h"
 #include "server/gateway/peer.h"
+#include "server/gateway/realtime_server.h"
 
 namespace fizzwick::server {
 
@@ -25,7 +26,7 @@ public:
         uint32_t visit;
     };
 
-    HostedRoom(std::string name, uint64_t serial, services::RoomOptions options);
+    HostedRoom(std::string name, uint64_t serial, services::RoomOptions options, MatchEntered matchEntered);
 
     const std::string& Name() const { return name_; }
     uint64_t Serial() const { return serial_; }
@@ -63,8 +64,9 @@ private:
         services::RoomPlayer player;
         uint32_t visit;
         std::shared_ptr<lockstep::QueuedLink> link;
-        /// Whether it has been in the room's match.
+        /// Whether it has been in the room's match, on this visit or an earlier one.
         bool played;
+        bool linkUsed = false;
     };
 
     /// What is kept for a member who has left and may return.
@@ -92,6 +94,7 @@ private:
     std::map<std::string, KeptPlace> keptPlaces_;
     int32_t lastActor_ = 0;
     int32_t masterActor_ = 0;
+    MatchEntered matchEntered_;
     lockstep::Relay relay_;
 };
 

@@ -176,7 +176,7 @@ HostedRoom* RoomService::Pool::Find(const std::string& name) {
 
 HostedRoom& RoomService::Create(Pool& pool, const std::string& name, RoomOptions options) {
     const uint64_t serial = ++lastSerial_;
-    HostedRoom& room = pool.rooms.try_emplace(serial, name, serial, std::move(options)).first->second;
+    HostedRoom& room = pool.rooms.try_emplace(serial, name, serial, std::move(options), matchEntered_).first->second;
     pool.roomsByName.emplace(name, &room);
     ++roomCount_;
     return room;

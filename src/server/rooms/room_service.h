@@ -16,7 +16,8 @@ namespace fizzwick::server {
 
 class RoomService {
 public:
-    explicit RoomService(size_t maxRooms) : maxRooms_(maxRooms) {}
+    RoomService(size_t maxRooms, MatchEntered matchEntered)
+        : maxRooms_(maxRooms), matchEntered_(std::move(matchEntered)) {}
 
     /// Puts the peer in its pool's lobby. The session must not outlive the service or the peer.
     std::unique_ptr<PeerSession> Admit(Peer& peer, const std::string& gameVersion,
@@ -41,6 +42,7 @@ private:
     void RemoveIfEmpty(Pool& pool, HostedRoom& room);
 
     size_t maxRooms_;
+    MatchEntered matchEntered_;
     size_t roomCount_ = 0;
     uint64_t lastSerial_ = 0;
     Duration nextListRefresh_{};

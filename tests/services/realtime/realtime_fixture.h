@@ -75,7 +75,9 @@ protected:
 
     static constexpr Duration kFrame = std::chrono::milliseconds(10);
 
-    explicit RealtimeFixture(server::RealtimeLimits limits = {}) : server_(listener_, clock_, CheckTestToken, limits) {}
+    explicit RealtimeFixture(server::RealtimeLimits limits = {})
+        : server_(listener_, clock_, CheckTestToken, limits,
+                  [this](std::string_view userId, uint64_t match) { matchEntries_.emplace_back(userId, match); }) {}
 
     // Each of these leaves the new game's diary empty.
     Game& NewGame(const std::string& userId, const TokenSource& tokens = {});
@@ -92,6 +94,7 @@ protected:
     void Run(Duration duration = 10 * kFrame);
     void ClearReports();
 
+    std::vector<std::pair<std::string, uint64_t>> matchEntries_;
     ManualClock clock_;
     InProcessListener listener_{clock_};
     server::RealtimeServer server_;

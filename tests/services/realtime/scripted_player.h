@@ -12,7 +12,8 @@ namespace fizzwick::services {
 class ScriptedPlayer {
 public:
     ScriptedPlayer(std::shared_ptr<lockstep::Link> link, int playerCount)
-        : relay_(std::move(link), {.config = {.PlayerCount = playerCount}}, std::bind_front(&ScriptedPlayer::Poll, this)) {}
+        : relay_(std::move(link), {.config = {.PlayerCount = playerCount}},
+                 std::bind_front(&ScriptedPlayer::Poll, this)) {}
 
     /// Plays on, but not beyond `lastTick` of the match.
     void Update(Duration elapsed, int lastTick = lockstep::kMaxTick) {
