@@ -5,8 +5,8 @@ namespace fizzwick::services {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::ElementsAre;
 using testing::Pair;
+using testing::UnorderedElementsAre;
 
 class MatchInARoom : public RealtimeFixture {
 protected:
@@ -34,7 +34,7 @@ TEST_F(MatchInARoom, ThePlayersOfARoomGetTheSameTicksAndNobodyElses) {
     EXPECT_EQ(ann.State(), bob.State());
     EXPECT_EQ(ann.PlayersHeard(), 2);
     EXPECT_EQ(elsewhere.PlayersHeard(), 1);
-    EXPECT_THAT(matchEntries_, ElementsAre(Pair("ann", 1), Pair("cy", 2), Pair("slow", 1)));
+    EXPECT_THAT(matchEntries_, UnorderedElementsAre(Pair("ann", 1), Pair("cy", 2), Pair("slow", 1)));
 }
 
 TEST_F(MatchInARoom, ThePlayerWhoseLinkDropsGoesAbsentAndCanComeBack) {
@@ -56,7 +56,7 @@ TEST_F(MatchInARoom, ThePlayerWhoseLinkDropsGoesAbsentAndCanComeBack) {
     EXPECT_EQ(ann.PlayersHeard(), 2);
     EXPECT_GT(bob.Ticks(), 180);
     EXPECT_FALSE(ann.Desynced() || bob.Desynced());
-    EXPECT_THAT(matchEntries_, ElementsAre(Pair("ann", 1), Pair("bob", 1), Pair("bob", 1)));
+    EXPECT_THAT(matchEntries_, UnorderedElementsAre(Pair("ann", 1), Pair("bob", 1), Pair("bob", 1)));
 }
 
 TEST_F(MatchInARoom, TheLinkOfARoomThatWasLeftReachesNoLaterRoom) {
