@@ -24,7 +24,8 @@ void Play(Replay replay) {
 /// A file's own check would stop every mutation, so the history is decoded here and a file made around it.
 void FuzzHistory(ByteView bytes) {
     Replay replay{.config = {.PlayerCount = 4}, .history = Decode<InputHistory>(bytes, "history")};
-    replay.snapshot = Snapshot{replay.history.inputs.afterTick, Encode(TinyState{.Players = std::vector<TinyPlayer>(4)})};
+    replay.snapshot =
+        Snapshot{replay.history.inputs.afterTick, Encode(TinyState{.Players = std::vector<TinyPlayer>(4)})};
     Require(Decode<InputHistory>(Encode(replay.history), "history") == replay.history);
     Play(Replay::FromBson(replay.ToBson()));
 }

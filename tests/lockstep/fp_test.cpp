@@ -8,12 +8,15 @@
 namespace fizzwick::lockstep {
 namespace {
 
+using testing::ElementsAre;
+using testing::Pair;
+
 TEST(FP, RoundsTiesToEvenAndFloorsDownwards) {
     const struct {
         double value;
         int round, floor, ceiling;
-    } cases[] = {{0.5, 0, 0, 1},     {1.5, 2, 1, 2},      {2.5, 2, 2, 3},       {-0.5, 0, -1, 0},  {-1.5, -2, -2, -1},
-                 {-2.5, -2, -3, -2}, {0.50002, 1, 0, 1},  {1.49998, 1, 1, 2},   {-3, -3, -3, -3}, {-0.50002, -1, -1, 0}};
+    } cases[] = {{0.5, 0, 0, 1},     {1.5, 2, 1, 2},     {2.5, 2, 2, 3},     {-0.5, 0, -1, 0}, {-1.5, -2, -2, -1},
+                 {-2.5, -2, -3, -2}, {0.50002, 1, 0, 1}, {1.49998, 1, 1, 2}, {-3, -3, -3, -3}, {-0.50002, -1, -1, 0}};
     for (const auto& [value, round, floor, ceiling] : cases) {
         const FP number = FP::FromFloat(value);
         EXPECT_EQ(RoundToInt(number), round) << value;

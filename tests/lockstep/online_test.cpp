@@ -54,22 +54,28 @@ struct Online : testing::Test {
         EXPECT_FALSE(a.desync || b.desync);
     }
 
-    /// Gives the peer an input that differs on every tick, and tells how many ticks were confirmed with another.
+    /// Gives the peer an input that keeps changing, and counts the ticks confirmed with another than it had shown.
     int CountLateInputs(VirtualPeer& peer, Duration duration) {
         Session& session = *peer.session;
         const int player = session.LocalPlayers().front().Index();
-        session.pollInput = [next = 0U](PlayerRef) mutable { return PlayerInput{++next, InputFlags::Repeatable}; };
-        room.Run(3s);
+        session.pollInput = [polls = 0U](PlayerRef) mutable {
+            return PlayerInput{++polls / 2, InputFlags::Repeatable};
+        };
+        std::map<int, PackedInput> shown;
+        int late = 0;
         Lifetime watching;
-        std::map<int64_t, int> ticksByLag;
-        int ticks = 0;
         session.OnSimulateFinished.Subscribe(&watching, [&](const FrameBase& frame) {
-            if (!frame.IsVerified()) return;
-            ++ticks;
-            ++ticksByLag[int64_t{frame.Number()} - static_cast<const TinyFrame&>(frame).state.Players[player].Input];
+            const PackedInput input = static_cast<const TinyFrame&>(frame).state.Players[player].Input;
+            if (frame.IsVerified()) {
+                late += shown[frame.Number()] != input;
+            } else {
+                shown.try_emplace(frame.Number(), input);
+            }
         });
+        room.Run(3s);
+        late = 0;
         room.Run(duration);
-        return ticks - ticksByLag.begin()->second;
+        return late;
     }
 
     VirtualRoom room;
@@ -330,7 +336,9 @@ TEST_F(Online, BadMessagesHarmNobodyElse) {
     const int64_t position = Verified(ann).Players[0].Position;
 
     VirtualPeer& mal = room.Enter("mal");
-    const auto send = [&](const ClientMessage& message) { mal.link->Send(EncodeMessage(1, message), Delivery::Reliable); };
+    const auto send = [&](const ClientMessage& message) {
+        mal.link->Send(EncodeMessage(1, message), Delivery::Reliable);
+    };
     send(JoinMessage{.config = {.UpdateFPS = 0}});
     send(JoinMessage{.playerCount = 50});
     send(JoinMessage());
