@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation.h"
+#include "engine/audio/mixer.h"
 #include "engine/host/host.h"
 #include "engine/input/raw_input.h"
 #include "engine/scene/app.h"
@@ -12,6 +14,8 @@ void InstallEngine(App& app) {
     app.Get<Random>().Seed(app.GetHost().Now().time_since_epoch().count());
     InstallHost(app);
     InstallInput(app);
+    InstallAnimation(app);
+    InstallAudio(app);
 }
 
 }  // namespace fizzwick

@@ -27,7 +27,8 @@ void ReadChannels(const MarkupElement& element, ClipData& clip) {
         if (attribute.name == "node" || attribute.name == "ease") continue;
         ClipChannel channel = NameChannel(attribute.name);
         channel.node = element.Optional<std::string>("node", ".");
-        channel.keys = attribute.source.Blame(attribute.name, [&] { return ReadKeys(attribute.value, clip.length, ease); });
+        channel.keys =
+            attribute.source.Blame(attribute.name, [&] { return ReadKeys(attribute.value, clip.length, ease); });
         channel.source = attribute.source;
         clip.channels.push_back(std::move(channel));
     }
@@ -42,7 +43,8 @@ void ReadActiveSpan(const MarkupElement& element, ClipData& clip) {
     if (channel == clip.channels.end()) {
         constexpr float kBeforeAnyClip = -1;
         channel = clip.channels.insert(
-            channel, {.node = node, .property = "active", .keys = {{kBeforeAnyClip, "false"}}, .source = element.source});
+            channel,
+            {.node = node, .property = "active", .keys = {{kBeforeAnyClip, "false"}}, .source = element.source});
     }
     const auto add = [&](float time, const char* value) {
         if (time <= channel->keys.back().time) element.source.Fail("a node's spans must come in order, with gaps");
@@ -74,15 +76,19 @@ ClipEvent ReadPlay(const MarkupElement& element) {
             element.Required("state"), element.source};
 }
 
+void AddEvent(const ClipEvent& event, ClipData& clip) {
+    clip.events.insert(std::ranges::upper_bound(clip.events, event.time, {}, &ClipEvent::time), event);
+}
+
 void ReadChild(const MarkupElement& child, ClipData& clip) {
     if (child.tag == "Keys") {
         ReadChannels(child, clip);
     } else if (child.tag == "Active") {
         ReadActiveSpan(child, clip);
     } else if (child.tag == "Event") {
-        clip.events.push_back(ReadEvent(child));
+        AddEvent(ReadEvent(child), clip);
     } else if (child.tag == "Play") {
-        clip.events.push_back(ReadPlay(child));
+        AddEvent(ReadPlay(child), clip);
     } else {
         child.source.Fail(fmt::format("a clip has no <{}>", child.tag));
     }
@@ -109,7 +115,6 @@ ClipData ClipData::Read(const MarkupElement& element, std::string_view leaving, 
     for (const MarkupElement& child : element.children) {
         if (child.tag != leaving) ReadChild(child, clip);
     }
-    std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
     SettleLength(clip);
     return clip;
 }

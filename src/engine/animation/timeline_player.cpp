@@ -16,7 +16,11 @@ void TimelinePlayer::Describe(Fields& fields) {
 }
 
 void TimelinePlayer::OnFieldsChanged() {
-    if (!IsActiveAndEnabled()) Rig::Check(GetNode(), timeline.Clip());
+    if (IsActiveAndEnabled()) return;
+    Rig::Check(GetNode(), timeline.Clip());
+    for (const Timeline::Track& track : timeline.Tracks()) {
+        if (const Ref<Animator> animator = AnimatorFor(track)) Rig::Check(animator->GetNode(), track.clip);
+    }
 }
 
 void TimelinePlayer::Play(Timeline next, AtEnd nextAtEnd) {
@@ -30,7 +34,7 @@ void TimelinePlayer::Play() {
     if (!timeline) return Stop();
     ReleaseTracks();
     running_ = timeline;
-    tracks_.resize(running_.Tracks().size());
+    for (const Timeline::Track& track : running_.Tracks()) tracks_.push_back(StartTrack(track, AnimatorFor(track)));
     state_ = State::Playing;
     rig_.Start(GetNode(), running_.Clip(), atEnd == AtEnd::Loop);
 }
@@ -69,29 +73,33 @@ void TimelinePlayer::Advance() {
 
 void TimelinePlayer::AdvanceTrack(size_t index, float seconds) {
     const Timeline::Track& track = running_.Tracks()[index];
+    // A copy, as the track's own events may stop the timeline.
     RunningTrack running = tracks_[index];
-    // A track's own node is looked for only until it is found.
-    if (running.animator && !bindings_.contains(track.name)) return running.rig->Advance(seconds);
-
-    if (const Ref<Animator> animator = AnimatorFor(track); animator != running.animator) {
-        running = {animator, std::make_shared<Rig>()};
-        if (animator) running.rig->Start(animator->GetNode(), track.clip, atEnd == AtEnd::Loop);
+    const auto bound = bindings_.find(track.name);
+    if (bound != bindings_.end() && bound->second != running.animator) {
+        running = StartTrack(track, bound->second);
         ReleaseTrack(std::exchange(tracks_[index], running));
         seconds += static_cast<float>(rig_.Elapsed());
     }
-    if (running.animator) running.rig->Advance(seconds);
+    running.rig->Advance(seconds);
+}
+
+TimelinePlayer::RunningTrack TimelinePlayer::StartTrack(const Timeline::Track& track, Ref<Animator> animator) const {
+    RunningTrack running{animator, std::make_shared<Rig>()};
+    if (animator) running.rig->Start(animator->GetNode(), track.clip, atEnd == AtEnd::Loop);
+    return running;
 }
 
 Ref<Animator> TimelinePlayer::AnimatorFor(const Timeline::Track& track) const {
     if (const auto bound = bindings_.find(track.name); bound != bindings_.end()) return bound->second;
-    const Ref<Node> node = track.node.empty() ? nullptr : &FindKeyedNode(GetNode(), track.node);
-    const Ref<Animator> animator = node ? node->FindInChildren<Animator>(Among::All) : nullptr;
-    if (node && !animator) throw Error("the track \"{}\" finds no animator in \"{}\"", track.name, track.node);
+    if (track.node.empty()) return {};
+    const Ref<Animator> animator = FindKeyedNode(GetNode(), track.node).FindInChildren<Animator>(Among::All);
+    if (!animator) throw Error("the track \"{}\" finds no animator in \"{}\"", track.name, track.node);
     return animator;
 }
 
-void TimelinePlayer::ReleaseTrack(RunningTrack track) {
-    if (track.rig) track.rig->Release();
+void TimelinePlayer::ReleaseTrack(const RunningTrack& track) {
+    track.rig->Release();
     if (track.animator) track.animator->Restart();
 }
 

@@ -24,7 +24,7 @@ public:
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override;
 
-    /// Both from time 0. Asked while it is disabled, it plays once it is enabled.
+    /// Both rewind to time 0. Asked while it is disabled, it plays once it is enabled.
     void Play();
     void Play(Timeline next, AtEnd nextAtEnd = AtEnd::Stop);
     void Stop();
@@ -60,7 +60,8 @@ private:
     void Advance();
     void AdvanceTrack(size_t index, float seconds);
     Ref<Animator> AnimatorFor(const Timeline::Track& track) const;
-    static void ReleaseTrack(RunningTrack track);
+    RunningTrack StartTrack(const Timeline::Track& track, Ref<Animator> animator) const;
+    static void ReleaseTrack(const RunningTrack& track);
     void ReleaseTracks();
 
     Rig rig_;
