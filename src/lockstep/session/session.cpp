@@ -28,6 +28,9 @@ void Validate(const StartParameters& parameters) {
     if (parameters.snapshot && (parameters.snapshot->tick < 1 || parameters.snapshot->tick > kMaxTick)) {
         throw Error("the snapshot is of tick {}, which cannot be", parameters.snapshot->tick);
     }
+    if (!parameters.replayInputs.inputs.FitsPlayerCount(parameters.config.PlayerCount)) {
+        throw Error("the replay is of more players than the session has");
+    }
     if (parameters.mode == SessionMode::Multiplayer && !parameters.link) throw Error("there is no connection");
 }
 
