@@ -277,8 +277,10 @@ TEST_F(Online, ALateInputIsRepeatedOnlyIfRepeatableAndALateTapStillCounts) {
     ann.session->pollInput = HeldInput(0);
     room.Run(500ms);
     const int64_t position = Verified(ann).Players[0].Position;
-    ann.up->quality.roundTrip += 200ms;
-    ann.session->pollInput = [polls = 0](PlayerRef) mutable { return PlayerInput{++polls == 2}; };
+    ann.up->quality.lossPercent = 100;
+    ann.session->pollInput = [polls = 0](PlayerRef) mutable { return PlayerInput{++polls == 1}; };
+    room.Run(100ms);
+    ann.up->quality.lossPercent = 0;
     room.Run(1s);
     EXPECT_EQ(Verified(ann).Players[0].Position, position + 1);
 }
