@@ -6,6 +6,7 @@
 #include "engine/input/raw_input.h"
 #include "engine/scene/app.h"
 #include "engine/scene/random.h"
+#include "engine/video/video_player.h"
 
 namespace fizzwick {
 
@@ -16,6 +17,7 @@ void InstallEngine(App& app) {
     InstallInput(app);
     InstallAnimation(app);
     InstallAudio(app);
+    InstallVideo(app);
 }
 
 }  // namespace fizzwick

@@ -1,5 +1,8 @@
 #include "engine/audio/audio_output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +22,18 @@ constexpr float kFadeSeconds = 0.08f;
 
 /// OpenAL pans by direction, and a sound this far to the side is in one speaker alone.
 constexpr float kWidestPanRadians = 1.05f;
+
+/// On a machine without a sound card, the system's drivers print a screenful of complaints that no player can use.
+ALCdevice* OpenDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool hushed = errors >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (hushed) dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return device;
+}
 
 }  // namespace
 
@@ -48,7 +63,7 @@ struct AudioOutput::Context {
 };
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
-    auto context = std::make_unique<Context>(alcOpenDevice(nullptr), std::vector<ALCint>());
+    auto context = std::make_unique<Context>(OpenDeviceQuietly(), std::vector<ALCint>());
     if (!context->context) return nullptr;
     return std::unique_ptr<AudioOutput>(new AudioOutput(std::move(context)));
 }

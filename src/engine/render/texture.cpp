@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/error.h"
 
@@ -14,14 +15,21 @@ Texture Texture::Target(int width, int height) {
 
 const Bitmap& Texture::Pixels() const {
     static const Bitmap kNone;
+    if (data_ && data_->pending) Texture(*this).Replace(std::exchange(data_->pending, nullptr)());
     return data_ ? data_->bitmap : kNone;
 }
 
 void Texture::Replace(Bitmap bitmap) {
     if (!data_) data_ = std::make_shared<Data>();
     data_->bitmap = std::move(bitmap);
+    data_->pending = nullptr;
     data_->staleBegin = 0;
     data_->staleEnd = Height();
+}
+
+void Texture::ReplaceWhenNeeded(std::function<Bitmap()> make) {
+    if (!data_) throw Error("there is no texture to replace");
+    data_->pending = std::move(make);
 }
 
 void Texture::Paste(const Bitmap& bitmap, int x, int y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -28,13 +29,15 @@ public:
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Texture&) const = default;
 
-    int Width() const { return Pixels().Width(); }
-    int Height() const { return Pixels().Height(); }
+    int Width() const { return data_ ? data_->bitmap.Width() : 0; }
+    int Height() const { return data_ ? data_->bitmap.Height() : 0; }
     /// The pixels last given to it. What a camera has drawn lives on the GPU alone.
     const Bitmap& Pixels() const;
 
     /// Gives it new pixels, of any size.
     void Replace(Bitmap bitmap);
+    /// Gives it new pixels of the same size, which are made only if it is drawn or read before the next replacement.
+    void ReplaceWhenNeeded(std::function<Bitmap()> make);
     /// Changes a part of it, as an atlas does. Only the rows touched are sent to the GPU again.
     void Paste(const Bitmap& bitmap, int x, int y);
 
@@ -47,6 +50,7 @@ private:
         /// The rows that the GPU has not seen yet, `staleEnd` excluded.
         int staleBegin = 0;
         int staleEnd = 0;
+        std::function<Bitmap()> pending{};
     };
 
     std::shared_ptr<Data> data_;

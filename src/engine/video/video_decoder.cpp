@@ -73,7 +73,7 @@ Bitmap ToBitmap(const th_info& info, const th_img_plane* planes) {
 }  // namespace
 
 struct VideoDecoder::Stream {
-    /// Leaves `decoder` empty unless the headers are sound.
+    /// Leaves `decoder` empty unless the headers are sound and a whole picture follows.
     explicit Stream(std::vector<Bytes> packets) : frames(std::move(packets)) {
         if (frames.size() <= kHeaderCount) return;
         th_info_init(&info);
@@ -91,6 +91,7 @@ struct VideoDecoder::Stream {
         th_setup_free(setup);
         th_comment_clear(&comment);
         frames.erase(frames.begin(), frames.begin() + kHeaderCount);
+        if (!IsKeyFrame(0)) decoder.reset();
     }
 
     bool IsKeyFrame(int index) {
@@ -127,11 +128,10 @@ Bitmap VideoDecoder::Frame(int index) {
         while (next > 0 && next != stream_->decoded + 1 && !stream_->IsKeyFrame(next)) --next;
         for (; next <= index; ++next) {
             const ogg_packet packet = AsPacket(stream_->frames[next]);
-            if (th_decode_packetin(stream_->decoder.get(), &packet, nullptr) < 0) {
-                throw FormatError("Frame {} of the video is damaged", next);
-            }
-            stream_->decoded = next;
+            // A damaged frame is passed over: the picture before it stands in until the next key frame.
+            th_decode_packetin(stream_->decoder.get(), &packet, nullptr);
         }
+        stream_->decoded = index;
     }
     th_ycbcr_buffer planes;
     th_decode_ycbcr_out(stream_->decoder.get(), planes);

@@ -59,6 +59,21 @@ TEST_F(Audio, WithoutAnOutputSourcesPlayForTheirLengthInRealTime) {
     EXPECT_TRUE(source.IsPlaying());
 }
 
+TEST_F(Audio, WithoutADeviceThereIsOneWarningAndTheGameGoesOn) {
+    // In a process of its own, as OpenAL chooses its drivers only once.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto play = [this] {
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        mixer.OpenDevice();
+        const AudioSource& source = Source(R"(clip="UI_Click" playOnEnable="true")");
+        Run(1);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::remove_all(host.DataFolder());
+        std::_Exit(source.IsPlaying());
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "^[^\n]*No sound device was found[^\n]*\n$");
+}
+
 TEST_F(Audio, APooledSourcePlaysEachTimeItIsActivated) {
     AudioSource& source = Source(R"(clip="UI_Click" playOnEnable="true")");
     Run(1);
