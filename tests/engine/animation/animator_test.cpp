@@ -121,7 +121,9 @@ TEST_F(Animators, KnowTheirClipsAndRefuseUnknownNames) {
 
 class Timelines : public Animators {
 protected:
-    Timelines() { player->onEnded.Subscribe(app.get(), [this] { stage->notes.emplace_back("ended"); }); }
+    Timelines() {
+        player->onEnded.Subscribe(app.get(), [this] { stage->notes.emplace_back("ended"); });
+    }
 
     const Timeline show = Timeline::Parse(File("show", R"x(
         <Timeline length="1">
@@ -175,7 +177,9 @@ TEST_F(Timelines, ATrackDrivesTheAnimatorBoundToItUntilTheStop) {
 TEST_F(Timelines, TheLastEventMayStartTheNextWithoutAFrameBetween) {
     class Chain : public Component {
     public:
-        void Describe(Fields& fields) override { fields.Action("Next", [this] { Get<TimelinePlayer>()->Play(next); }); }
+        void Describe(Fields& fields) override {
+            fields.Action("Next", [this] { Get<TimelinePlayer>()->Play(next); });
+        }
         Timeline next;
     };
     player->GetNode().Add<Chain>().next = show;

@@ -89,7 +89,8 @@ TEST_F(Clips, CallEveryEventOnceALapEvenInALongFrame) {
 }
 
 TEST_F(Clips, SurviveTheDestructionOfWhatTheyKey) {
-    Play("clip", R"(<Clip length="1" loop="true"><Keys node="Lamp" glow="0; 1" scale="1; 2"/><Keys glow="0; 1"/></Clip>)");
+    Play("clip",
+         R"(<Clip length="1" loop="true"><Keys node="Lamp" glow="0; 1" scale="1; 2"/><Keys glow="0; 1"/></Clip>)");
     Run(0.25f);
     body->DestroyNow();
     Run(0.25f);
@@ -123,7 +124,8 @@ using Tweens = AnimationFixture;
 TEST_F(Tweens, ArriveExactlyAndThenComplete) {
     Stage("");
     const auto note = [&] { stage->notes.push_back(fmt::format("{}", body->LocalPosition().x)); };
-    const Tween tween = TweenLocalPosition(*body, {0.3f, 1, 0}, 1).WithEase(Ease::Linear).OnComplete({stage.Get(), note});
+    const Tween tween =
+        TweenLocalPosition(*body, {0.3f, 1, 0}, 1).WithEase(Ease::Linear).OnComplete({stage.Get(), note});
     Run(0.5f);
     EXPECT_EQ(body->LocalPosition(), Vec3(0.15f, 1, 0));
     Run(1);

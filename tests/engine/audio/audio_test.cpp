@@ -98,7 +98,8 @@ TEST_F(Audio, MusicReachesTheRecordedFileUnchangedAndStopsWithItsNode) {
     int leastError = 32767;
     for (size_t delay = 0; delay < 400; delay += 2) {
         int error = 0;
-        for (size_t i = 40000; i < 42000; ++i) error = std::max(error, std::abs(mix.samples[i + delay] - clip.samples[i]));
+        for (size_t i = 40000; i < 42000; ++i)
+            error = std::max(error, std::abs(mix.samples[i + delay] - clip.samples[i]));
         leastError = std::min(leastError, error);
     }
     EXPECT_LT(leastError, 50);
