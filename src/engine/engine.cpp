@@ -4,6 +4,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/host/host.h"
 #include "engine/input/raw_input.h"
+#include "engine/render/render.h"
 #include "engine/scene/app.h"
 #include "engine/scene/random.h"
 #include "engine/video/video_player.h"
@@ -16,6 +17,7 @@ void InstallEngine(App& app) {
     InstallHost(app);
     InstallInput(app);
     InstallAnimation(app);
+    InstallRender(app);
     InstallAudio(app);
     InstallVideo(app);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/error.h"
+#include "engine/render/assets/render_assets.h"
 
 namespace fizzwick {
 
@@ -11,6 +12,10 @@ Texture::Texture(Bitmap bitmap, Sampling sampling) : data_(std::make_shared<Data
 
 Texture Texture::Target(int width, int height) {
     return Texture(Bitmap(width, height));
+}
+
+Texture Texture::Parse(std::string_view name) {
+    return RenderAssets::Current().FindTexture(name);
 }
 
 const Bitmap& Texture::Pixels() const {

@@ -26,8 +26,13 @@ public:
     /// A texture for a camera to draw into. It is transparent until then.
     static Texture Target(int width, int height);
 
+    /// The picture assets/textures/NAME.svg or NAME.png, which repeats. "" is no texture.
+    static Texture Parse(std::string_view name);
+
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Texture&) const = default;
+    /// Whether there is another handle to it.
+    bool IsShared() const { return data_.use_count() > 1; }
 
     int Width() const { return data_ ? data_->bitmap.Width() : 0; }
     int Height() const { return data_ ? data_->bitmap.Height() : 0; }

@@ -50,6 +50,7 @@ void Gpu::Bind(const Texture& texture, unsigned unit) {
 void Gpu::SetBlend(Blend blend) {
     if (blend == Blend::Replace) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
+    if (blend == Blend::Multiply) return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -62,6 +63,11 @@ void Gpu::DrawIndexed(int first, int count, int instances) {
     const auto* offset = reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t));
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, instances);
     Count(count, instances);
+}
+
+void Gpu::Cover() {
+    noVertices_.Bind();
+    Draw(0, 3);
 }
 
 Gpu::Counts Gpu::EndFrame() {

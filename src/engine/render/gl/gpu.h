@@ -12,7 +12,7 @@ namespace fizzwick {
 class Gpu {
 public:
     /// All colours on the GPU have premultiplied alpha, so `Over` also adds light where a shader writes alpha 0.
-    enum class Blend { Replace, Over };
+    enum class Blend { Replace, Over, Multiply };
 
     struct Counts {
         int drawCalls = 0;
@@ -28,6 +28,8 @@ public:
     void Draw(int first, int count, int instances = 1);
     /// The same through the array's indices, which are `std::uint32_t`.
     void DrawIndexed(int first, int count, int instances = 1);
+    /// Draws one triangle with no vertex data, for a vertex shader that spreads it over the viewport.
+    void Cover();
 
     /// Frees the copies of textures that are gone, and returns what was drawn since the last call.
     Counts EndFrame();
@@ -37,6 +39,7 @@ private:
 
     Texture white_{Bitmap(1, 1, {255, 255, 255, 255})};
     std::map<std::weak_ptr<Texture::Data>, gl::Texture2D, std::owner_less<>> textures_;
+    gl::VertexArray noVertices_;
     Counts counts_;
 };
 

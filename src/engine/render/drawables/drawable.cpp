@@ -1,0 +1,23 @@
+#include "engine/render/drawables/drawable.h"
+
+#include "engine/scene/roster.h"
+#include "engine/scene/scene.h"
+
+namespace fizzwick {
+
+void Drawable::Describe(Fields& fields) {
+    fields.Optional("layer", layer);
+    fields.Optional("hidden", hidden);
+}
+
+void Drawable::OnEnable() {
+    AppState<Roster<Drawable>>().Add(*this);
+}
+
+void SetRenderLayer(const Node& node, RenderLayer layer) {
+    for (const auto& component : node.RawComponents()) {
+        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) drawable->layer = layer;
+    }
+}
+
+}  // namespace fizzwick
