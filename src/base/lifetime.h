@@ -107,6 +107,9 @@ public:
     /// Whether a call would reach anybody.
     explicit operator bool() const { return owner_.Alive(); }
 
+    /// Whether it was never given a function, as opposed to having lost its owner.
+    bool IsEmpty() const { return !function_; }
+
     void operator()(Args... args) const {
         if (!owner_.Alive()) return;
         // The handler may well replace or destroy this callback.

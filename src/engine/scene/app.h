@@ -67,6 +67,10 @@ public:
     /// Runs one frame, `realSeconds` after the last. It does not draw, and no exception leaves it.
     void Step(float realSeconds);
 
+    /// Asks whoever runs the loop to end it.
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
     /// True from the first OnQuit on.
     bool IsShuttingDown() const { return shuttingDown_; }
 
@@ -91,6 +95,7 @@ private:
     std::vector<std::shared_ptr<void>> states_;
     std::vector<size_t> creationOrder_;
     std::unique_ptr<World> world_;
+    bool quitRequested_ = false;
     bool shuttingDown_ = false;
 };
 

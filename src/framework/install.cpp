@@ -1,0 +1,23 @@
+#include "framework/install.h"
+
+#include "engine/scene/scene.h"
+#include "framework/core/scene_timer.h"
+#include "framework/core/updater.h"
+#include "framework/layers/animation_events.h"
+#include "framework/layers/layer_config.h"
+#include "framework/layers/ui_manager.h"
+#include "framework/sound/audio_helpers.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/startup/init_manager.h"
+
+namespace fizzwick {
+
+void InstallFramework(App& app) {
+    ComponentRegistry& components = app.Components();
+    components.Add<InitManager, Updater, SceneTimer>();
+    components.Add<UIManager, LayerConfig, HideMeAnimationEvent, HideObjAnimationEvent>();
+    components.Add<SoundManager, AudioAnimationEvent, AnimationHandler, FootstepAudioHandler, AudioRandomizer,
+                   AnimationEventTrigger, AudioListenerPositioner>();
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,11 @@
+#include "frontend/script_localization.h"
+
+#include "engine/localization/localization.h"
+
+namespace fizzwick {
+
+std::string ScriptTerm::operator()() const {
+    return Translate(key);
+}
+
+}  // namespace fizzwick
