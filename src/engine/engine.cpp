@@ -7,6 +7,7 @@
 #include "engine/render/render.h"
 #include "engine/scene/app.h"
 #include "engine/scene/random.h"
+#include "engine/ui/ui_system.h"
 #include "engine/video/video_player.h"
 
 namespace fizzwick {
@@ -16,6 +17,7 @@ void InstallEngine(App& app) {
     app.Get<Random>().Seed(app.GetHost().Now().time_since_epoch().count());
     InstallHost(app);
     InstallInput(app);
+    InstallUi(app);
     InstallAnimation(app);
     InstallRender(app);
     InstallAudio(app);

@@ -10,6 +10,7 @@
 #include "engine/render/gl/compositor.h"
 #include "engine/render/shader_collection.h"
 #include "engine/scene/app.h"
+#include "engine/ui/ui_renderer.h"
 
 namespace fizzwick {
 namespace {
@@ -38,7 +39,7 @@ struct Renderer::Painters {
             for (const Shot& shot : app.Get<FramePlanner>().Plan({width, height}))
                 compositor.Draw(shot, screen, height);
             glViewport(0, 0, width, height);
-            // TODO(ui): keep a UiRenderer beside the compositor, and call its Paint(gpu, width, height) here.
+            ui.Paint(gpu, width, height);
         });
         stats.gpuMilliseconds = stats.measureGpu ? MillisecondsFor([] { glFinish(); }) : 0;
 
@@ -51,6 +52,7 @@ struct Renderer::Painters {
     App& app;
     Gpu gpu;
     Compositor compositor{gpu};
+    UiRenderer ui{app};
     const bool inSoftware = DrawsInSoftware();
 };
 

@@ -1,13 +1,8 @@
 #include "engine/ui/theme.h"
 
-#include <algorithm>
-
-#include <pugixml.hpp>
-
-#include "base/enum_names.h"
 #include "base/error.h"
 #include "base/files.h"
-#include "base/text.h"
+#include "engine/scene/markup.h"
 
 namespace fizzwick {
 namespace {
@@ -33,57 +28,33 @@ const typename Table::mapped_type& Look(const Table& table, std::string_view kin
     throw Error("the theme has no {} '{}' (it has {})", kind, name, known);
 }
 
-std::string_view TextOf(pugi::xml_node element, const char* attribute) {
-    if (!element.attribute(attribute)) throw Error("<{}> needs '{}'", element.name(), attribute);
-    return element.attribute(attribute).value();
-}
-
-float NumberOf(pugi::xml_node element, const char* attribute) {
-    if (const auto number = ParseNumber<float>(TextOf(element, attribute))) return *number;
-    throw Error("'{}' is not a number", attribute);
-}
-
-TextStyle ReadTextStyle(pugi::xml_node element) {
-    const auto face = ParseEnum<Typeface>(TextOf(element, "face"));
-    if (!face) throw Error("there is no typeface '{}'", TextOf(element, "face"));
-    return {*face, NumberOf(element, "size"), element.attribute("upper").as_bool()};
-}
-
-ButtonStyle ReadButtonStyle(pugi::xml_node element, const Theme& theme) {
-    return {theme.ColorNamed(TextOf(element, "face")), theme.ColorNamed(TextOf(element, "ink")),
-            theme.TextStyleNamed(TextOf(element, "text")), element.attribute("flat").as_bool()};
-}
-
 }  // namespace
 
 Theme::Theme(const std::filesystem::path& file) {
-    const std::string source = ReadTextFile(file);
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_string(source.c_str());
-    ptrdiff_t offset = parsed.offset;
-    try {
-        if (!parsed) throw Error(parsed.description());
-        const pugi::xml_node root = document.document_element();
-        for (const pugi::xml_node element : root.children()) {
-            offset = element.offset_debug();
-            const std::string_view kind = element.name();
-            const std::string name(TextOf(element, "name"));
-            if (kind == "Color") {
-                colors_.emplace(name, ColorNamed(TextOf(element, "value")));
-            } else if (kind == "Text") {
-                textStyles_.emplace(name, ReadTextStyle(element));
-            } else if (kind == "Button") {
-                buttonStyles_.emplace(name, ReadButtonStyle(element, *this));
-            } else {
-                throw Error("a theme holds <Color>, <Text> and <Button>, not <{}>", kind);
-            }
-        }
-        offset = root.offset_debug();
-        for (const auto& [name, member] : kMeasures) this->*member = NumberOf(root, name);
+    const MarkupElement root = ReadMarkup(file);
+    for (const MarkupElement& element : root.children) Add(element);
+    for (const auto& [name, member] : kMeasures) this->*member = root.Required<float>(name);
+    root.source.Blame("", [this] {
         for (const auto& [name, member] : kColors) this->*member = ColorNamed(name);
-    } catch (const Error& error) {
-        const auto line = 1 + std::ranges::count(source.substr(0, static_cast<size_t>(offset)), '\n');
-        throw Error("{}:{}: {}", file.string(), line, error.what());
+    });
+}
+
+void Theme::Add(const MarkupElement& element) {
+    const std::string name = element.Required("name");
+    const auto named = [&](const char* attribute, auto find) {
+        const std::string value = element.Required(attribute);
+        return element.source.Blame(attribute, [&] { return (this->*find)(value); });
+    };
+    if (element.tag == "Color") {
+        colors_[name] = named("value", &Theme::ColorNamed);
+    } else if (element.tag == "Text") {
+        textStyles_[name] = {element.Required<Typeface>("face"), element.Required<float>("size"),
+                             element.Optional("upper", false)};
+    } else if (element.tag == "Button") {
+        buttonStyles_[name] = {named("face", &Theme::ColorNamed), named("ink", &Theme::ColorNamed),
+                               named("text", &Theme::TextStyleNamed), element.Optional("flat", false)};
+    } else {
+        element.source.Fail(fmt::format("a theme holds <Color>, <Text> and <Button>, not <{}>", element.tag));
     }
 }
 

@@ -12,6 +12,8 @@
 
 namespace fizzwick {
 
+struct MarkupElement;
+
 struct ButtonStyle {
     Color face;
     Color ink;
@@ -30,7 +32,9 @@ public:
     /// Throws an Error with file and line.
     explicit Theme(const std::filesystem::path& file);
 
-    /// A colour's name or "#RRGGBB". These three throw an Error that lists the names there are.
+    const std::map<std::string, Color, std::less<>>& Colors() const { return colors_; }
+
+    /// These three throw an Error that lists the names there are. A colour may also be given as "#RRGGBB".
     Color ColorNamed(std::string_view name) const;
     const TextStyle& TextStyleNamed(std::string_view name) const;
     const ButtonStyle& ButtonStyleNamed(std::string_view name) const;
@@ -46,6 +50,8 @@ public:
     float focusWidth = 0;
 
 private:
+    void Add(const MarkupElement& element);
+
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, TextStyle, std::less<>> textStyles_;
     std::map<std::string, ButtonStyle, std::less<>> buttonStyles_;

@@ -45,7 +45,8 @@ std::vector<Vec2> FilledSlice(float fill, bool clockwise) {
 
 }  // namespace
 
-void Painter::BeginFrame(float pixelsPerUnit) {
+void Painter::BeginFrame(Vec2 screenSize, float pixelsPerUnit) {
+    screen_ = {Vec2(0), screenSize};
     screenScale_ = pixelsPerUnit;
     atlas_.BeginFrame();
     list_.Clear();
@@ -58,6 +59,14 @@ void Painter::BeginWidget(const Transform2D& toScreen, const Rect& clip, float a
     toScreen_ = {snapping_ ? glm::mat2(1) : toScreen.axes / pixelsPerUnit_, toScreen.origin};
     clip_ = clip;
     alpha_ = alpha;
+}
+
+void Painter::Turn(float degrees, Vec2 about) {
+    const float angle = glm::radians(degrees);
+    const glm::mat2 axes(std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle));
+    about *= pixelsPerUnit_;
+    toScreen_ = toScreen_ * Transform2D{axes, about - axes * about};
+    snapping_ = false;
 }
 
 Vec2 Painter::Snap(Vec2 point) const {
@@ -164,7 +173,7 @@ void Painter::Picture(const Rect& rect, const Sprite& sprite, Color tint, float 
     FillPatch({entry->texture, {box.min - border, box.max + border}, entry->uv}, tint, fill, method);
 }
 
-void Painter::Text(const ShapedText& text, Vec2 topLeft, Color color) {
+void Painter::Text(const ShapedText& text, Vec2 topLeft, Color color, bool uniform) {
     for (const ShapedWord& word : text.words) {
         const Vec2 origin = Snap(topLeft + word.origin);
         const float size = word.size * pixelsPerUnit_;
@@ -176,7 +185,7 @@ void Painter::Text(const ShapedText& text, Vec2 topLeft, Color color) {
             const Lettering lettering = fonts_.Draw(word, pixelsPerUnit_);
             entry = &atlas_.Add(std::move(key), lettering.bitmap, Vec2(lettering.left, lettering.top));
         }
-        const Color ink = word.color ? word.color->WithAlpha(word.color->a * color.a) : color;
+        const Color ink = word.color && !uniform ? word.color->WithAlpha(word.color->a * color.a) : color;
         AddFan({entry->texture, {origin + entry->box.min, origin + entry->box.max}, entry->uv},
                CornersOf({{0, 0}, {1, 1}}), ink);
     }

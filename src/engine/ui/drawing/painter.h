@@ -27,15 +27,18 @@ public:
 
     explicit Painter(Fonts& fonts) : fonts_(fonts) {}
 
-    void BeginFrame(float pixelsPerUnit);
+    void BeginFrame(Vec2 screenSize, float pixelsPerUnit);
     const DrawList& List() const { return list_; }
 
     /// What follows is put on the screen by `toScreen`, and faded by `alpha`.
     void BeginWidget(const Transform2D& toScreen, const Rect& clip, float alpha);
-    /// In pixels.
+
+    // These hold for the rest of the graphic.
+    void Turn(float degrees, Vec2 about);
+    void ClipTo(const Rect& rect) { clip_ = clip_.Intersection(toScreen_(Snap(rect))); }
+    void WidenClip(float length) { clip_ = clip_.Grown(length * screenScale_).Intersection(screen_); }
+    void RestoreClip(const Rect& clip) { clip_ = clip; }
     const Rect& Clip() const { return clip_; }
-    void SetClip(const Rect& clip) { clip_ = clip; }
-    float ScreenScale() const { return screenScale_; }
 
     void Box(const Rect& rect, Color color, float radius = 0) { GlossyBox(rect, color, color, radius); }
     /// Fades from `top` to `color` on the way down.
@@ -49,7 +52,8 @@ public:
 
     void Picture(const Rect& rect, const Sprite& sprite, Color tint = {}, float fill = 1,
                  FillMethod method = FillMethod::Left);
-    void Text(const ShapedText& text, Vec2 topLeft, Color color);
+    /// Words that a tag has coloured keep that colour, unless `uniform`.
+    void Text(const ShapedText& text, Vec2 topLeft, Color color, bool uniform = false);
 
 private:
     /// In pixels. A box is this small picture with its middle pulled apart.
@@ -87,6 +91,7 @@ private:
     Fonts& fonts_;
     Atlas atlas_;
     DrawList list_;
+    Rect screen_;
     float screenScale_ = 1;
 
     float pixelsPerUnit_ = 1;  ///< That the current widget's pictures are drawn with.

@@ -115,4 +115,10 @@ Bitmap Sprite::Rasterize(int width, int height) const {
     return AsTexture().Pixels();
 }
 
+Rect Fitted(const Sprite& sprite, const Rect& room) {
+    const Vec2 native = glm::max(sprite.NativeSize(), 1e-3f);
+    const Vec2 half = native * std::min(room.Size().x / native.x, room.Size().y / native.y) / 2.0f;
+    return {room.Center() - half, room.Center() + half};
+}
+
 }  // namespace fizzwick

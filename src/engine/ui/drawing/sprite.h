@@ -41,4 +41,7 @@ private:
     std::shared_ptr<const Source> source_;
 };
 
+/// The largest rectangle of the sprite's shape in the middle of `room`.
+Rect Fitted(const Sprite& sprite, const Rect& room);
+
 }  // namespace fizzwick

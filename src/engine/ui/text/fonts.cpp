@@ -1,5 +1,6 @@
 #include "engine/ui/text/fonts.h"
 
+#include "base/text.h"
 #include "engine/ui/text/typesetter.h"
 
 namespace fizzwick {
@@ -36,6 +37,24 @@ Bitmap Fonts::Render(std::string_view text, const TextFormat& format, float pixe
         Stamp(page, lettering.bitmap, origin + glm::ivec2(lettering.left, lettering.top), word.color.value_or(Color{}));
     }
     return page;
+}
+
+std::vector<float> Fonts::CaretPositions(std::string_view line, const ShapedText& shaped, const TextStyle& style) {
+    std::vector<float> positions{0};
+    auto word = shaped.words.begin();
+    std::string begun;
+    for (const char32_t letter : DecodeUtf8(line)) {
+        if (letter == U' ' || word == shaped.words.end()) {
+            positions.push_back(positions.back() + Measure(" ", style.face).width * style.size);
+            continue;
+        }
+        begun += EncodeUtf8({&letter, 1});
+        positions.push_back(word->origin.x + File(word->face).Width(begun) * word->size);
+        if (begun.size() < word->text.size()) continue;
+        begun.clear();
+        ++word;
+    }
+    return positions;
 }
 
 Lettering Fonts::Draw(const ShapedWord& word, float pixelsPerUnit) {

@@ -23,6 +23,9 @@ public:
     /// margin all round for the accents that reach beyond it.
     Bitmap Render(std::string_view text, const TextFormat& format, float pixelsPerUnit = 1);
 
+    /// Where a caret stands before each letter of a plain line, and after the last. `shaped` is that line's shape.
+    std::vector<float> CaretPositions(std::string_view line, const ShapedText& shaped, const TextStyle& style);
+
     Lettering Draw(const ShapedWord& word, float pixelsPerUnit);
 
     struct WordMeasure {
