@@ -1,0 +1,55 @@
+#include <csignal>
+
+#include <CLI/CLI.hpp>
+
+#include "app/command_line.h"
+#include "base/log.h"
+#include "base/version.h"
+#include "engine/audio/mixer.h"
+#include "engine/host/window_host.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/app.h"
+
+namespace fizzwick {
+namespace {
+
+void Play(const HostSettings& settings, const GameOptions& options) {
+    WindowHost host(settings);
+    OpenLogFile(host.DataFolder() / "logs" / "fizzwick.log");
+    LogInfo("Fizzwick Arena {}", Version());
+
+    App app(host);
+    AssembleGame(app, options);
+    app.Get<Mixer>().OpenDevice();
+    Renderer renderer(app);
+    while (!app.QuitRequested() && !host.CloseRequested()) {
+        app.Step(static_cast<float>(host.WaitForFrame()));
+        if (!host.IsVisible()) continue;
+        const Resolution size = host.ScreenSize();
+        renderer.DrawToWindow(size.width, size.height);
+        host.Present();
+    }
+}
+
+}  // namespace
+}  // namespace fizzwick
+
+int main(int argc, char** argv) {
+    using namespace fizzwick;
+    std::signal(SIGPIPE, SIG_IGN);  // A server that hangs up is an error to report, not the end of the game.
+
+    HostSettings settings{.arguments = {argv + 1, argv + argc}};
+    GameOptions options;
+    CLI::App parser("Fizzwick Arena: robots, bombs and a grid.", "fizzwick");
+    AddGameOptions(parser, settings, options);
+    try {
+        ParseArguments(parser, settings.arguments);
+        Play(settings, options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return parser.exit(error);
+    } catch (const std::exception& error) {
+        LogError("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

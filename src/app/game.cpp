@@ -1,0 +1,16 @@
+#include "app/game.h"
+
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "framework/install.h"
+
+namespace fizzwick {
+
+void AssembleGame(App& app, const GameOptions& options) {
+    InstallEngine(app);
+    // TODO(app): InstallServices(app, options.services), once service_link.cpp is there.
+    InstallFramework(app);
+    app.Get<Scenes>().LoadNow(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace fizzwick {
+
+class App;
+
+struct ServiceLinkOptions {
+    /// A shared server. Without one the game runs its own, on server/ in the host's data folder.
+    std::string serverUrl{};
+    /// A certificate to trust for that server, in place of the system's.
+    std::filesystem::path authorityFile{};
+    /// Makes the game's own server repeat itself exactly: every answer takes one frame, and chance has a fixed seed.
+    bool virtualTime = false;
+};
+
+/// Provides `app.Get<services::ServiceClients>()`, and delivers the backend's answers in Phase::Network. Throws an
+/// Error when the address is malformed or the game's own server cannot start.
+void InstallServices(App& app, const ServiceLinkOptions& options);
+
+}  // namespace fizzwick

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "base/log.h"
+#include "drive/screen.h"
+#include "engine/host/headless_host.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/app.h"
+#include "support/temp_folder.h"
+
+namespace fizzwick {
+
+class Recorder;
+class Renderer;
+
+struct DriverOptions {
+    /// Without a data folder, a temporary one serves until the driver goes.
+    HostSettings host{};
+    Resolution size{};
+    GameOptions game{};
+    /// Called before each start, to play the world: `host.web`, the time zone, stored preferences.
+    std::function<void(HeadlessHost&)> prepareHost{};
+    /// Takes the place of `AssembleGame`, for a test that wants only a part of the game.
+    std::function<void(App&)> assemble{};
+};
+
+/// Plays the whole game without a window, through the same events and hit tests as a person. What cannot be done, and
+/// any error in the log that was not allowed, throws an Error. See docs/driver.md.
+///
+///     Driver game;
+///     game.Wait("Main");
+///     game.Click("Main/Container/Settings");
+///     game.Expect("Language");
+class Driver {
+public:
+    /// How long a layer may take to come or go, and how long anything else may take, in seconds.
+    static constexpr double kLayerPatience = 30;
+    static constexpr double kPatience = 3;
+
+    /// The game starts with the first thing that is asked of it.
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    App& GetApp();
+    HeadlessHost& GetHost();
+    /// A change takes effect at the next start.
+    DriverOptions& Options() { return options_; }
+
+    /// Ends the game as quitting does. The next thing asked of it starts it again, on the same data folder.
+    void Stop();
+    bool IsRunning() const { return app_ != nullptr; }
+    bool HasQuit() const { return app_ && app_->QuitRequested(); }
+
+    // Time. A frame lasts as long as the game's target frame rate says.
+
+    void Frame();
+    void Run(double seconds);
+    /// Runs frames until `done`, for at most that long. Tells whether it came true.
+    bool RunUntil(const std::function<bool()>& done, double seconds = kPatience);
+    /// Moves the date on without running frames.
+    void Skip(double seconds);
+
+    // Looking. Each gives the game a moment.
+
+    void Wait(std::string_view layer, double seconds = kLayerPatience) { AwaitLayer(layer, true, seconds); }
+    void Gone(std::string_view layer, double seconds = kLayerPatience) { AwaitLayer(layer, false, seconds); }
+    bool IsShown(std::string_view layer);
+    /// Whether some visible text contains this one, now.
+    bool Shows(std::string_view text);
+    void Expect(std::string_view text, double seconds = kPatience);
+    void ExpectAbsent(std::string_view text, double seconds = kPatience);
+    void ExpectFocus(std::string_view target);
+    std::string Describe() { return DescribeScreen(GetApp()); }
+    Bitmap Picture();
+    void Shot(const std::filesystem::path& file) { Picture().SavePng(file); }
+    /// Pictures to an .ogv file, or sound to a .wav file, until `Cut` or `Stop`.
+    void Record(const std::filesystem::path& file);
+    void Cut();
+
+    // Acting. A target is the end of a visible widget's path, or its whole text in double quotes; "#2" after either
+    // picks the second that fits.
+
+    void Click(std::string_view target) { ClickAt(PointAt(target)); }
+    void ClickAt(Vec2 point);
+    /// Stirs the mouse beside the screen: the game may ignore the pointer while keys or a pad are in use.
+    void WakeMouse();
+    /// Moves the mouse onto the target, and tells where that is.
+    Vec2 PointAt(std::string_view target);
+    void Drag(std::string_view target, Vec2 by);
+    /// Positive notches go down.
+    void Scroll(std::string_view target, float notches);
+    void Touch(Vec2 point, double seconds = 0);
+    void Type(std::string_view text);
+    /// The keys go down in order, and come up together.
+    void PressKeys(const std::vector<Key>& keys, double seconds = 0);
+    void PressKey(Key key, double seconds = 0) { PressKeys({key}, seconds); }
+    /// Pads count from 1, and are plugged in when first used.
+    void PressPad(int pad, PadControl control, double seconds = 0);
+    void Plug(int pad);
+    void Unplug(int pad);
+
+    // The log.
+
+    /// From now on, errors that contain this text are expected.
+    void Allow(std::string text) { allowed_.push_back(std::move(text)); }
+    /// Waits for a line with this text, logged since the last one that was waited for.
+    void ExpectLogged(std::string_view text);
+
+private:
+    void Start();
+    void CheckLog();
+    void Hold(const std::vector<InputEvent>& down, const std::vector<InputEvent>& up, double seconds);
+    void AwaitLayer(std::string_view layer, bool shown, double seconds);
+    std::vector<VisibleWidget> Find(std::string_view target);
+    std::string Obstacle(std::string_view target);
+    bool IsOnRealTime() const { return !options_.game.services.serverUrl.empty(); }
+
+    DriverOptions options_;
+    LogCapture log_;
+    std::vector<std::string> allowed_;
+    std::vector<std::string> logged_;
+    std::optional<TempFolder> dataFolder_;
+    std::unique_ptr<HeadlessHost> host_;
+    std::unique_ptr<App> app_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Recorder> recorder_;
+    std::set<int> pads_;
+    SystemClock wallClock_;
+    Duration lastFrameAt_{};
+};
+
+}  // namespace fizzwick
