@@ -19,7 +19,9 @@ struct AbilityData {
     }
 };
 
-/// The read-only user data "playerProgress".
+constexpr std::string_view kPlayerProgressKey = "playerProgress";
+
+/// The read-only user data under that key.
 struct PlayerProgress {
     int CurrentLevel = 0;
     /// Earned within the current level.
@@ -213,7 +215,9 @@ struct StoredStat {
     }
 };
 
-/// The user data "PlayerStats".
+constexpr std::string_view kPlayerStatsKey = "PlayerStats";
+
+/// The user data under that key.
 struct StoredStats {
     std::vector<StoredStat> playerStats;
     std::vector<StoredStat> preGamePlayerStats;

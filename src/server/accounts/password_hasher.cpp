@@ -1,0 +1,26 @@
+#include "server/accounts/password_hasher.h"
+
+#include "base/error.h"
+#include "base/text.h"
+
+namespace fizzwick::server {
+
+std::string PasswordHasher::Hash(std::string_view password) {
+    const Bytes salt = RandomBytes(16);
+    return fmt::format("scrypt${}${}${}${}${}", cost_.n, cost_.r, cost_.p, ToHex(salt),
+                       ToHex(Derive(password, salt, cost_)));
+}
+
+bool PasswordHasher::Matches(std::string_view password, std::string_view stored) {
+    const std::vector<std::string_view> fields = Split(stored, '$');
+    if (fields.size() != 6 || fields[0] != "scrypt") throw Error("a stored password hash is damaged");
+    const auto number = [&](size_t field) { return ParseNumber<uint64_t>(fields[field]).value(); };
+    return SecretsEqual(Derive(password, FromHex(fields[4]), {number(1), number(2), number(3)}), FromHex(fields[5]));
+}
+
+Bytes PasswordHasher::Derive(std::string_view password, ByteView salt, ScryptCost cost) {
+    const std::lock_guard lock(mutex_);
+    return Scrypt(password, salt, cost);
+}
+
+}  // namespace fizzwick::server

@@ -1,0 +1,125 @@
+#include "server/accounts/registration.h"
+
+#include "base/text.h"
+#include "server/accounts/email_address.h"
+#include "server/backend/routes.h"
+
+namespace fizzwick::server {
+namespace {
+
+using namespace services;
+
+constexpr int64_t kRecoveryCodeSeconds = 60 * 60;
+constexpr int64_t kSecondsBetweenMails = 60;
+
+void ExpectPassword(std::string_view password) {
+    ExpectText("password", password, 6, 100);
+}
+
+void ExpectFreeToRegister(const Player& player, const AddUsernamePassword& request) {
+    if (player.store.QueryOne("SELECT 1 FROM players WHERE id = ? AND email IS NOT NULL", {player.id})) {
+        throw Refusal(ErrorCode::NotAllowed, "This account is already registered.");
+    }
+    if (player.store.QueryOne("SELECT 1 FROM players WHERE email = ?", {request.Email})) {
+        throw Refusal(ErrorCode::AlreadyTaken, "That e-mail address is already in use.");
+    }
+    // The game makes the user name the display name next, and has no way to tell the player if that fails.
+    if (player.store.QueryOne("SELECT 1 FROM players WHERE (username = ?1 OR display_name = ?1) AND id != ?2",
+                              {Trim(request.Username), player.id})) {
+        throw Refusal(ErrorCode::AlreadyTaken, "That user name is already taken.");
+    }
+}
+
+AddUsernamePasswordResult Register(World& world, const Caller& caller, const AddUsernamePassword& request) {
+    const std::string username(Trim(request.Username));
+    ExpectText("user name", username, 3, 25);
+    ExpectEmailAddress(request.Email);
+    ExpectPassword(request.Password);
+    // Checked before the hash too, so that a request that is bound to fail costs nothing.
+    AsPlayer(world, caller, [&](Player& player) { ExpectFreeToRegister(player, request); });
+    const std::string hash = world.passwords.Hash(request.Password);
+    AsPlayer(world, caller, [&](Player& player) {
+        ExpectFreeToRegister(player, request);
+        player.store.Run("UPDATE players SET username = ?, email = ?, password_hash = ? WHERE id = ?",
+                         {username, request.Email, hash, player.id});
+    });
+    return {username};
+}
+
+LoginResult Login(World& world, const Caller& caller, const LoginWithEmailAddress& request) {
+    const std::string account = Sha256Hex(ToLower(request.Email));
+    world.loginThrottle.Begin(caller.address, account);
+    const auto find = [&] {
+        return world.store.QueryOne("SELECT id, password_hash FROM players WHERE email = ?", {request.Email});
+    };
+    const Refusal wrong(ErrorCode::WrongCredentials, "The e-mail address or the password is wrong.");
+    const std::optional<Row> found = world.store.Transact(find);
+    if (!found || !world.passwords.Matches(request.Password, found->Text(1))) throw wrong;
+    world.loginThrottle.Succeed(caller.address, account);
+    return world.store.Transact([&] {
+        if (find()->Text(1) != found->Text(1)) throw wrong;  // Reset while it was being checked.
+        return OpenSession(world, found->Text(0));
+    });
+}
+
+/// Delivering what lies in the outbox is left to the operator's mail system.
+void PostRecoveryMail(const World& world, const Row& account, const std::string& code) {
+    std::string mail = ReplaceAll(world.content.recoveryMail, "{LINK}", world.options.publicUrl + "/recover#" + code);
+    mail = fmt::format("To: {}\n{}", account.Text(2), ReplaceAll(mail, "{NAME}", account.Text(1)));
+    ReplaceFile(world.options.dataFolder / "outbox" / fmt::format("recovery-{}.eml", account.Text(0)), mail,
+                FileAccess::OwnerOnly);
+}
+
+EmptyResult SendRecoveryMail(World& world, const Caller& caller, const SendAccountRecoveryEmail& request) {
+    ExpectTitle(world, request.TitleId);
+    world.loginThrottle.Begin(caller.address);
+    world.store.Transact([&] {
+        const std::optional<Row> account =
+            world.store.QueryOne("SELECT id, username, email FROM players WHERE email = ?", {request.Email});
+        if (!account) throw Refusal(ErrorCode::AccountNotFound, "No account has that e-mail address.");
+        const bool justSent = world.store
+                                  .QueryOne("SELECT 1 FROM recoveries WHERE player = ? AND issued > ?",
+                                            {account->Text(0), world.Now() - kSecondsBetweenMails})
+                                  .has_value();
+        if (justSent) return;
+        const std::string code = RandomToken();
+        world.store.Run("INSERT OR REPLACE INTO recoveries VALUES (?, ?, ?)",
+                        {account->Text(0), Sha256Hex(code), world.Now()});
+        PostRecoveryMail(world, *account, code);
+    });
+    world.loginThrottle.Succeed(caller.address);
+    return {};
+}
+
+std::string PlayerToRecover(World& world, std::string_view code) {
+    const std::optional<Row> row = world.store.QueryOne("SELECT player FROM recoveries WHERE hash = ? AND issued > ?",
+                                                        {Sha256Hex(code), world.Now() - kRecoveryCodeSeconds});
+    if (!row) throw Refusal(ErrorCode::NotFound, "This link has expired or was already used.");
+    return row->Text(0);
+}
+
+/// Whoever knew the old password may have signed in and linked a device, so all of those go with it.
+EmptyResult SetNewPassword(World& world, const Caller&, const ResetPassword& request) {
+    ExpectPassword(request.Password);
+    world.store.Transact([&] { PlayerToRecover(world, request.Code); });
+    const std::string hash = world.passwords.Hash(request.Password);
+    world.store.Transact([&] {
+        const std::string id = PlayerToRecover(world, request.Code);
+        world.store.Run("UPDATE players SET password_hash = ? WHERE id = ?", {hash, id});
+        world.store.Run("DELETE FROM recoveries WHERE player = ?", {id});
+        world.store.Run("DELETE FROM sessions WHERE player = ?", {id});
+        world.store.Run("DELETE FROM identities WHERE player = ?", {id});
+    });
+    return {};
+}
+
+}  // namespace
+
+void AddRegistrationRoutes(Routes& routes) {
+    routes.AddUnguarded<AddUsernamePassword>(Register);
+    routes.AddUnguarded<LoginWithEmailAddress>(Login);
+    routes.AddUnguarded<SendAccountRecoveryEmail>(SendRecoveryMail);
+    routes.AddUnguarded<ResetPassword>(SetNewPassword);
+}
+
+}  // namespace fizzwick::server

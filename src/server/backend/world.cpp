@@ -1,0 +1,23 @@
+#include "server/backend/world.h"
+
+namespace fizzwick::server {
+
+World::World(ServerOptions serverOptions, const Clock& serverClock)
+    : options(std::move(serverOptions)),
+      clock(serverClock),
+      content(Content::Load(options.assetFolder)),
+      store(options.dataFolder / "server.sqlite"),
+      random(options.seed ? *options.seed : ByteReader(RandomBytes(8)).Read<uint64_t>()),
+      accessTokens(clock),
+      loginThrottle(clock),
+      passwords(options.passwordCost) {}
+
+UnixTime World::Now() const {
+    return std::chrono::floor<std::chrono::seconds>(clock.Now()).time_since_epoch().count();
+}
+
+size_t World::Draw(const std::vector<double>& weights) {
+    return std::discrete_distribution<size_t>(weights.begin(), weights.end())(random);
+}
+
+}  // namespace fizzwick::server

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <random>
+
+#include "base/clock.h"
+#include "server/accounts/access_tokens.h"
+#include "server/accounts/login_throttle.h"
+#include "server/accounts/password_hasher.h"
+#include "server/backend/current_matches.h"
+#include "server/content/content.h"
+#include "server/server_options.h"
+#include "server/store/store.h"
+
+namespace fizzwick::server {
+
+/// What all requests share. Any thread may use it; `store` and `random` only inside `store.Transact`.
+struct World {
+    World(ServerOptions serverOptions, const Clock& serverClock);
+
+    UnixTime Now() const;
+
+    /// An index drawn in proportion to the weights, of which at least one is above 0.
+    size_t Draw(const std::vector<double>& weights);
+
+    const ServerOptions options;
+    const Clock& clock;
+    // Before the store, so that faulty content leaves the data folder untouched.
+    const Content content;
+    Store store;
+    std::mt19937_64 random;
+    AccessTokens accessTokens;
+    LoginThrottle loginThrottle;
+    PasswordHasher passwords;
+    CurrentMatches currentMatches;
+};
+
+}  // namespace fizzwick::server

@@ -1,0 +1,169 @@
+#include "server/progression/match_reports.h"
+
+#include <algorithm>
+
+#include "server/backend/routes.h"
+#include "server/economy/boosts.h"
+#include "server/progression/leaderboards.h"
+#include "server/progression/levels.h"
+#include "server/progression/seasons.h"
+
+namespace fizzwick::server {
+namespace {
+
+using namespace services;
+
+constexpr std::string_view kModesWithoutRewards[] = {"Custom", "Tournament", "Quickplay", "Tutorial"};
+constexpr int kMaxPlayers = 65;
+constexpr int kMaxWinsRequired = 20;
+constexpr int kMaxDraws = 20;
+// No match is over this soon after the one before.
+constexpr int64_t kShortestMatchSeconds = 5;
+// The same report this soon is the game trying again after an answer was lost.
+constexpr int64_t kRetrySeconds = 20;
+// A boost may run out between the game's reckoning and the server's.
+constexpr int64_t kBoostGraceSeconds = 60;
+
+struct LastReport {
+    static constexpr std::string_view kKey = "lastReport";
+
+    UnixTime time = 0;
+    std::string match;
+    std::string report;
+    ProcessedMatchResult answer;
+    /// What an ad may still add.
+    int adXp = 0;
+
+    void Members(JsonMembers& member) {
+        member("time", time);
+        member("match", match);
+        member("report", report);
+        member("answer", answer);
+        member("adXp", adXp);
+    }
+};
+
+/// Taken when a ranked match starts and given back with its report, so that it sticks to a player who vanishes.
+struct Penalty {
+    static constexpr std::string_view kKey = "penalty";
+
+    bool booked = false;
+    std::string match;
+    int season = 0;
+    int points = 0;
+
+    void Members(JsonMembers& member) {
+        member("booked", booked);
+        member("match", match);
+        member("season", season);
+        member("points", points);
+    }
+};
+
+void ExpectPossible(bool possible, std::string_view what) {
+    if (!possible) throw Refusal(ErrorCode::NotAllowed, "This match report is impossible: {}.", what);
+}
+
+void ExpectPossibleFigures(const MatchResult& report) {
+    ExpectPossible(report.PlayerCount >= 1 && report.PlayerCount <= kMaxPlayers, "the number of players");
+    ExpectPossible(report.WinsRequired >= 0 && report.WinsRequired <= kMaxWinsRequired, "the wins required");
+    ExpectPossible(report.DrawCount >= 0 && report.DrawCount <= kMaxDraws, "the number of draws");
+    // The place is counted among the session's slots, of which a spectator has one.
+    ExpectPossible(report.Rank <= report.PlayerCount + 1, "the place");
+    const int mostRounds = report.PlayerCount * std::max(report.WinsRequired - 1, 0) + 1 + report.DrawCount;
+    ExpectPossible(report.KillCount >= 0 && report.KillCount <= mostRounds * report.PlayerCount, "the knock-outs");
+}
+
+/// Reckons as the game does, and uses the multiplier that the game used, so that both show the same XP.
+ProcessedMatchResult Reckon(Player& player, const MatchResult& report, const PostGameReward& reward) {
+    const int placeXp = RewardForPlace(reward.RankXP, report.Rank);
+    const int killXp = report.KillCount * reward.KillXP;
+    const int plainXp = placeXp + killXp;
+    ExpectPossible(report.XP >= 0 && report.XP <= plainXp * XpMultiplier(player, kBoostGraceSeconds), "the XP");
+    const int multiplier = plainXp > 0 ? std::max(report.XP / plainXp, 1) : 1;
+    return {.SPBonus = RewardForPlace(reward.RankSP, report.Rank) * SpMultiplier(player),
+            .PositionBonus = placeXp * multiplier,
+            .KillBonus = killXp * multiplier};
+}
+
+void BookPenalty(Player& player) {
+    const std::string match = player.world.currentMatches.Of(player.id);
+    const auto earlier = player.Load<Penalty>();
+    if (earlier.booked && earlier.match == match) return;
+    EnterCurrentSeason(player);
+    const int points = -AddToStatistic(player, Statistic::RankingPoints, -player.content.season.quitPenalty);
+    player.Save(Penalty{true, match, player.content.calendar.SeasonAt(player.now), points});
+}
+
+void SettleRanking(Player& player, const MatchResult& report, ProcessedMatchResult& result) {
+    const RankingPointsRewards& rules = player.content.ranking;
+    const auto penalty = player.Load<Penalty>();
+    const int taken = penalty.season == player.content.calendar.SeasonAt(player.now) ? penalty.points : 0;
+    player.Save(Penalty{});
+    if (report.Rank < 1) {
+        result.RankingPoints = -taken;
+    } else {
+        AddToStatistic(player, Statistic::RankingPoints, taken);
+        const int tierBefore = RankTier(player);
+        const bool small = report.PlayerCount <= std::ssize(rules.BrawlRP) + 1;
+        const std::vector<int>& table = small ? rules.BrawlRP : rules.RumbleRP;
+        const int points = RewardForPlace(table, std::min(report.Rank, static_cast<int>(table.size())));
+        result.RankingPoints = AddToStatistic(player, Statistic::RankingPoints, points);
+        result.DidRankUp = RankTier(player) > tierBefore;
+    }
+    player.SetTag("RankUp", result.DidRankUp);
+}
+
+ProcessedMatchResult Award(Player& player, const MatchResult& report) {
+    const PostGameReward* reward = player.content.matchRewards.ForMode(report.GameMode);
+    if (!reward) {
+        ExpectPossible(std::ranges::count(kModesWithoutRewards, report.GameMode), "the game mode");
+        return {};
+    }
+    ExpectPossibleFigures(report);
+    ProcessedMatchResult result = Reckon(player, report, *reward);
+    AddSeasonPoints(player, result.SPBonus);
+    AddXp(player, result.PositionBonus + result.KillBonus);
+    AddToStatistic(player, Statistic::Kills, report.KillCount);
+    if (report.Rank == 1) {
+        AddToStatistic(player, Statistic::Wins, 1);
+        AddToStatistic(player, Statistic::WinsCurrentSeason, 1);
+    }
+    if (report.GameMode == "Ranked") SettleRanking(player, report, result);
+    return result;
+}
+
+ProcessedMatchResult ProcessReport(CloudCall& call) {
+    Player& player = call.player;
+    auto report = call.EncodedArgument<MatchResult>("matchResult");
+    // Gathered anew for each attempt, and no part of the reckoning.
+    report.RankingData = {};
+    const std::string match = player.world.currentMatches.Of(player.id);
+    const auto last = player.Load<LastReport>();
+    const int64_t since = std::abs(player.now - last.time);
+    if (last.report == WriteJson(report) && last.match == match && since < kRetrySeconds) return last.answer;
+    ExpectPossible(since >= kShortestMatchSeconds, "it follows the last one too soon");
+
+    const ProcessedMatchResult result = Award(player, report);
+    player.Save(LastReport{player.now, match, WriteJson(report), result, result.PositionBonus + result.KillBonus});
+    return result;
+}
+
+void AwardAdXp(CloudCall& call) {
+    const int xp = call.Argument<int>("xp");
+    auto last = call.player.Load<LastReport>();
+    if (xp < 0 || xp > last.adXp) throw Refusal(ErrorCode::NotAllowed, "There is no such bonus to collect.");
+    AddXp(call.player, xp);
+    last.adXp = 0;
+    call.player.Save(last);
+}
+
+}  // namespace
+
+void AddMatchReportRoutes(Routes& routes) {
+    routes.AddFunction("ProcessMatchResult", ProcessReport);
+    routes.AddFunction("RequestRewardedAdXp", AwardAdXp);
+    routes.AddFunction("AddRageQuitPenalty", BookPenalty);
+}
+
+}  // namespace fizzwick::server

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace fizzwick::server {
+
+/// The text of a statement. Only a constant will do, so outside input can reach SQL as a bound parameter alone.
+struct Sql {
+    consteval Sql(const char* constant) : text(constant) {}
+
+    const char* text;
+};
+
+/// A parameter. It views a text, and does not keep it.
+struct SqlParameter {
+    SqlParameter(std::string_view text) : value(text) {}
+    SqlParameter(const std::string& text) : value(std::string_view(text)) {}
+    SqlParameter(const char* text) : value(std::string_view(text)) {}
+    SqlParameter(std::integral auto number) : value(static_cast<int64_t>(number)) {}
+
+    template <class T>
+    SqlParameter(const std::optional<T>& maybe) {
+        if (maybe) value = SqlParameter(*maybe).value;
+    }
+
+    std::variant<std::monostate, int64_t, std::string_view> value;
+};
+
+struct Row {
+    std::vector<std::variant<std::monostate, int64_t, std::string>> columns;
+
+    int64_t Integer(size_t column) const { return std::get<int64_t>(columns.at(column)); }
+    int Int(size_t column) const { return static_cast<int>(Integer(column)); }
+    const std::string& Text(size_t column) const { return std::get<std::string>(columns.at(column)); }
+
+    /// None for NULL. T is int64_t or std::string.
+    template <class T>
+    std::optional<T> Optional(size_t column) const {
+        const T* value = std::get_if<T>(&columns.at(column));
+        return value ? std::optional(*value) : std::nullopt;
+    }
+};
+
+/// The server's SQLite file. It is used only inside Transact, by one thread at a time.
+class Store {
+public:
+    using Parameters = std::initializer_list<SqlParameter>;
+
+    /// Makes the file, or brings its schema up to date. Throws an Error, and leaves the file as it is, when it cannot
+    /// be written or comes from a newer version.
+    explicit Store(const std::filesystem::path& file);
+    ~Store();
+
+    /// Runs `work` as one transaction: on disk when this returns, and without a trace when `work` throws.
+    template <class Work>
+    auto Transact(Work work) {
+        Transaction transaction(*this);
+        if constexpr (std::is_void_v<decltype(work())>) {
+            work();
+            transaction.Commit();
+        } else {
+            auto result = work();
+            transaction.Commit();
+            return result;
+        }
+    }
+
+    /// Returns the number of rows changed.
+    int Run(Sql sql, Parameters parameters = {});
+    std::vector<Row> Query(Sql sql, Parameters parameters = {});
+    std::optional<Row> QueryOne(Sql sql, Parameters parameters = {});
+
+private:
+    class Transaction {
+    public:
+        explicit Transaction(Store& store);
+        ~Transaction();
+        void Commit();
+
+    private:
+        Store& store_;
+        std::lock_guard<std::mutex> lock_;
+    };
+
+    struct Database;
+
+    std::mutex mutex_;
+    std::unique_ptr<Database> database_;
+};
+
+}  // namespace fizzwick::server
