@@ -23,16 +23,22 @@ void LoginThrottle::Begin(std::string_view address, std::string_view account) {
     Forget();
     ExpectTurn(byAddress_, address, kFreeFailuresPerAddress);
     ExpectTurn(byAccount_, account, kFreeFailuresPerAccount);
-    const auto count = [&](Failures& failures) { failures = {failures.count + 1, clock_.Elapsed()}; };
-    count(byAddress_[std::string(address)]);
-    if (!account.empty()) count(byAccount_[std::string(account)]);
+    if (!account.empty()) Count(byAccount_, account);
 }
 
-void LoginThrottle::Succeed(std::string_view address, std::string_view account) {
+void LoginThrottle::Fail(std::string_view address) {
+    const std::lock_guard lock(mutex_);
+    Count(byAddress_, address);
+}
+
+void LoginThrottle::Succeed(std::string_view account) {
     const std::lock_guard lock(mutex_);
     byAccount_.erase(std::string(account));
-    const auto found = byAddress_.find(address);
-    if (found != byAddress_.end() && --found->second.count <= 0) byAddress_.erase(found);
+}
+
+void LoginThrottle::Count(Table& table, std::string_view key) {
+    Failures& failures = table[std::string(key)];
+    failures = {failures.count + 1, clock_.Elapsed()};
 }
 
 void LoginThrottle::Forget() {

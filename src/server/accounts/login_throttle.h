@@ -14,12 +14,14 @@ class LoginThrottle {
 public:
     explicit LoginThrottle(const Clock& clock) : clock_(clock) {}
 
-    /// Counts an attempt as failed from its start, so that many at once gain nothing. Throws a Refusal while the
-    /// address, or the account if one is named, has to wait.
+    /// Throws a Refusal while the address, or the account if one is named, has to wait. Against the account the attempt
+    /// counts as failed from its start, so that many at once gain nothing.
     void Begin(std::string_view address, std::string_view account = {});
 
-    /// Takes that attempt back. The address's other failures stand: signing in to one's own account does not clear them.
-    void Succeed(std::string_view address, std::string_view account = {});
+    /// No success takes this back: a guesser could always sign in to an account of their own in between.
+    void Fail(std::string_view address);
+
+    void Succeed(std::string_view account);
 
 private:
     struct Failures {
@@ -28,6 +30,7 @@ private:
     };
     using Table = std::map<std::string, Failures, std::less<>>;
 
+    void Count(Table& table, std::string_view key);
     void Forget();
     void ExpectTurn(const Table& table, std::string_view key, int freeFailures) const;
 

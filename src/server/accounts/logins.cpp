@@ -44,16 +44,17 @@ std::string CreatePlayer(World& world) {
 LoginResult Login(World& world, const Caller& caller, const Identity& identity, const auto& request) {
     ExpectTitle(world, request.TitleId);
     world.loginThrottle.Begin(caller.address);
-    LoginResult result = world.store.Transact([&] {
+    return world.store.Transact([&] {
         if (const auto owner = OwnerOf(world.store, identity)) return OpenSession(world, *owner, identity.hash);
-        if (!request.CreateAccount) throw Refusal(ErrorCode::AccountNotFound, "There is no account for this device.");
+        if (!request.CreateAccount) {
+            world.loginThrottle.Fail(caller.address);
+            throw Refusal(ErrorCode::AccountNotFound, "There is no account for this device.");
+        }
         LoginResult created = OpenSession(world, CreatePlayer(world), identity.hash);
         Assign(world.store, identity, created.PlayFabId);
         created.NewlyCreated = true;
         return created;
     });
-    world.loginThrottle.Succeed(caller.address);
-    return result;
 }
 
 void Link(Player& player, const Caller& caller, const Identity& identity, bool force) {

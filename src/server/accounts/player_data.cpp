@@ -19,7 +19,8 @@ struct Badges : AllNotifications {
 
 /// No keys means all of them.
 DataResult Select(DataResult all, const std::vector<std::string>& keys) {
-    if (!keys.empty()) std::erase_if(all.Data, [&](const auto& entry) { return !std::ranges::count(keys, entry.first); });
+    if (!keys.empty())
+        std::erase_if(all.Data, [&](const auto& entry) { return !std::ranges::count(keys, entry.first); });
     return all;
 }
 

@@ -12,7 +12,8 @@ using namespace services;
 constexpr size_t kMaxTags = 32;
 
 AccountInfoResult ReadOwnAccount(Player& player, const GetPlayerCombinedInfo&) {
-    const Row row = *player.store.QueryOne("SELECT display_name, username, email FROM players WHERE id = ?", {player.id});
+    const Row row =
+        *player.store.QueryOne("SELECT display_name, username, email FROM players WHERE id = ?", {player.id});
     return {AccountInfo{player.id, row.Optional<std::string>(0), row.Optional<std::string>(1),
                         row.Optional<std::string>(2)}};
 }
@@ -65,7 +66,8 @@ PlayerTagsResult ReadTags(Player& player, const GetPlayerTags& request) {
 }
 
 std::string TagOf(const CloudCall& call) {
-    std::string tag = ReadFromClient([&] { return FromJson<std::string>(call.parameter, JsonNames::Exact, "the tag"); });
+    std::string tag =
+        ReadFromClient([&] { return FromJson<std::string>(call.parameter, JsonNames::Exact, "the tag"); });
     ExpectText("tag", tag, 1, 64);
     return tag;
 }

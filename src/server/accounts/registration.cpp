@@ -54,8 +54,11 @@ LoginResult Login(World& world, const Caller& caller, const LoginWithEmailAddres
     };
     const Refusal wrong(ErrorCode::WrongCredentials, "The e-mail address or the password is wrong.");
     const std::optional<Row> found = world.store.Transact(find);
-    if (!found || !world.passwords.Matches(request.Password, found->Text(1))) throw wrong;
-    world.loginThrottle.Succeed(caller.address, account);
+    if (!found || !world.passwords.Matches(request.Password, found->Text(1))) {
+        world.loginThrottle.Fail(caller.address);
+        throw wrong;
+    }
+    world.loginThrottle.Succeed(account);
     return world.store.Transact([&] {
         if (find()->Text(1) != found->Text(1)) throw wrong;  // Reset while it was being checked.
         return OpenSession(world, found->Text(0));
@@ -76,18 +79,19 @@ EmptyResult SendRecoveryMail(World& world, const Caller& caller, const SendAccou
     world.store.Transact([&] {
         const std::optional<Row> account =
             world.store.QueryOne("SELECT id, username, email FROM players WHERE email = ?", {request.Email});
-        if (!account) throw Refusal(ErrorCode::AccountNotFound, "No account has that e-mail address.");
-        const bool justSent = world.store
-                                  .QueryOne("SELECT 1 FROM recoveries WHERE player = ? AND issued > ?",
-                                            {account->Text(0), world.Now() - kSecondsBetweenMails})
-                                  .has_value();
+        if (!account) {
+            world.loginThrottle.Fail(caller.address);
+            throw Refusal(ErrorCode::AccountNotFound, "No account has that e-mail address.");
+        }
+        const std::optional<Row> justSent =
+            world.store.QueryOne("SELECT 1 FROM recoveries WHERE player = ? AND issued > ?",
+                                 {account->Text(0), world.Now() - kSecondsBetweenMails});
         if (justSent) return;
         const std::string code = RandomToken();
         world.store.Run("INSERT OR REPLACE INTO recoveries VALUES (?, ?, ?)",
                         {account->Text(0), Sha256Hex(code), world.Now()});
         PostRecoveryMail(world, *account, code);
     });
-    world.loginThrottle.Succeed(caller.address);
     return {};
 }
 

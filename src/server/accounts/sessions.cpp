@@ -26,8 +26,8 @@ services::LoginResult OpenSession(World& world, const std::string& playerId,
 
 std::string Authenticate(World& world, std::string_view ticket) {
     const std::string hash = Sha256Hex(ticket);
-    const std::optional<Row> session =
-        world.store.QueryOne("SELECT player, expires FROM sessions WHERE hash = ? AND expires > ?", {hash, world.Now()});
+    const std::optional<Row> session = world.store.QueryOne(
+        "SELECT player, expires FROM sessions WHERE hash = ? AND expires > ?", {hash, world.Now()});
     if (!session) throw Refusal(ErrorCode::NotSignedIn, "You are not signed in, or your session has expired.");
     const UnixTime renewed = world.Now() + kSessionLifetime.count();
     if (renewed - session->Integer(1) >= kRenewalStep.count()) {

@@ -20,7 +20,8 @@ public:
     const Routes& GetRoutes() const { return routes_; }
 
 private:
-    services::ExecuteCloudScriptResult RunCloudFunction(const Caller& caller, const services::ExecuteCloudScript& request);
+    services::ExecuteCloudScriptResult RunCloudFunction(const Caller& caller,
+                                                        const services::ExecuteCloudScript& request);
 
     World world_;
     Routes routes_;

@@ -75,9 +75,11 @@ Content Content::Load(const Path& assetFolder) {
     content.quests = ReadRecordFile<QuestRules>(folder / "quests.json");
     content.starterKit = ReadRecordFile<StarterKit>(folder / "new_player.json");
     content.recoveryMail = ReadTextFile(folder / "recovery/mail.txt");
+    content.recoveryPage = ReadTextFile(folder / "recovery/page.html");
 
     if (const std::vector<std::string> faults = FindContentFaults(content); !faults.empty()) {
-        throw Error("the content in {} does not fit together: {}", folder.string(), fmt::to_string(fmt::join(faults, "; ")));
+        throw Error("the content in {} does not fit together: {}", folder.string(),
+                    fmt::to_string(fmt::join(faults, "; ")));
     }
     return content;
 }

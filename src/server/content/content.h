@@ -108,6 +108,7 @@ struct Content {
     QuestRules quests;
     StarterKit starterKit;
     std::string recoveryMail;
+    std::string recoveryPage;
 };
 
 }  // namespace fizzwick::server

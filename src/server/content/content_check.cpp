@@ -42,7 +42,8 @@ private:
         for (const std::string& itemId : itemIds) ExpectItem(where, itemId);
     }
 
-    void ExpectAmounts(std::string_view where, const CurrencyAmounts& amounts, std::span<const std::string_view> known) {
+    void ExpectAmounts(std::string_view where, const CurrencyAmounts& amounts,
+                       std::span<const std::string_view> known) {
         for (const auto& [currency, amount] : amounts) {
             Expect(std::ranges::count(known, currency) && amount >= 0, "{} cannot use {} {}", where, amount, currency);
         }
@@ -142,8 +143,8 @@ private:
         int id = 1;
         for (const SeasonReward& reward : content_.season.rewards) {
             Expect(reward.id == id++, "the season's rewards must be numbered from 1");
-            Expect(reward.neededSeasonPoints > 0 && !reward.rewards.empty(), "season reward {} needs points and an item",
-                   reward.id);
+            Expect(reward.neededSeasonPoints > 0 && !reward.rewards.empty(),
+                   "season reward {} needs points and an item", reward.id);
             ExpectItems("the season", reward.rewards);
         }
         const std::vector<std::string>& boxes = content_.season.rankBoxes;
@@ -153,7 +154,8 @@ private:
         std::vector<int> coins;
         for (const std::string& boxId : boxes) {
             const CatalogItem* box = content_.FindItem(boxId);
-            if (box && box->Container) coins.push_back(FindAmount(box->Container->VirtualCurrencyContents, kCoins).value_or(0));
+            if (box && box->Container)
+                coins.push_back(FindAmount(box->Container->VirtualCurrencyContents, kCoins).value_or(0));
         }
         Expect(coins == ranking.EndOfSeasonRewards, "EndOfSeasonRewards must be the coins in the rank boxes");
     }

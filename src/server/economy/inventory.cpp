@@ -41,8 +41,9 @@ void Inventory::Credit(std::string_view currency, int amount) {
     } else if (currency == kRankingPointsCurrency) {
         AddToStatistic(player_, Statistic::RankingPoints, amount);
     } else {
-        player_.store.Run("INSERT INTO balances VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET amount = min(amount + ?3, ?4)",
-                          {player_.id, currency, amount, kMaxBalance});
+        player_.store.Run(
+            "INSERT INTO balances VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET amount = min(amount + ?3, ?4)",
+            {player_.id, currency, amount, kMaxBalance});
     }
 }
 
@@ -89,7 +90,8 @@ std::vector<ItemInstance> Inventory::Grant(std::string_view itemId) {
     const CatalogItem& item = player_.content.Item(itemId);
     if (!item.Bundle) return {Keep(item)};
 
-    std::vector granted{item.Consumable ? Keep(item) : ItemInstance{.ItemId = item.ItemId, .ItemClass = item.ItemClass}};
+    std::vector granted{item.Consumable ? Keep(item)
+                                        : ItemInstance{.ItemId = item.ItemId, .ItemClass = item.ItemClass}};
     Credit(item.Bundle->BundledVirtualCurrencies);
     for (const std::string& contentId : item.Bundle->BundledItems) {
         std::ranges::move(Grant(contentId), std::back_inserter(granted));

@@ -39,7 +39,8 @@ void UpgradeAbility(CloudCall& call) {
     }
     AbilityData& ability = *progress.GetAbilityData(request.Guid);
     const UpgradeData& row = rows[request.Level - 1];
-    if (request.Level != ability.Level + 1) throw Refusal(ErrorCode::NotAllowed, "That is not this ability's next level.");
+    if (request.Level != ability.Level + 1)
+        throw Refusal(ErrorCode::NotAllowed, "That is not this ability's next level.");
     if (progress.CurrentLevel < row.MinPlayerLevel) {
         throw Refusal(ErrorCode::NotAllowed, "You need to reach level {} first.", row.MinPlayerLevel);
     }

@@ -102,7 +102,8 @@ private:
         const std::vector<Quest>& pool = player_.content.quests.pool;
         const int level = LoadProgress(player_).CurrentLevel;
         std::vector<double> weights;
-        for (const Quest& quest : pool) weights.push_back(quest.unlockLvl > level || Holds(quest.name) ? 0 : quest.dropWeight);
+        for (const Quest& quest : pool)
+            weights.push_back(quest.unlockLvl > level || Holds(quest.name) ? 0 : quest.dropWeight);
         Quest quest = pool[player_.world.Draw(weights)];
         quest.enabled = true;
         quest.playerStatValueWhenCreated = Count(quest.playerStatString);

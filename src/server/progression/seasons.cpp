@@ -30,7 +30,8 @@ SeasonNote CurrentSeason(Player& player) {
     const auto season = player.Load<SeasonNote>();
     const SeasonNote current{.id = player.content.calendar.SeasonAt(player.now)};
     if (season.id >= current.id) return season;
-    if (const int tier = RankTier(player, season.id)) Inventory(player).Grant(player.content.season.rankBoxes[tier - 1]);
+    if (const int tier = RankTier(player, season.id))
+        Inventory(player).Grant(player.content.season.rankBoxes[tier - 1]);
     player.Save(current);
     return current;
 }
@@ -38,7 +39,8 @@ SeasonNote CurrentSeason(Player& player) {
 /// The points that reach the reward with this id, all before it included.
 int PointsUpTo(const Content& content, int rewardId) {
     int points = 0;
-    for (const SeasonReward& reward : content.season.rewards) points += reward.id <= rewardId ? reward.neededSeasonPoints : 0;
+    for (const SeasonReward& reward : content.season.rewards)
+        points += reward.id <= rewardId ? reward.neededSeasonPoints : 0;
     return points;
 }
 

@@ -23,7 +23,8 @@ Users ListUsers(const Player& player, Sql idsAndNames) {
 }
 
 Users Friends(const Player& player) {
-    return ListUsers(player, "SELECT id, display_name FROM friends f JOIN players ON id = friend WHERE player = ? ORDER BY f.rowid");
+    return ListUsers(
+        player, "SELECT id, display_name FROM friends f JOIN players ON id = friend WHERE player = ? ORDER BY f.rowid");
 }
 
 ReceivedFriendRequests Received(const Player& player) {
@@ -49,7 +50,8 @@ std::string UserIdIn(const CloudCall& call, std::string_view argument) {
 }
 
 void ExpectRequestFrom(const Player& player, std::string_view sender) {
-    if (!player.store.QueryOne("SELECT 1 FROM friend_requests WHERE sender = ? AND receiver = ?", {sender, player.id})) {
+    if (!player.store.QueryOne("SELECT 1 FROM friend_requests WHERE sender = ? AND receiver = ?",
+                               {sender, player.id})) {
         throw Refusal(ErrorCode::NotFound, "That player has sent you no friend request.");
     }
 }
@@ -91,7 +93,8 @@ ReceivedFriendRequests NoteReceivedRequests(CloudCall& call) {
 }
 
 ReceivedFriendRequests DropReceivedRequests(CloudCall& call) {
-    for (const auto& user : UsersIn(call, "friendRequests")) DropRequest(call.player.store, user.userId, call.player.id);
+    for (const auto& user : UsersIn(call, "friendRequests"))
+        DropRequest(call.player.store, user.userId, call.player.id);
     return Received(call.player);
 }
 
@@ -133,7 +136,8 @@ FriendsListResult ReadFriends(Player& player, const GetFriendsList&) {
 
 void AddFriendRoutes(Routes& routes) {
     routes.Add(ReadFriends);
-    routes.AddFunction("GetFriendRequests", [](Player& player) { return FriendRequests{Sent(player), Received(player)}; });
+    routes.AddFunction("GetFriendRequests",
+                       [](Player& player) { return FriendRequests{Sent(player), Received(player)}; });
     routes.AddFunction("GetReceivedFriendRequests", Received);
     routes.AddFunction("GetSentFriendRequests", Sent);
     routes.AddFunction("AddToSentFriendRequests", SendRequests);

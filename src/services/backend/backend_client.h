@@ -25,7 +25,7 @@ public:
         using Result = typename Request::Result;
         const auto read = [this, onResult = std::move(onResult)](std::string_view body) -> std::function<void()> {
             Result result = ReadJson<Result>(body, JsonNames::Exact, "the answer");
-            if constexpr (std::same_as<Result, LoginResult>) ticket_ = result.SessionTicket;
+            KeepTicket(result);
             return [onResult, result = std::move(result)] { onResult(result); };
         };
         Post(WriteJson(request), {Request::kName, read, std::move(onError)});
@@ -50,6 +50,9 @@ private:
         std::function<std::function<void()>(std::string_view body)> read;
         Callback<const BackendError&> onError;
     };
+
+    void KeepTicket(const LoginResult& login) { ticket_ = login.SessionTicket; }
+    void KeepTicket(const auto&) {}
 
     void Post(std::string body, Expected expected);
     static void Deliver(const Expected& expected, const BackendReply& reply);

@@ -32,6 +32,9 @@ class InlineTransport final : public BackendTransport {
 public:
     explicit InlineTransport(BackendHandler handler) : handler_(std::move(handler)) {}
 
+    /// Handles the calls that are left: they may be the last saves of a game that is closing.
+    ~InlineTransport() override { Receive(); }
+
     void Send(BackendCall call) override { calls_.push_back(std::move(call)); }
     std::vector<BackendReply> Receive() override;
 
@@ -46,7 +49,7 @@ public:
     /// `interrupt` is called from another thread to make a handler that is waiting give up.
     explicit ThreadedTransport(BackendHandler handler, std::function<void()> interrupt = {});
 
-    /// Gives the calls still under way a moment to go out: they may be the last saves of a game that is closing.
+    /// Gives the calls still under way a moment to go out.
     ~ThreadedTransport() override;
 
     void Send(BackendCall call) override;

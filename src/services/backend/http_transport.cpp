@@ -1,8 +1,8 @@
 #include "services/backend/http_transport.h"
 
-#include <csignal>
-
 #include <httplib.h>
+
+#include "base/broken_pipe.h"
 
 namespace fizzwick::services {
 namespace {
@@ -27,14 +27,6 @@ std::string Explain(httplib::Error error) {
         case httplib::Error::Canceled: return "The server's answer was too large.";
         default: return "The server could not be reached.";
     }
-}
-
-/// Writing to a closed TLS connection raises SIGPIPE, which would end the game.
-void BlockBrokenPipeOnThisThread() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
 class HttpCaller {

@@ -1,0 +1,39 @@
+#include "app/service_link.h"
+
+#include "engine/host/host.h"
+#include "engine/scene/app.h"
+#include "server/embedded_server.h"
+#include "services/service_clients.h"
+
+namespace fizzwick {
+namespace {
+
+using namespace services;
+
+std::shared_ptr<ServiceClients> StartOwnServer(App& app, bool virtualTime) {
+    server::ServerOptions options{.dataFolder = app.GetHost().DataFolder() / "server"};
+    if (virtualTime) options.seed = 1;
+    auto& own = app.Provide(std::make_shared<server::EmbeddedServer>(std::move(options), app.GetHost().GetClock()));
+    app.On(Phase::Network).Subscribe(&app, [&own] { own.server.realtime.Update(); });
+
+    const BackendHandler handler = [&own](const BackendCall& call) { return own.server.backend.Handle(call); };
+    std::unique_ptr<BackendTransport> transport;
+    if (virtualTime) {
+        transport = std::make_unique<InlineTransport>(handler);
+    } else {
+        transport = std::make_unique<ThreadedTransport>(handler);
+    }
+    return std::make_shared<ServiceClients>(std::move(transport), std::make_unique<InProcessDialer>(own.listener));
+}
+
+}  // namespace
+
+void InstallServices(App& app, const ServiceLinkOptions& options) {
+    ServiceClients& clients =
+        app.Provide(options.serverUrl.empty() ? StartOwnServer(app, options.virtualTime)
+                                              : std::make_shared<ServiceClients>(
+                                                    ServerAddress::FromUrl(options.serverUrl), options.authorityFile));
+    app.On(Phase::Network).Subscribe(&app, [&clients] { clients.backend.Service(); });
+}
+
+}  // namespace fizzwick

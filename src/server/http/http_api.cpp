@@ -1,0 +1,107 @@
+#include "server/http/http_api.h"
+
+#include "base/text.h"
+#include "base/version.h"
+
+namespace fizzwick::server {
+namespace {
+
+using namespace services;
+
+constexpr size_t kMaxHeaderBytes = 16 * 1024;
+// The library matches paths by regular expressions, which recurse for each character.
+constexpr size_t kMaxPathBytes = 128;
+
+void Respond(httplib::Response& response, const BackendReply& reply) {
+    response.status = reply.status;
+    response.set_content(reply.body, "application/json");
+}
+
+/// Why this request's body is not worth reading, if it is not.
+std::optional<BackendReply> Screen(const httplib::Request& request) {
+    const bool hasBody = request.method == "POST";
+    if (!hasBody && request.method != "GET" && request.method != "HEAD") {
+        return ErrorReply(ErrorCode::UnknownCall, "Only GET and POST are served here.");
+    }
+    if (request.path.size() > kMaxPathBytes) return ErrorReply(ErrorCode::TooLarge, "The path is too long.");
+    // A compressed body could unpack to any size.
+    if (request.has_header("Content-Encoding") || request.has_header("Transfer-Encoding")) {
+        return ErrorReply(ErrorCode::InvalidParams, "The body must be sent as it is, with its length.");
+    }
+    if (!hasBody) return std::nullopt;
+    const std::optional<uint64_t> length = ParseNumber<uint64_t>(request.get_header_value("Content-Length"));
+    if (!length) return ErrorReply(ErrorCode::InvalidParams, "The request has no Content-Length.");
+    if (*length > kMaxRequestBytes) return ErrorReply(ErrorCode::TooLarge, "The request is too large.");
+    return std::nullopt;
+}
+
+std::string TicketOf(const httplib::Request& request) {
+    constexpr std::string_view kScheme = "Bearer ";
+    const std::string header = request.get_header_value("Authorization");
+    return header.starts_with(kScheme) ? header.substr(kScheme.size()) : std::string();
+}
+
+/// A few bytes could otherwise ask for an answer thousands of times over, or for the slowest compression.
+void IgnoreCostlyWishes(httplib::Request& request) {
+    request.ranges.clear();
+    request.headers.erase("Accept-Encoding");
+}
+
+/// For the failures that the library finds by itself, and would report without a word.
+void Explain(const httplib::Request&, httplib::Response& response) {
+    if (!response.body.empty()) return;
+    const int status = response.status;
+    if (status == 404) {
+        Respond(response, ErrorReply(ErrorCode::UnknownCall, "There is nothing at this address."));
+    } else {
+        Respond(response,
+                {status, ErrorReply(ErrorCode::InvalidParams, "The request is malformed, too long or too slow.").body});
+    }
+}
+
+}  // namespace
+
+HttpApi::HttpApi(Backend& backend, BoundedStream& stream, std::chrono::milliseconds requestTime)
+    : backend_(backend), stream_(stream), requestTime_(requestTime) {
+    set_pre_routing_handler([this](const auto& request, auto& response) { return TurnAway(request, response); });
+    Get("/health", [](const auto&, auto& response) {
+        Respond(response, {.body = Json::Object({{"status", "ok"}, {"version", Version()}}).Dump()});
+    });
+    Get("/recover", [this](const auto&, auto& response) {
+        response.set_content(backend_.GetWorld().content.recoveryPage, "text/html; charset=utf-8");
+    });
+    Post(std::string(kApiPath) + ".*", Handler(std::bind_front(&HttpApi::Call, this)));
+    set_error_handler(Handler(Explain));
+    set_post_routing_handler([this](const auto&, auto& response) { Finish(response); });
+}
+
+bool HttpApi::AnswerNext(bool admitted) {
+    admitted_ = admitted;
+    inStep_ = false;
+    stream_.Allow(requestTime_, kMaxHeaderBytes + kMaxRequestBytes);
+    bool closedByClient = false;
+    return process_request(stream_, false, closedByClient, IgnoreCostlyWishes) && inStep_ && !closedByClient;
+}
+
+HttpApi::HandlerResponse HttpApi::TurnAway(const httplib::Request& request, httplib::Response& response) const {
+    const std::optional<BackendReply> refusal =
+        admitted_ ? Screen(request) : ErrorReply(ErrorCode::TooManyRequests, "Too many requests. Slow down.");
+    if (!refusal) return HandlerResponse::Unhandled;
+    Respond(response, *refusal);
+    return HandlerResponse::Handled;
+}
+
+void HttpApi::Call(const httplib::Request& request, httplib::Response& response) {
+    inStep_ = true;
+    const BackendCall call{request.path.substr(kApiPath.size()), TicketOf(request), request.body};
+    Respond(response, backend_.Handle(call, request.remote_addr));
+}
+
+/// The answer gets its own time: the request's may have gone on a slow client, or on waiting for the backend.
+void HttpApi::Finish(httplib::Response& response) {
+    stream_.Allow(requestTime_, 0);
+    response.headers.erase("Keep-Alive");
+    if (!inStep_ && !response.has_header("Connection")) response.set_header("Connection", "close");
+}
+
+}  // namespace fizzwick::server
