@@ -86,7 +86,7 @@ vec3 Diffuse(Surface surface, vec3 world, vec3 normal, float keyShare) {
 #if POINT_LIGHTS
     light += PointLights(world, normal);
 #endif
-    return surface.albedo * light * (1.0 - 0.55 * surface.metallic);
+    return surface.albedo * light * (1.0 - 0.45 * surface.metallic);
 }
 
 vec3 Shine(Surface surface, vec3 normal, vec3 toEye, float facing, float keyShare) {
@@ -99,14 +99,14 @@ vec3 Shine(Surface surface, vec3 normal, vec3 toEye, float facing, float keyShar
     float spread = (1.0 - dot(mirrored, toKey.xyz)) / (blur * blur * 0.5);
     float highlight = keyShare / (1.0 + spread * spread);
     float softbox = smoothstep(0.9 - 0.35 * blur, 0.95, dot(mirrored, toSoftbox.xyz));
-    vec3 studio = mix(ground.rgb * 0.5, sky.rgb * 1.5, smoothstep(-0.15 - blur, 0.15 + blur, mirrored.y));
+    vec3 studio = mix(ground.rgb * 0.5, sky.rgb * 2.2, smoothstep(-0.15 - blur, 0.15 + blur, mirrored.y));
     studio += surroundings.rgb * (1.0 - abs(mirrored.y)) * 2.0;
 
     vec3 tint = mix(vec3(1.0), surface.albedo * 1.3 + 0.12, surface.metallic);
-    float mirror = mix(gloss * (0.03 + 0.35 * grazing), 0.6, surface.metallic);
-    vec3 lamps = (keyColor.rgb * highlight * 0.45 + softbox * 0.3) * (gloss * gloss + surface.metallic * 0.6);
-    float rim = smoothstep(0.55, 0.05, facing) * Saturate(dot(normal, toRim.xyz));
-    return tint * (studio * mirror + lamps) + rimColor.rgb * rim * (0.3 + 0.5 * surface.albedo);
+    float mirror = mix(gloss * (0.02 + 0.3 * grazing), 0.6, surface.metallic);
+    vec3 lamps = (keyColor.rgb * highlight * 0.7 + softbox * 0.36) * (gloss * gloss + surface.metallic * 0.6);
+    float rim = (1.0 - smoothstep(0.15, 0.72, facing)) * Saturate(dot(normal, toRim.xyz));
+    return tint * (studio * mirror + lamps) + rimColor.rgb * rim * (0.35 + 0.6 * surface.albedo);
 }
 
 // Bends lit colours towards white instead of clipping them, so that only emission passes 1 and blooms.

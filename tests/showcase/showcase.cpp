@@ -29,24 +29,15 @@ Node& Showcase::LoadStage() {
     return Scenes::Instance().LoadNow("showcase_stage");
 }
 
-Node& Showcase::LoadArena() {
-    return LoadWithGrid(6, 5);
-}
-
-Node& Showcase::LoadCrowd(int side, int robots) {
-    Node& scene = LoadWithGrid(side / 2, side / 2);
-    for (int i = 0; i < robots; ++i) Place("robot", {i % 10 * 2 - 10, 0, i / 10 * 2 - 5}, scene);
-    return scene;
-}
-
 void Showcase::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) app.Step(1.0f / 60);
 }
 
-Node& Showcase::LoadWithGrid(int halfWidth, int halfDepth) {
+Node& Showcase::LoadArena(int robots, glm::ivec2 cells) {
     Node& scene = Scenes::Instance().LoadNow("showcase_arena");
-    for (int z = -halfDepth; z <= halfDepth; ++z) {
-        for (int x = -halfWidth; x <= halfWidth; ++x) {
+    for (int i = 4; i < robots; ++i) Place("robot", {i % 10 * 2 - 10, 0, i / 10 * 2 - 5}, scene);
+    for (int z = -cells.y / 2; z <= cells.y / 2; ++z) {
+        for (int x = -cells.x / 2; x <= cells.x / 2; ++x) {
             const Vec3 cell(x, 0, z);
             Place("tile", cell, scene);
             if (x % 2 != 0 && z % 2 == 0) {

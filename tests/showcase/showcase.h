@@ -15,18 +15,13 @@ public:
 
     /// A podium with two robots, a bomb and every kind of shape.
     Node& LoadStage();
-    /// A 13 x 11 arena with four robots and a blast.
-    Node& LoadArena();
-    /// An arena of `side` x `side` cells with `robots` more near its middle, where the camera is.
-    Node& LoadCrowd(int side, int robots);
+    /// An arena in mid-match, with four robots or more. The camera shows the 13 x 11 cells in its middle.
+    Node& LoadArena(int robots = 4, glm::ivec2 cells = {13, 11});
 
     void Step(int frames);
 
     HeadlessHost host;
     App app{host};
-
-private:
-    Node& LoadWithGrid(int halfWidth, int halfDepth);
 };
 
 }  // namespace fizzwick

@@ -11,8 +11,8 @@ namespace fizzwick {
 /// The light that comes from all around, and the haze.
 struct AmbientLight {
     /// Fills what faces up, and what faces down.
-    Color sky = Color::Rgb(0xA3AEDC);
-    Color ground = Color::Rgb(0x776A94);
+    Color sky = Color::Rgb(0x949FD0);
+    Color ground = Color::Rgb(0x6E6290);
     /// Catches the edges of shapes from behind.
     Color rim = Color::Rgb(0x9CC8FF);
 

@@ -2,17 +2,13 @@
 
 #include <cstdlib>
 
-#include <gmock/gmock.h>
 
-#include "base/log.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/lighting/lighting.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_collection.h"
-#include "engine/scene/loader.h"
-#include "engine/scene/scene.h"
-#include "showcase/showcase.h"
+#include "engine/render/render_fixture.h"
 
 namespace fizzwick {
 namespace {
@@ -27,17 +23,13 @@ MATCHER_P(Looks, rgb, "") {
            std::abs(arg.b - (rgb & 255)) < 8;
 }
 
-class PictureTest : public testing::Test, protected Showcase {
+class PictureTest : public RenderFixture {
 protected:
     PictureTest() { host.SetResolution({128, 128}); }
-    ~PictureTest() override { EXPECT_THAT(log.Errors(), testing::IsEmpty()); }
 
     /// A camera that shows -4 to 4 in X and Y on black, and `nodes` before it.
     void LoadFlat(std::string_view nodes, std::string_view camera = "postProcessing='false'") {
-        LoadNode(
-            fmt::format("<Node name='Test'><Camera name='Camera' position='0 0 -10' orthographic='true' "
-                        "orthographicSize='4' background='#000000' glow='#000000' {}/>{}</Node>",
-                        camera, nodes));
+        Load(nodes, fmt::format("orthographic='true' orthographicSize='4' background='#000000' glow='#000000' {}", camera));
     }
 
     void Shoot() {
@@ -50,7 +42,6 @@ protected:
         return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
 
-    LogCapture log;
     Renderer renderer{app};
     Bitmap picture;
 };
@@ -83,10 +74,10 @@ TEST_F(PictureTest, BlendsMapsAndMirroredMeshesLandWhereTheCameraSays) {
         <MeshRenderer name="Mirrored" mesh="Quad" material="unlit" color="#0000FF" position="-3 -2 0" scale="-1 1 1"/>
         <MeshRenderer name="Backwards" mesh="Quad" material="unlit" position="-1 -2 0" rotation="0 180 0"/>
         <MeshRenderer name="Mapped" mesh="Quad size=2" material="unlit" position="2 -2 0"/>)");
-    FindNode("Multiplied")->Get<MeshRenderer>()->OwnMaterial()->SetBlend(SurfaceBlend::Multiply);
+    Find<MeshRenderer>("Multiplied").OwnMaterial()->SetBlend(SurfaceBlend::Multiply);
     Bitmap redOverGreen(1, 2, {255, 0, 0, 255});
     redOverGreen.At(0, 1) = {0, 255, 0, 255};
-    const Material mapped = FindNode("Mapped")->Get<MeshRenderer>()->OwnMaterial();
+    const Material mapped = Find<MeshRenderer>("Mapped").OwnMaterial();
     mapped->baseMap = Texture(redOverGreen, {.repeat = true, .smooth = false});
     Shoot();
 
@@ -120,7 +111,7 @@ TEST_F(PictureTest, ShadowsLampsBurnAndFogChangeTheLightOnASurface) {
     EXPECT_NEAR(Brightness(At({0, 2, 0})), lit, 8);
     EXPECT_NEAR(At({2, -2, 0}).r, At({2, -2, 0}).g, 8);
 
-    FindNode("Wall")->Get<MeshRenderer>()->overrides.SetFloat("_BurnAmount", 1);
+    Find<MeshRenderer>("Wall").overrides.SetFloat("_BurnAmount", 1);
     Shoot();
     EXPECT_LT(At({-2, -2, 0}).b, 70);
 
@@ -150,10 +141,10 @@ TEST_F(PictureTest, ATextureKeepsWhatItsCameraSawAtTheCallUprightAndWithAlpha) {
         <MeshRenderer name="Wall" mesh="Quad size=8" material="unlit" color="#0000FF" position="0 0 1"/>
         <MeshRenderer name="Screen" mesh="Quad size=4" material="unlit"/>)");
     const Texture portrait = Texture::Target(32, 32);
-    const Material screen = FindNode("Screen")->Get<MeshRenderer>()->OwnMaterial();
+    const Material screen = Find<MeshRenderer>("Screen").OwnMaterial();
     screen->SetTexture("_BaseMap", portrait);
     screen->SetBlend(SurfaceBlend::Alpha);
-    FindNode("Test")->Find("Portrait")->Get<Camera>()->RenderTo(portrait);
+    Find<Camera>("Portrait").RenderTo(portrait);
     FindNode("Model")->DestroyNow();
 
     for (int frame = 0; frame < 2; ++frame) {

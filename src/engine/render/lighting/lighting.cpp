@@ -7,7 +7,7 @@ namespace fizzwick {
 namespace {
 
 // With the fill light, this shows a face that looks at the key light in about its own colour.
-constexpr float kKeyBrightness = 0.78f;
+constexpr float kKeyBrightness = 0.8f;
 
 }  // namespace
 

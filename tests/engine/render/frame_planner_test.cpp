@@ -1,0 +1,126 @@
+#include "engine/render/cameras/camera.h"
+#include "engine/render/drawables/mesh_renderer.h"
+#include "engine/render/render_fixture.h"
+
+namespace fizzwick {
+namespace {
+
+using FramePlannerTest = RenderFixture;
+
+int CountInstances(const std::vector<MeshBatch>& batches) {
+    int count = 0;
+    for (const MeshBatch& batch : batches) count += batch.instanceCount;
+    return count;
+}
+
+TEST_F(FramePlannerTest, ACrowdedLargeArenaTakesNoMoreCallsThanASmallOneAndLowKeepsItsBudget) {
+    LoadArena();
+    Step(1);
+    const int calls = Plan().DrawCalls();
+    EXPECT_LT(calls, 40);
+    app.Get<RenderQuality>().SetLevel(0);
+    EXPECT_LT(Plan().Triangles(), 40'000);
+
+    app.Get<RenderQuality>().SetLevel(2);
+    LoadArena(50, {41, 41});
+    Step(1);
+    const Shot crowd = Plan();
+    EXPECT_EQ(crowd.DrawCalls(), calls);
+    EXPECT_LT(CountInstances(crowd.opaque), 41 * 41);
+}
+
+TEST_F(FramePlannerTest, LeavesOutWhatIsHiddenOffOnAnotherLayerOrOutOfViewButKeepsShadowsFromTheEdge) {
+    Load(R"(<MeshRenderer name="Shown" mesh="Box" layer="Bot"/>
+            <MeshRenderer name="JustOutside" mesh="Box" layer="Bot" position="0 5.5 0"/>
+            <MeshRenderer name="Behind" mesh="Box" layer="Bot" position="0 0 -20"/>
+            <MeshRenderer name="Hidden" mesh="Box" layer="Bot" hidden="true"/>
+            <MeshRenderer name="Off" mesh="Box" layer="Bot" active="false"/>
+            <MeshRenderer name="Flattened" mesh="Box" layer="Bot" scale="0"/>
+            <MeshRenderer name="OtherLayer" mesh="Box"/>)", "layers='Bot'");
+    EXPECT_EQ(CountInstances(Plan().opaque), 1);
+    EXPECT_EQ(CountInstances(Plan().shadows.batches), 2);
+
+    SetRenderLayer(*root->Find("OtherLayer"), RenderLayer::Bot);
+    EXPECT_EQ(CountInstances(Plan().opaque), 2);
+}
+
+TEST_F(FramePlannerTest, TransparentThingsGoFarToNearAndTilesAlternate) {
+    Load(R"(<MeshRenderer name="Near" mesh="Sphere" material="glass" position="0 0 -1"/>
+            <MeshRenderer name="Middle" mesh="Box" material="glass" position="0 0 1"/>
+            <MeshRenderer name="Far" mesh="Box" material="glass" position="0 0 2"/>
+            <Repeat count="3" from="-1"><MeshRenderer name="Tile" mesh="Box" material="floor" position="${i} 0 0"/></Repeat>)");
+    const Shot shot = Plan();
+    std::vector<float> depths;
+    for (const MeshInstance& instance : std::span(shot.instances).last(3)) depths.push_back(PositionOf(instance).z);
+    EXPECT_THAT(depths, testing::ElementsAre(2, 1, -1));
+    EXPECT_EQ(shot.instances[0].color, shot.instances[2].color);
+    EXPECT_NE(shot.instances[0].color, shot.instances[1].color);
+}
+
+TEST_F(FramePlannerTest, PartsFollowBonesFoundByNameAndTakeTheirSlotsMaterial) {
+    Write("meshes/test", "<Meshes><Mesh name='limbs'><Box bone='Head Tail'/><Sphere bone='Head' slot='1'/></Mesh></Meshes>");
+    Load(R"(<Node name="Rig">
+              <SkinnedMeshRenderer name="Head" mesh="test/limbs" material="unlit, glass"/>
+              <Node name="Neck" position="0 1 0"><Node name="Head" position="1 0 0"/></Node>
+            </Node>
+            <Node name="OtherRig" position="-2 0 0"><Node name="Head"/><Node name="Tail"/></Node>)");
+    Shot shot = Plan();
+    EXPECT_EQ(CountInstances(shot.opaque), 1);
+    EXPECT_EQ(CountInstances(shot.transparent), 1);
+    EXPECT_THAT(PositionOf(shot.instances.at(0)), IsNear(Vec3(1, 1, 0)));
+
+    Find<SkinnedMeshRenderer>("Rig/Head").BindBones(*root->Find("OtherRig"));
+    shot = Plan();
+    EXPECT_EQ(CountInstances(shot.opaque), 2);
+    EXPECT_THAT(PositionOf(shot.instances.at(0)), IsNear(Vec3(-2, 0, 0)));
+}
+
+TEST_F(FramePlannerTest, QualityAndRenderScaleSetTheSizeTheLightsAndThePostProcessing) {
+    Load(R"(<Repeat count="6" from="1"><Light name="Lamp" intensity="${i}" color="#FFFFFF"/></Repeat>
+            <PostProcessVolume name="Volume" profile="plain"/>)");
+    RenderQuality& quality = app.Get<RenderQuality>();
+    quality.SetLevel(1);
+    quality.Pipeline().renderScale = 0.5f;
+    const Shot medium = Plan();
+    EXPECT_EQ(medium.size, glm::ivec2(640, 360));
+    ASSERT_EQ(medium.lighting.points.size(), 4);
+    EXPECT_EQ(medium.lighting.points.back().color.r, 3);
+    EXPECT_EQ(medium.post, PostProfile::Parse("plain"));
+
+    quality.SetLevel(-3);
+    const Shot low = Plan();
+    EXPECT_EQ(low.size, glm::ivec2(1280, 720));
+    EXPECT_TRUE(low.lighting.points.empty());
+    EXPECT_FALSE(low.post);
+}
+
+TEST_F(FramePlannerTest, TextsSpritesAndParticlesShareACallAndAreNotDrawnAfresh) {
+    Load(R"(<Repeat count="20"><WorldText name="Tag" text="Robot ${i}" position="0 0 ${i}"/></Repeat>
+            <SpriteRenderer name="Emoji" sprite="star" position="0 1 7.5"/>
+            <WorldText name="Empty"/>)");
+    const Shot first = Plan();
+    ASSERT_EQ(first.quadBatches.size(), 1);
+    const Shot second = Plan();
+    EXPECT_EQ(second.quads.back()[0].uv, first.quads.back()[0].uv);
+
+    // Nearer, the letters are drawn with more pixels, and keep their size in the world.
+    root->Find("Camera")->SetPosition({0, 0, -2});
+    const WorldQuad far = first.quads.back();
+    const WorldQuad near = Plan().quads.back();
+    EXPECT_GT(near[1].uv.x - near[0].uv.x, 2 * (far[1].uv.x - far[0].uv.x));
+    EXPECT_NEAR(near[1].position.x, far[1].position.x, 0.05);
+}
+
+TEST_F(FramePlannerTest, PortraitsThatNobodyWillSeeDoNotPileUp) {
+    Load("");
+    const Texture kept = Texture::Target(8, 8);
+    for (int i = 0; i < 5; ++i) {
+        Camera::Main()->RenderTo(Texture::Target(8, 8));
+        Camera::Main()->RenderTo(kept);
+    }
+    EXPECT_EQ(app.Get<FramePlanner>().Plan({64, 64}).size(), 2);
+    EXPECT_EQ(app.Get<FramePlanner>().Plan({64, 64}).size(), 1);
+}
+
+}  // namespace
+}  // namespace fizzwick
