@@ -30,7 +30,10 @@ void RenderPlanFrame(benchmark::State& state) {
     state.counters["calls"] = shots.back().DrawCalls();
     state.counters["triangles"] = shots.back().Triangles();
 }
-BENCHMARK(RenderPlanFrame)->ArgNames({"level", "robots"})->ArgsProduct({{0, 2}, {8, 50}})->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderPlanFrame)
+    ->ArgNames({"level", "robots"})
+    ->ArgsProduct({{0, 2}, {8, 50}})
+    ->Unit(benchmark::kMillisecond);
 
 /// A whole frame at 720p, until GL has finished it. The CPU time counts a software renderer's threads too.
 void RenderDrawFrame(benchmark::State& state) {
@@ -47,7 +50,13 @@ void RenderDrawFrame(benchmark::State& state) {
     state.counters["calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
 }
-BENCHMARK(RenderDrawFrame)->ArgNames({"level", "robots"})->ArgsProduct({{0, 1, 2, 3}, {4}})->Args({0, 50})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(RenderDrawFrame)
+    ->ArgNames({"level", "robots"})
+    ->ArgsProduct({{0, 1, 2, 3}, {4}})
+    ->Args({0, 50})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace fizzwick

@@ -1,8 +1,33 @@
 #include "engine/host/sdl_video.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+
 #include "base/error.h"
+#include "base/text.h"
 
 namespace fizzwick {
+namespace {
+
+// Mesa's driver never frees some of its globals, so a leak checker reports them as ours once the driver is unloaded.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& name : libraries) {
+        if (name.ends_with("_dri.so") || Contains(name, "libgallium"))
+            dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+}  // namespace
 
 SdlSubsystem::SdlSubsystem(Uint32 flags) : flags_(flags) {
     if (SDL_InitSubSystem(flags) != 0) throw Error(SDL_GetError());
@@ -13,6 +38,7 @@ GlWindow::GlWindow(const char* title, Resolution size, Uint32 flags)
       window_(Open(title, size, flags)),
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
     if (!context_) throw Error(SDL_GetError());
+    KeepDriverLoaded();
 }
 
 GlWindow::WindowHandle GlWindow::Open(const char* title, Resolution size, Uint32 flags) {

@@ -19,7 +19,8 @@ TEST(BitmapTest, RefusesDamagedForeignAndHugePictures) {
     const std::vector<std::uint8_t> png = Bitmap(8, 8).EncodePng();
     std::vector<std::uint8_t> huge = png;
     huge[17] = 1;
-    const std::vector<std::uint8_t> hugeJpeg{0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0xF0, 0, 0xF0, 0, 1, 1, 0x11, 0, 0xFF, 0xD9};
+    const std::vector<std::uint8_t> hugeJpeg{0xFF, 0xD8, 0xFF, 0xC0, 0,    11, 8,    0xF0, 0,
+                                             0xF0, 0,    1,    1,    0x11, 0,  0xFF, 0xD9};
 
     EXPECT_THAT([] { Bitmap::Decode({}); }, FailsSaying("empty"));
     EXPECT_THAT([&] { Bitmap::Decode(std::span(png).first(40)); }, FailsSaying("cannot be decoded"));

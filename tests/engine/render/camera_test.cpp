@@ -27,7 +27,9 @@ TEST_F(CameraTest, ScreenAndWorldAgreeWithEachOtherAndWithWhatIsDrawn) {
 
         const Shot shot = Plan();
         const Vec4 clip = shot.lens.projection * shot.lens.view * Vec4(point, 1);
-        EXPECT_THAT(shot.viewport.Center() + Vec2(clip.x, -clip.y) / clip.w * shot.viewport.Size() / 2.0f, IsNear(Vec2(pixel))) << lens;
+        EXPECT_THAT(shot.viewport.Center() + Vec2(clip.x, -clip.y) / clip.w * shot.viewport.Size() / 2.0f,
+                    IsNear(Vec2(pixel)))
+            << lens;
     }
 }
 

@@ -8,7 +8,9 @@ namespace {
 using EffectsTest = RenderFixture;
 
 TEST_F(EffectsTest, APooledBurstStartsWhereItIsPutFinishesAndPlaysAgain) {
-    Load("<ParticleSystem name='Puff' active='false' burst='6' duration='0' lifetime='0.5' speed='0' lightRange='2' onFinished='SetActive(false)'/>");
+    Load(
+        "<ParticleSystem name='Puff' active='false' burst='6' duration='0' lifetime='0.5' speed='0' lightRange='2' "
+        "onFinished='SetActive(false)'/>");
     ParticleSystem& puff = Find<ParticleSystem>("Puff");
     for (const float x : {1.0f, -2.0f}) {
         puff.SetActive(true);
@@ -46,7 +48,9 @@ TEST_F(EffectsTest, ALoopKeepsToItsRateItsMaximumAndTheQualityAndSparesTheShared
 }
 
 TEST_F(EffectsTest, DebrisComesToRestOnTheFloor) {
-    Load("<ParticleSystem name='Planks' burst='8' speed='2' gravity='20' bounce='0.3' lifetime='9' mesh='Box' material='floor'/>");
+    Load(
+        "<ParticleSystem name='Planks' burst='8' speed='2' gravity='20' bounce='0.3' lifetime='9' mesh='Box' "
+        "material='floor'/>");
     Step(120);
     const Shot shot = Plan();
     ASSERT_EQ(shot.instances.size(), 8);

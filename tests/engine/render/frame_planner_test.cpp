@@ -36,7 +36,8 @@ TEST_F(FramePlannerTest, LeavesOutWhatIsHiddenOffOnAnotherLayerOrOutOfViewButKee
             <MeshRenderer name="Hidden" mesh="Box" layer="Bot" hidden="true"/>
             <MeshRenderer name="Off" mesh="Box" layer="Bot" active="false"/>
             <MeshRenderer name="Flattened" mesh="Box" layer="Bot" scale="0"/>
-            <MeshRenderer name="OtherLayer" mesh="Box"/>)", "layers='Bot'");
+            <MeshRenderer name="OtherLayer" mesh="Box"/>)",
+         "layers='Bot'");
     EXPECT_EQ(CountInstances(Plan().opaque), 1);
     EXPECT_EQ(CountInstances(Plan().shadows.batches), 2);
 
@@ -58,7 +59,8 @@ TEST_F(FramePlannerTest, TransparentThingsGoFarToNearAndTilesAlternate) {
 }
 
 TEST_F(FramePlannerTest, PartsFollowBonesFoundByNameAndTakeTheirSlotsMaterial) {
-    Write("meshes/test", "<Meshes><Mesh name='limbs'><Box bone='Head Tail'/><Sphere bone='Head' slot='1'/></Mesh></Meshes>");
+    Write("meshes/test",
+          "<Meshes><Mesh name='limbs'><Box bone='Head Tail'/><Sphere bone='Head' slot='1'/></Mesh></Meshes>");
     Load(R"(<Node name="Rig">
               <SkinnedMeshRenderer name="Head" mesh="test/limbs" material="unlit, glass"/>
               <Node name="Neck" position="0 1 0"><Node name="Head" position="1 0 0"/></Node>

@@ -48,7 +48,8 @@ TEST_F(MaterialTest, BlendFactorsSetByNameMakeAGhostAndUndoIt) {
 }
 
 TEST_F(MaterialTest, OnlyMaterialsThatDeclareAnAlphaPropertyHaveIt) {
-    Write("materials/test", "<Materials><Material name='fluid' blend='Alpha' color='#FFFFFF/0.5' fluidAlpha='0.8'/></Materials>");
+    Write("materials/test",
+          "<Materials><Material name='fluid' blend='Alpha' color='#FFFFFF/0.5' fluidAlpha='0.8'/></Materials>");
     Load("<MeshRenderer name='Tank' mesh='Box' material='test/fluid'/>");
     const Material fluid = Material::Parse("test/fluid");
     EXPECT_TRUE(fluid->HasProperty("_FluidAlpha"));

@@ -18,7 +18,9 @@ const Geometry& TrianglesOf(std::string_view mesh, float tolerance) {
 float Volume(const Geometry& geometry) {
     float volume = 0;
     for (size_t i = 0; i < geometry.indices.size(); i += 3) {
-        const auto corner = [&](size_t n) { return geometry.vertices[geometry.indices[i + n]].position + Vec3(1, 2, 3); };
+        const auto corner = [&](size_t n) {
+            return geometry.vertices[geometry.indices[i + n]].position + Vec3(1, 2, 3);
+        };
         volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
     }
     return volume;
@@ -39,21 +41,26 @@ TEST_F(MeshTest, ShapesAreClosedFaceOutwardsAndHaveTheirTrueVolume) {
         {"Lathe points=0,0;2,0;2,1;1,1;1,2;0,2 bevel=0", 5 * kPi},
         {"Extrude points=0,0;0,2;1,2;1,1;2,1;2,0 thickness=1 bevel=0", 3},
         {"Star size=2 sides=4 thickness=1 bevel=0", std::sqrt(2.0f)},
-        {"Tube points=0,0,0;0,2,0 thickness=1", kPi / 3 + kPi / 3},  // Two balls, and a sleeve that counts for two thirds.
+        {"Tube points=0,0,0;0,2,0 thickness=1",
+         kPi / 3 + kPi / 3},  // Two balls, and a sleeve that counts for two thirds.
         {"Box size=1 bevel=0 position=2,0,0 mirror=x", 2},
     };
     for (const auto& [shape, volume] : cases) {
         EXPECT_NEAR(Volume(TrianglesOf(shape, 0.001f)), volume, volume * 0.015f) << shape;
         EXPECT_GT(Volume(TrianglesOf(shape, 1)), volume * 0.3f) << shape;
-        for (const MeshVertex& vertex : TrianglesOf(shape, 0.05f).vertices) ASSERT_NEAR(glm::length(vertex.normal), 1, 1e-3) << shape;
+        for (const MeshVertex& vertex : TrianglesOf(shape, 0.05f).vertices)
+            ASSERT_NEAR(glm::length(vertex.normal), 1, 1e-3) << shape;
     }
 }
 
 TEST_F(MeshTest, FromAfarCurvesCoarsenAndSmallPartsGo) {
-    Write("meshes/test", "<Meshes><Mesh name='riveted'><Box bevel='0.1'/><Sphere size='0.04' position='0 0.5 0' around='4'/></Mesh></Meshes>");
+    Write("meshes/test",
+          "<Meshes><Mesh name='riveted'><Box bevel='0.1'/><Sphere size='0.04' position='0 0.5 0' "
+          "around='4'/></Mesh></Meshes>");
     EXPECT_EQ(TrianglesOf("test/riveted", 0.04f).TriangleCount(), 44);
     EXPECT_EQ(TrianglesOf("test/riveted", 0.25f).TriangleCount(), 12);
-    EXPECT_GT(TrianglesOf("test/riveted", 0.002f).TriangleCount(), TrianglesOf("Box bevel=0.1", 0.002f).TriangleCount());
+    EXPECT_GT(TrianglesOf("test/riveted", 0.002f).TriangleCount(),
+              TrianglesOf("Box bevel=0.1", 0.002f).TriangleCount());
     EXPECT_EQ(TrianglesOf("Box bevel=0 underside=false", 0.1f).TriangleCount(), 10);
     EXPECT_GT(TrianglesOf("Sphere size=0.05", 0.25f).TriangleCount(), 0);
 }

@@ -2,13 +2,12 @@
 
 #include <cstdlib>
 
-
 #include "engine/render/cameras/camera.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/lighting/lighting.h"
+#include "engine/render/render_fixture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_collection.h"
-#include "engine/render/render_fixture.h"
 
 namespace fizzwick {
 namespace {
@@ -29,7 +28,8 @@ protected:
 
     /// A camera that shows -4 to 4 in X and Y on black, and `nodes` before it.
     void LoadFlat(std::string_view nodes, std::string_view camera = "postProcessing='false'") {
-        Load(nodes, fmt::format("orthographic='true' orthographicSize='4' background='#000000' glow='#000000' {}", camera));
+        Load(nodes,
+             fmt::format("orthographic='true' orthographicSize='4' background='#000000' glow='#000000' {}", camera));
     }
 
     void Shoot() {

@@ -28,7 +28,8 @@ protected:
 
     /// `nodes`, seen by a camera that stands 10 units before the origin.
     void Load(std::string_view nodes, std::string_view camera = "") {
-        root = &LoadNode(fmt::format("<Node name='Test'><Camera name='Camera' position='0 0 -10' {}/>{}</Node>", camera, nodes));
+        root = &LoadNode(
+            fmt::format("<Node name='Test'><Camera name='Camera' position='0 0 -10' {}/>{}</Node>", camera, nodes));
     }
 
     template <class T>
