@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "lockstep/asset_database.h"
+
+namespace fizzwick::Simulation {
+
+using SharedAssets = std::shared_ptr<const lockstep::AssetDatabase>;
+
+/// Every class that an asset file, or a replay's copy of the assets, may name.
+lockstep::AssetTypes SimulationAssetTypes();
+
+/// All of assets/simulation/ and assets/arenas/. Load them once: any number of sessions can share them.
+SharedAssets LoadSimulationAssets();
+
+}  // namespace fizzwick::Simulation

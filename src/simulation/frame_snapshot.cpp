@@ -1,0 +1,93 @@
+#include "lockstep/crc64.h"
+#include "lockstep/field_dump.h"
+#include "lockstep/snapshot.h"
+#include "simulation/frame.h"
+
+namespace fizzwick::Simulation {
+namespace {
+
+using lockstep::DumpFields;
+using lockstep::Encode;
+
+struct PlayerEntry {
+    int32_t Index = 0;
+    RuntimePlayerData Record;
+
+    void Describe(auto& field) {
+        field("Index", Index);
+        field("Record", Record);
+    }
+};
+
+Bytes EncodePlayers(const PlayerDataMap& players) {
+    std::vector<PlayerEntry> entries;
+    for (const auto& [index, record] : players) entries.push_back({index, record});
+    return Encode(entries);
+}
+
+template <class T>
+void DecodeBlock(T& value, ByteView block, std::string_view what) {
+    BitReader stream(block, what);
+    lockstep::FieldReader(stream).Read(value);
+    if (stream.BitsRemaining() >= 8) stream.Fail("the block is too long");
+}
+
+std::shared_ptr<const PlayerDataMap> DecodePlayers(ByteView block) {
+    std::vector<PlayerEntry> entries;
+    DecodeBlock(entries, block, "snapshot players");
+    auto players = std::make_shared<PlayerDataMap>();
+    for (PlayerEntry& entry : entries) {
+        const bool added = players->emplace(entry.Index, std::move(entry.Record)).second;
+        if (!added) throw FormatError("snapshot: player {} has two records", entry.Index);
+    }
+    return players;
+}
+
+}  // namespace
+
+Bytes Frame::Serialize() const {
+    return lockstep::PackBlocks(
+        {EncodePlayers(*state_.players), Encode(state_.globals), Encode(state_.entities), Encode(state_.grid)});
+}
+
+void Frame::Deserialize(ByteView snapshot) {
+    const std::vector<ByteView> blocks = lockstep::UnpackBlocks(snapshot);
+    if (blocks.size() != 3 && blocks.size() != 4) throw FormatError("snapshot: it has {} blocks", blocks.size());
+
+    const auto loaded = std::make_unique<FrameState>();
+    loaded->players = DecodePlayers(blocks[0]);
+    DecodeBlock(loaded->globals, blocks[1], "snapshot globals");
+    DecodeBlock(loaded->entities, blocks[2], "snapshot entities");
+    if (blocks.size() == 4) {
+        DecodeBlock(loaded->grid, blocks[3], "snapshot grid");
+    } else {
+        loaded->grid = state_.grid;
+    }
+    CheckFrameState(*loaded, *this);
+    state_ = std::move(*loaded);
+}
+
+/// Of the encoded form, never of memory, whose padding a peer that loaded a snapshot would not share.
+uint64_t Frame::CalculateChecksum() const {
+    using lockstep::Crc64;
+    if (SessionConfig().ChecksumCrossPlatformDeterminism) return Crc64(Serialize());
+    return Crc64(Encode(state_.globals)) * 31 + 16337 + Crc64(Encode(state_.entities));
+}
+
+std::string Frame::DumpFrame() const {
+    std::string text = "RuntimeConfig\n" + RuntimeConfig().Dump();
+    for (const auto& [index, data] : *state_.players) {
+        text += DumpFields(fmt::format("RuntimePlayer {}", index), data.Player);
+    }
+    return text + DumpFields("Globals", state_.globals) + DumpFields("Entities", state_.entities) +
+           DumpFields("Grid", state_.grid);
+}
+
+std::string Frame::DumpEntity(EntityRef ref) const {
+    const Entity* entity = GetEntity(ref);
+    if (!entity) return "";
+    if (const Bomb* bomb = entity->CastToBomb()) return DumpFields("Bomb", *bomb);
+    return DumpFields("VuzoraVad", *entity->CastToVuzoraVad());
+}
+
+}  // namespace fizzwick::Simulation
