@@ -8,7 +8,7 @@ namespace fizzwick {
 
 void AssembleGame(App& app, const GameOptions& options) {
     InstallEngine(app);
-    // TODO(app): InstallServices(app, options.services), once service_link.cpp is there.
+    InstallServices(app, options.services);
     InstallFramework(app);
     app.Get<Scenes>().LoadNow(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }
