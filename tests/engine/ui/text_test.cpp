@@ -68,6 +68,7 @@ TEST(Shaping, WrapsOrShrinksAsAskedButStaysReadable) {
     EXPECT_EQ(shape(0.9f, true), std::pair(2, 22L));
     EXPECT_EQ(shape(0.9f, false), std::pair(1, 20L));
     EXPECT_EQ(shape(0.6f, false), std::pair(2, 16L));
+    EXPECT_EQ(fonts.Shape("2,400", {.bounds = {25, 100}, .wrap = false}).lineCount, 1);
 }
 
 TEST(Shaping, WhatIsDrawnMatchesWhatWasMeasuredAtAnyScale) {

@@ -15,7 +15,7 @@ constexpr float kSidePadding = 20;
 constexpr float kCaretWidth = 2;
 constexpr float kCaretHeight = 28;
 /// For a field without a limit of its own, against a careless paste.
-constexpr int kLongestText = 512;
+constexpr int kLongestText = 256;
 
 TextFormat LineFormat() {
     return {.style = TextStyle::Parse("body"), .rich = false};

@@ -8,8 +8,9 @@
 namespace fizzwick {
 namespace {
 
-constexpr float kLipShade = 0.62f;
-constexpr float kHighlight = 0.1f;
+constexpr float kLipShade = 0.7f;
+constexpr Color kShadow{0, 0, 0.05f, 0.3f};
+constexpr float kHighlight = 0.08f;
 constexpr float kFlatSink = 2;
 
 }  // namespace
@@ -104,6 +105,7 @@ void Pressable::PaintFace(Painter& painter) const {
 
     face.a = base.a;
     const Vec2 sink = ContentShift();
+    painter.Box({{0, std::max(0.0f, rect.max.y - 2 * radius_)}, rect.max + Vec2(0, 3)}, kShadow, radius_);
     painter.Box({{0, Lip()}, rect.max}, base * kLipShade, radius_);
     painter.GlossyBox({sink, rect.max - Vec2(0, Lip()) + sink}, Glossed(face), face, radius_);
 }

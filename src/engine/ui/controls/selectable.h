@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/ui/eased.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphic.h"

@@ -19,9 +19,10 @@ size_t Atlas::Hash::operator()(const Key& key) const {
 }
 
 void Atlas::BeginFrame() {
-    // The budget follows what one frame needs: a fixed one would have a crowded 4K screen start over every frame.
-    if (budget_ == 0 && pixels_ > 0) budget_ = pixels_ + std::max(pixels_, 2 * kPagePixels);
-    if (pixels_ > budget_) *this = {};
+    // The limits follow what one frame needs: fixed ones would have a crowded 4K screen start over every frame.
+    if (!allowed_ && !entries_.empty()) allowed_ = {std::max(used_.pages, 1), 2 * used_.lonePixels + 2 * kPagePixels};
+    // One page too many is enough, as a screen whose pictures lie on two pages takes a draw call for each change.
+    if (allowed_ && (used_.pages > allowed_->pages || used_.lonePixels > allowed_->lonePixels)) *this = {};
 }
 
 const Atlas::Entry* Atlas::Find(const Key& key) const {
@@ -34,7 +35,8 @@ const Atlas::Entry& Atlas::Add(Key key, const Bitmap& bitmap, Vec2 offset) {
     const glm::ivec2 padded(bitmap.Width() + 2, bitmap.Height() + 2);
     const bool shared = padded.x <= kPageSide && padded.y <= kPageSide / 3;
     const glm::ivec2 at = shared ? Reserve(padded) : glm::ivec2(0);
-    Texture texture = shared ? page_ : NewTexture(padded);
+    if (!shared) used_.lonePixels += int64_t{padded.x} * padded.y;
+    Texture texture = shared ? page_ : Texture(Bitmap(padded.x, padded.y));
     texture.Paste(bitmap, at.x + 1, at.y + 1);
 
     const Vec2 textureSize(texture.Width(), texture.Height());
@@ -42,21 +44,18 @@ const Atlas::Entry& Atlas::Add(Key key, const Bitmap& bitmap, Vec2 offset) {
     return entries_[std::move(key)] = {texture, uv, {offset - 1.0f, offset - 1.0f + Vec2(padded)}};
 }
 
-Texture Atlas::NewTexture(glm::ivec2 size) {
-    pixels_ += int64_t{size.x} * size.y;
-    return Texture(Bitmap(size.x, size.y));
-}
-
 glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : shelves_) {
-        const bool suits = shelf.height >= height && shelf.height <= height + height / 4;
-        if (suits && shelf.used + size.x <= kPageSide)
-            return {std::exchange(shelf.used, shelf.used + size.x), shelf.top};
-    }
     int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+    // The fuller the page, the more of a shelf's height may go to waste.
+    const int tallest = top + height > kPageSide ? kPageSide : top > kPageSide / 3 ? 2 * height : height + height / 4;
+    for (Shelf& shelf : shelves_) {
+        if (shelf.height < height || shelf.height > tallest || shelf.used + size.x > kPageSide) continue;
+        return {std::exchange(shelf.used, shelf.used + size.x), shelf.top};
+    }
     if (!page_ || top + height > kPageSide) {
-        page_ = NewTexture(glm::ivec2(kPageSide));
+        page_ = Texture(Bitmap(kPageSide, kPageSide));
+        ++used_.pages;
         shelves_.clear();
         top = 0;
     }

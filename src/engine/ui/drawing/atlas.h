@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -46,14 +47,18 @@ private:
         int used;
     };
 
-    Texture NewTexture(glm::ivec2 size);
+    struct Usage {
+        int pages = 0;
+        int64_t lonePixels = 0;  ///< Of the pictures too large to share a page.
+    };
+
     glm::ivec2 Reserve(glm::ivec2 size);
 
     std::unordered_map<Key, Entry, Hash> entries_;
     Texture page_;
     std::vector<Shelf> shelves_;
-    int64_t pixels_ = 0;
-    int64_t budget_ = 0;  ///< 0 during the first frame after forgetting.
+    Usage used_;
+    std::optional<Usage> allowed_;  ///< None during the first frame after forgetting.
 };
 
 }  // namespace fizzwick

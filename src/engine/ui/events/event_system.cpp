@@ -73,7 +73,9 @@ void EventSystem::ProcessActions() {
 
     const MenuInput& input = app_.Get<MenuInput>();
     if (input.SubmitPressed()) {
-        Send(selected_, &SubmitHandler::OnSubmit);
+        // A veil that stops the pointer stops this too, or a pad could buy twice while the first answer is awaited.
+        const Ref<Selectable> control = SelectedControl();
+        if (!control || FocusSearch().IsInReach(*control)) Send(selected_, &SubmitHandler::OnSubmit);
     } else if (input.CancelPressed()) {
         Send(selected_, &CancelHandler::OnCancel);
     }

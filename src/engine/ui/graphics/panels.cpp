@@ -6,7 +6,10 @@
 namespace fizzwick {
 
 Color Glossed(Color color) {
-    return Lerp(color, Color().WithAlpha(color.a), 0.22f);
+    // White alone would turn a dark colour grey, so that is brightened in its own hue first.
+    const float brightest = std::max({color.r, color.g, color.b, 0.01f});
+    const Color brighter = color * std::clamp(1 / brightest, 1.0f, 1.35f);
+    return Lerp(brighter, Color().WithAlpha(color.a), 0.24f * brightest);
 }
 
 void Panel::Describe(Fields& fields) {

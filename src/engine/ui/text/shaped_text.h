@@ -19,7 +19,7 @@ struct TextFormat {
     TextStyle style;
     /// The room there is. A text that would not fit is wrapped and shrunk until it does.
     Vec2 bounds{kUnbounded};
-    /// Off: shrinks to stay on one line, and wraps only when it would become too small to read.
+    /// Off: shrinks to stay on one line, and wraps only when it would become too small to read. Words stay whole.
     bool wrap = true;
     bool rich = true;
     /// Of the lines among themselves: 0 left, 0.5 centred, 1 right.

@@ -101,8 +101,8 @@ ShapedText Typesetter::Fit() {
 
     // A word that is still too wide shrinks a little further, and is cut only if that does not help.
     if (const float whole = width / std::max(WidestUnbreakable(), 1.0f) - 1e-4f; whole < scale) {
-        const bool roomForTwoLines = format_.bounds.y >= 2 * size * scale;
-        if (whole >= scale * 0.8f || !roomForTwoLines) scale = std::max(whole, kLastResortSize / size);
+        const bool mayBeCut = format_.wrap && format_.bounds.y >= 2 * size * scale;
+        if (whole >= scale * 0.8f || !mayBeCut) scale = std::max(whole, kLastResortSize / size);
         if (whole < scale) CutPiecesWiderThan(width / scale);
     }
 
