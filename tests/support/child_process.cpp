@@ -6,16 +6,15 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "base/error.h"
+#include "base/files.h"
 
 namespace fizzwick {
 
 ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments) {
-    const auto file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
+    const auto file = ProgramFolder() / program;
     if (!exists(file)) throw Error("{} is not built", file.string());
     arguments.insert(arguments.begin(), file.string());
     std::vector<char*> argv;
@@ -42,8 +41,7 @@ ChildProcess::~ChildProcess() {
 }
 
 std::string ChildProcess::Output() const {
-    std::ifstream file(folder_ / "output");
-    return {std::istreambuf_iterator<char>(file), {}};
+    return ReadTextFile(folder_ / "output");
 }
 
 void ChildProcess::SendSignal(int signal) const {
