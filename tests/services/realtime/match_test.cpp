@@ -1,5 +1,5 @@
+#include "online_rig/tiny_peer.h"
 #include "services/realtime/realtime_fixture.h"
-#include "services/realtime/scripted_player.h"
 
 namespace fizzwick::services {
 namespace {
@@ -10,52 +10,52 @@ using testing::UnorderedElementsAre;
 
 class MatchInARoom : public RealtimeFixture {
 protected:
-    ScriptedPlayer& Start(Game& game) { return players_.emplace_back(game.rooms.MatchLink(), 3); }
+    TinyPeer& Start(Game& game, std::optional<lockstep::Snapshot> snapshot = {}) {
+        return peers_.emplace_back(game.rooms, 3, "rules", std::move(snapshot));
+    }
 
-    void Play(Duration duration, int lastTick = lockstep::kMaxTick) {
+    void Play(Duration duration) {
         for (Duration passed{}; passed < duration; passed += kFrame) {
             Run(kFrame);
-            for (ScriptedPlayer& player : players_) player.Update(kFrame, lastTick);
+            for (TinyPeer& peer : peers_) peer.Session().Update(kFrame);
         }
     }
 
-    std::list<ScriptedPlayer> players_;
+    std::list<TinyPeer> peers_;
 };
 
 TEST_F(MatchInARoom, ThePlayersOfARoomGetTheSameTicksAndNobodyElses) {
     Game& slow = InRoom("slow");
     slow.link->SetDelay(100ms);
-    const ScriptedPlayer& ann = Start(InRoom("ann"));
-    const ScriptedPlayer& bob = Start(slow);
-    const ScriptedPlayer& elsewhere = Start(InRoom("cy", {}, "another"));
-    Play(6s, 300);
+    const TinyPeer& ann = Start(InRoom("ann"));
+    const TinyPeer& bob = Start(slow);
+    const TinyPeer& elsewhere = Start(InRoom("cy", {}, "another"));
+    Play(5s);
 
-    EXPECT_EQ(std::pair(ann.Ticks(), bob.Ticks()), std::pair(300, 300));
-    EXPECT_EQ(ann.State(), bob.State());
-    EXPECT_EQ(ann.PlayersHeard(), 2);
-    EXPECT_EQ(elsewhere.PlayersHeard(), 1);
-    EXPECT_THAT(matchEntries_, UnorderedElementsAre(Pair("ann", 1), Pair("cy", 2), Pair("slow", 1)));
+    EXPECT_EQ(ann.ChecksumAt(300), bob.ChecksumAt(300));
+    EXPECT_EQ(ann.PlayersPresent(), 2);
+    EXPECT_EQ(elsewhere.PlayersPresent(), 1);
+    EXPECT_THAT(matchEntries_, UnorderedElementsAre(Pair("ann", 1), Pair("slow", 1), Pair("cy", 2)));
 }
 
-TEST_F(MatchInARoom, ThePlayerWhoseLinkDropsGoesAbsentAndCanComeBack) {
+TEST_F(MatchInARoom, WhoseLinkDropsGoesAbsentAndComesBackInStepFromASnapshot) {
     Game& bobsGame = InRoom("bob");
-    const ScriptedPlayer& ann = Start(InRoom("ann"));
+    TinyPeer& ann = Start(InRoom("ann"));
     Start(bobsGame);
     Play(1s);
     bobsGame.link->Cut();
     Play(200ms);
-    EXPECT_EQ(ann.PlayersHeard(), 1);
+    EXPECT_EQ(ann.PlayersPresent(), 1);
 
     bobsGame.link->Restore();
     bobsGame.Connect();
     Play(100ms);
     bobsGame.rooms.JoinRoom("room");
     Play(100ms);
-    const ScriptedPlayer& bob = Start(bobsGame);
-    Play(2s);
-    EXPECT_EQ(ann.PlayersHeard(), 2);
-    EXPECT_GT(bob.Ticks(), 180);
-    EXPECT_FALSE(ann.Desynced() || bob.Desynced());
+    const TinyPeer& bob = Start(bobsGame, ann.Session().TakeSnapshot());
+    Play(3s);
+    EXPECT_EQ(ann.PlayersPresent(), 2);
+    EXPECT_EQ(ann.ChecksumAt(300), bob.ChecksumAt(300));
     EXPECT_THAT(matchEntries_, UnorderedElementsAre(Pair("ann", 1), Pair("bob", 1), Pair("bob", 1)));
 }
 
@@ -67,9 +67,10 @@ TEST_F(MatchInARoom, TheLinkOfARoomThatWasLeftReachesNoLaterRoom) {
     ann.rooms.JoinOrCreateRoom("room", {});
     Run();
 
-    players_.emplace_back(oldLink, 3);
+    oldLink->Send(Bytes{0}, Delivery::Reliable);
     Run();
-    EXPECT_FALSE(ann.rooms.MatchLink()->Receive()) << "the relay has answered";
+    EXPECT_TRUE(ann.rooms.InRoom());
+    EXPECT_THAT(matchEntries_, testing::IsEmpty());
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ constexpr size_t kChannelCount = 2;
 constexpr int kServerSocketBufferSize = 4 * 1024 * 1024;
 // A round reads up to 256 datagrams. Stopping after a few lets the relay keep time under any flood.
 constexpr int kReceiveRounds = 8;
+// Anybody can make a round fail, with a datagram that is too large. That must not hold up the ones behind it.
+constexpr int kReceiveErrors = 64;
 
 struct HostDeleter {
     void operator()(ENetHost* host) const { enet_host_destroy(host); }
@@ -89,16 +91,15 @@ public:
         if (!peer_) return Closed(DisconnectReason::Unreachable);
 
         ENetEvent event;
-        if (enet_host_service(host_.get(), &event, 0) < 0) return Closed(SilenceReason());
+        // A socket error may pass, as when the network blinks. If it does not, the timeout ends the connection.
+        if (enet_host_service(host_.get(), &event, 0) <= 0) return std::nullopt;
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 phase_ = Phase::Open;
                 Configure(peer_, options_);
                 return TransportEvent{.kind = Kind::Opened};
             case ENET_EVENT_TYPE_RECEIVE: return TransportEvent{.message = TakeMessage(event)};
-            case ENET_EVENT_TYPE_DISCONNECT:
-                return Closed(event.data == 0 ? SilenceReason() : static_cast<DisconnectReason>(event.data));
-            default: return std::nullopt;
+            default: return Closed(event.data == 0 ? SilenceReason() : static_cast<DisconnectReason>(event.data));
         }
     }
 
@@ -201,7 +202,14 @@ std::vector<TransportEvent> EnetListener::Receive() {
     std::vector<TransportEvent> events;
     ENetHost* host = state_->host.get();
     ENetEvent event;
-    for (int round = 0; round < kReceiveRounds && enet_host_service(host, &event, 0) > 0; ++round) {
+    for (int rounds = 0, errors = 0; rounds < kReceiveRounds && errors < kReceiveErrors;) {
+        const int result = enet_host_service(host, &event, 0);
+        if (result == 0) break;
+        if (result < 0) {
+            ++errors;
+            continue;
+        }
+        ++rounds;
         do {
             events.push_back(state_->Translate(event));
         } while (enet_host_check_events(host, &event) > 0);
