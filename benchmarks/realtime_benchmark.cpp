@@ -33,7 +33,8 @@ constexpr lockstep::SessionConfig kConfig;
 class Table {
 public:
     Table(const ServerAddress& server, const std::string& name) : name_(name) {
-        for (int seat = 0; seat < kPlayersPerRoom; ++seat) games_.emplace_back(server, fmt::format("{}-{}", name, seat));
+        for (int seat = 0; seat < kPlayersPerRoom; ++seat)
+            games_.emplace_back(server, fmt::format("{}-{}", name, seat));
     }
 
     /// True once everybody is in the room.
@@ -62,9 +63,8 @@ public:
     }
 
     bool EverybodyPlays() const {
-        return std::ranges::all_of(games_, [](const Game& game) {
-            return game.ticks > 0 && game.match->PlayersPresent() == kPlayersPerRoom;
-        });
+        return std::ranges::all_of(
+            games_, [](const Game& game) { return game.ticks > 0 && game.match->PlayersPresent() == kPlayersPerRoom; });
     }
 
 private:
@@ -153,7 +153,8 @@ void RelayUnderLoad(benchmark::State& state) {
     const double cpuBefore = CpuSeconds(process);
     std::vector<Duration> lateness;
     for ([[maybe_unused]] auto once : state) lateness = Play(tables);
-    if (!std::ranges::all_of(tables, &Table::EverybodyPlays)) return state.SkipWithError("a game fell out of its match");
+    if (!std::ranges::all_of(tables, &Table::EverybodyPlays))
+        return state.SkipWithError("a game fell out of its match");
 
     const auto count = static_cast<double>(lateness.size());
     const auto onTime = std::ranges::upper_bound(lateness, kConfig.TimeOf(1)) - lateness.begin();

@@ -66,14 +66,16 @@ private:
         for (const RoomPlayer& other : room.Others()) {
             heard_.insert(fmt::format("{} has {}", other.nickname, other.properties.Get<std::string>("ROBOT").value()));
             for (const PrivateMessage& letter : letters_) {
-                if (letter.sender == other.userId) heard_.insert(fmt::format("{} writes {}", other.nickname, letter.body));
+                if (letter.sender == other.userId)
+                    heard_.insert(fmt::format("{} writes {}", other.nickname, letter.body));
             }
         }
     }
 
     void Play() {
         match_.emplace(Rooms(), playerCount_, Rooms().CurrentRoom()->properties.Get<std::string>("RULES").value());
-        Await("everybody's inputs", [&] { return match_->VerifiedTick() > 0 && match_->PlayersPresent() == playerCount_; });
+        Await("everybody's inputs",
+              [&] { return match_->VerifiedTick() > 0 && match_->PlayersPresent() == playerCount_; });
         Await("the last tick", [&] { return match_->VerifiedTick() >= kLastTick; });
         heard_.insert(fmt::format("~ {}: {:x}", AsText(match_->State().Rules), match_->ChecksumAt(kLastTick)));
         Rooms().Call(CallTarget::Others(), "Done");

@@ -6,8 +6,7 @@
 
 namespace fizzwick::services {
 
-OnlinePlayer::OnlinePlayer(const ServerAddress& server, std::string name)
-    : clients_(server) {
+OnlinePlayer::OnlinePlayer(const ServerAddress& server, std::string name) : clients_(server) {
     const auto lost = [](DisconnectReason reason) { throw Error("disconnected: {}", EnumName(reason)); };
     Rooms().OnConnectFailed.Subscribe(this, lost);
     Rooms().OnConnectionLost.Subscribe(this, lost);
@@ -17,7 +16,8 @@ OnlinePlayer::OnlinePlayer(const ServerAddress& server, std::string name)
         Rooms().Connect({.userId = login.PlayFabId, .nickname = name});
     };
     const auto refused = [](const BackendError& error) { throw Error("not signed in: {}", error.Report()); };
-    clients_.backend.Send(LoginWithCustomID{clients_.backend.TitleId(), NewGuid(), true}, {this, connect}, {this, refused});
+    clients_.backend.Send(LoginWithCustomID{clients_.backend.TitleId(), NewGuid(), true}, {this, connect},
+                          {this, refused});
 }
 
 void OnlinePlayer::Service() {

@@ -17,7 +17,8 @@ lockstep::StartParameters Online(RealtimeClient& client, lockstep::StartParamete
 
 TinyPeer::TinyPeer(RealtimeClient& client, int playerCount, std::string_view rules,
                    std::optional<lockstep::Snapshot> snapshot)
-    : session_(lockstep::TinyGame(), Online(client, lockstep::TinyMatch(playerCount, rules), std::move(snapshot)), events_) {
+    : session_(lockstep::TinyGame(), Online(client, lockstep::TinyMatch(playerCount, rules), std::move(snapshot)),
+               events_) {
     // Never the empty input, which is what an absent player has.
     session_.pollInput = [random = lockstep::RandomInputs(client.LocalPlayer().actor)](lockstep::PlayerRef player) {
         lockstep::PlayerInput input = random(player);
@@ -27,7 +28,8 @@ TinyPeer::TinyPeer(RealtimeClient& client, int playerCount, std::string_view rul
 }
 
 int TinyPeer::PlayersPresent() const {
-    return static_cast<int>(std::ranges::count_if(State().Players, [](const auto& player) { return player.Input != 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(State().Players, [](const auto& player) { return player.Input != 0; }));
 }
 
 uint64_t TinyPeer::ChecksumAt(int tick) const {

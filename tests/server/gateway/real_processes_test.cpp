@@ -20,11 +20,12 @@ TEST(RealProcesses, SignInMeetTalkAndPlayAMatchThroughTheRelay) {
     }
 
     std::set<std::string> results;
-    for (auto name = names.begin(); ChildProcess& peer : peers) {
+    for (auto name = names.begin(); ChildProcess & peer : peers) {
         ASSERT_EQ(peer.Wait(), 0) << peer.Output() << server.Process().Output();
         std::string heard;
         for (const std::string& other : names) {
-            if (other != *name) heard += fmt::format("{0} has {0}'s robot\n{0} waves 50000 bytes\n{0} writes hello\n", other);
+            if (other != *name)
+                heard += fmt::format("{0} has {0}'s robot\n{0} waves 50000 bytes\n{0} writes hello\n", other);
         }
         const std::string output = peer.Output();
         ASSERT_THAT(output, testing::StartsWith(heard));
