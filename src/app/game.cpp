@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "framework/install.h"
+#include "frontend/overlays/install.h"
 
 namespace fizzwick {
 
@@ -10,6 +11,7 @@ void AssembleGame(App& app, const GameOptions& options) {
     InstallEngine(app);
     InstallServices(app, options.services);
     InstallFramework(app);
+    InstallOverlays(app);
     app.Get<Scenes>().LoadNow(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }
 

@@ -1,6 +1,10 @@
 #include "framework/install.h"
 
 #include "engine/scene/scene.h"
+#include "framework/buttons/button_helpers.h"
+#include "framework/buttons/open_close_button.h"
+#include "framework/sound/menu_sounds.h"
+#include "framework/startup/level_loader.h"
 #include "framework/core/scene_timer.h"
 #include "framework/core/updater.h"
 #include "framework/layers/animation_events.h"
@@ -14,9 +18,11 @@ namespace fizzwick {
 
 void InstallFramework(App& app) {
     ComponentRegistry& components = app.Components();
-    components.Add<InitManager, Updater, SceneTimer>();
+    components.Add<InitManager, LevelLoader, Updater, SceneTimer>();
     components.Add<UIManager, LayerConfig, HideMeAnimationEvent, HideObjAnimationEvent>();
-    components.Add<SoundManager, AudioAnimationEvent, AnimationHandler, FootstepAudioHandler, AudioRandomizer,
+    components.Add<EmptyButton, OpenCloseButton, ButtonDelay, ButtonInvoker, EnableOnSelect, TriggerButtonOnCancel,
+                   CancelEventRedirect, SemiAutomaticNavigationButton>();
+    components.Add<SoundManager, MenuSounds, AudioAnimationEvent, AnimationHandler, FootstepAudioHandler, AudioRandomizer,
                    AnimationEventTrigger, AudioListenerPositioner>();
 }
 

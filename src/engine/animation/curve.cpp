@@ -66,7 +66,7 @@ Vec4 Spline::At(float time) const {
     const float span = to->time - from.time;
     const float t = (time - from.time) / span;
     const Vec4 change = to->value - from.value;
-    if (to->ease) return from.value + change * Eased(*to->ease, t);
+    if (to->ease) return from.value + change * ApplyEase(*to->ease, t);
     return from.value + change * (t * t * (3 - 2 * t)) + (from.slope * (1 - t) - to->slope * t) * (span * t * (1 - t));
 }
 

@@ -48,7 +48,7 @@ constexpr std::array kFamilies{Sine, Quad, Cubic, Back, Elastic, Bounce};
 
 }  // namespace
 
-float Eased(Ease ease, float t) {
+float ApplyEase(Ease ease, float t) {
     if (t >= 1) return 1;
     if (t <= 0 || ease == Ease::Step) return 0;
     if (ease == Ease::Linear) return t;

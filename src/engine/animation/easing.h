@@ -28,6 +28,6 @@ enum class Ease {
 };
 
 /// The share of the way done when the share `t` of the time has passed. `t` is clamped to 0..1.
-float Eased(Ease ease, float t);
+float ApplyEase(Ease ease, float t);
 
 }  // namespace fizzwick

@@ -73,7 +73,7 @@ void Rig::Advance(float seconds, float speed) {
     settled_ = HasEnded() && faded_ >= fade_;
 
     Evaluate(static_cast<float>(loop_ ? std::fmod(elapsed_, clip_.Length()) : elapsed_));
-    Show(faded_ < fade_ ? Eased(Ease::InOutQuad, faded_ / fade_) : 1);
+    Show(faded_ < fade_ ? ApplyEase(Ease::InOutQuad, faded_ / fade_) : 1);
     if (turn == turn_) CallEvents(before, first);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "framework/layers/focus.h"
 #include "framework/sound/sound_manager.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
@@ -21,6 +23,8 @@ void AnimationConfig::Play() const {
 }
 
 void LayerConfig::Describe(Fields& fields) {
+    fields.Needs<Canvas>();
+    fields.Optional("transition", transition_);
     fields.Optional("DefaultSelected", DefaultSelected);
     fields.Optional("OpenAnimations", OpenAnimations);
     fields.Optional("CloseAnimations", CloseAnimations);
@@ -28,8 +32,20 @@ void LayerConfig::Describe(Fields& fields) {
     fields.Optional("CloseSound", CloseSound);
 }
 
+void LayerConfig::OnCreate() {
+    const Ref<Node> container = GetNode().Find("Container");
+    if (transition_ == LayerTransition::None || !container) return;
+
+    Animator& animator = container->Add<Animator>();
+    animator.states = AnimatorStates::Parse("layers/" + ToLower(EnumName(transition_)));
+    animator.realTime = true;  // The pause screen opens while time stands still.
+    animator.OnFieldsChanged();
+    OpenAnimations.push_back({&animator, "Open"});
+    CloseAnimations.push_back({&animator, "Close"});
+}
+
 void LayerConfig::SelectDefault() const {
-    // TODO(engine): make DefaultSelected the first-selected and the selected control.
+    Focus(DefaultSelected);
 }
 
 void LayerConfig::Play(const std::vector<AnimationConfig>& animations, Sound sound) {

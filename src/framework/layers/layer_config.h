@@ -23,7 +23,10 @@ struct AnimationConfig {
     std::string State;
 };
 
-/// How a layer opens and closes. It sits on the layer's node.
+/// The usual ways for a whole layer to come and go, from assets/animations/layers/.
+enum class LayerTransition { None, Slide, Fade, Pop };
+
+/// How a layer opens and closes. It sits on the layer's node, with the canvas that gives its place in the drawing order.
 class LayerConfig : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -40,7 +43,10 @@ public:
     Sound CloseSound;
 
 private:
+    void OnCreate() override;
     static void Play(const std::vector<AnimationConfig>& animations, Sound sound);
+
+    LayerTransition transition_ = LayerTransition::Slide;
 };
 
 }  // namespace fizzwick::inline Brackwen::inline Framework

@@ -11,12 +11,12 @@ TEST(Easing, EveryEaseButStepJoinsItsEndsWithoutAJump) {
     for (const EnumMember& member : EnumMembers<Ease>()) {
         const auto ease = static_cast<Ease>(member.value);
         for (float t = 0; ease != Ease::Step && t < 1; t += 0.001f) {
-            ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001f), 0.03f) << member.name << " at " << t;
+            ASSERT_NEAR(ApplyEase(ease, t), ApplyEase(ease, t + 0.001f), 0.03f) << member.name << " at " << t;
         }
     }
-    EXPECT_EQ(Eased(Ease::OutQuad, 0.5f), 0.75f);
-    EXPECT_EQ(Eased(Ease::InOutCubic, 0.25f), 0.0625f);
-    EXPECT_GT(Eased(Ease::OutBack, 0.6f), 1);
+    EXPECT_EQ(ApplyEase(Ease::OutQuad, 0.5f), 0.75f);
+    EXPECT_EQ(ApplyEase(Ease::InOutCubic, 0.25f), 0.0625f);
+    EXPECT_GT(ApplyEase(Ease::OutBack, 0.6f), 1);
 }
 
 TEST(Curve, RunsThroughItsKeysWithoutOvershootingOrStopping) {

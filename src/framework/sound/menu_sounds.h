@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/audio/sound.h"
+#include "engine/scene/component.h"
+
+namespace fizzwick {
+
+/// Makes every control answer with a sound, so that no screen has to.
+class MenuSounds : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override;
+
+    Sound focus_;
+    Sound press_;
+    Sound change_;
+};
+
+}  // namespace fizzwick

@@ -1,0 +1,21 @@
+#include "frontend/overlays/install.h"
+
+#include "engine/scene/scene.h"
+#include "frontend/overlays/full_screen_video_view.h"
+#include "frontend/overlays/info_box_manager.h"
+#include "frontend/overlays/info_box_view.h"
+#include "frontend/overlays/loading_screen_controller.h"
+#include "frontend/overlays/small_overlays.h"
+#include "frontend/overlays/toast_notifications_manager.h"
+#include "frontend/overlays/toast_notifications_view.h"
+#include "frontend/overlays/waiting_for_response_view.h"
+
+namespace fizzwick {
+
+void InstallOverlays(App& app) {
+    app.Components()
+        .Add<InfoBoxManager, InfoBoxView, InputFieldManager, ToastNotificationsManager, ToastNotificationsView,
+             LoadingScreenController, LoadingView, StartGameButton, WaitingForResponseView, FullScreenVideoView>();
+}
+
+}  // namespace fizzwick

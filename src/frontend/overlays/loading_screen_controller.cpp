@@ -1,0 +1,52 @@
+#include "frontend/overlays/loading_screen_controller.h"
+
+#include "framework/framework.h"
+
+namespace fizzwick {
+
+void LoadingScreenController::Describe(Fields& fields) {
+    fields.Optional("loadingBar", loadingBar_);
+    // TODO(framework): the optional field manualSelect, whose SetSelectable runs in HideLoading.
+}
+
+void LoadingScreenController::OnEnable() {
+    Events& events = *Events::Instance();
+    Listen(events.OnJoinedPhotonLobby, [this] { photonInitialized_ = true; });
+    // TODO(backend): Listen(PlayFabManager::Instance()->OnPlayerInitialized, &LoadingScreenController::OnPlayerInitialized).
+    Listen(events.OnMatchGameStarted, &LoadingScreenController::ShowLoading);
+    Listen(events.OnMatchSceneLoadDone, &LoadingScreenController::HideLoading);
+    // TODO(match): each frame, while the map loader has a scene request, SetLoadingBar(its progress).
+}
+
+void LoadingScreenController::OnStart() {
+    SetLoadingBar(0);
+    ShowLayer(Layer::Loading, 0.1f);
+}
+
+void LoadingScreenController::OnPlayerInitialized() {
+    // TODO(backend): in offline mode, HideLoading at once and return.
+    StartRoutine(HideOnceInLobby());
+}
+
+Routine LoadingScreenController::HideOnceInLobby() {
+    EventSystem::Current().SetEnabled(true);
+    co_await Until([this] { return photonInitialized_; });
+    HideLoading();
+}
+
+void LoadingScreenController::ShowLoading() {
+    SetLoadingBar(0);
+    ShowLayer(Layer::Loading, 0);
+}
+
+void LoadingScreenController::HideLoading() {
+    UIManager::Instance()->CancelQueued(Layer::Loading);
+    HideLayer(Layer::Loading, 0);
+    Events::Instance()->FireOnLoadingComplete();
+}
+
+void LoadingScreenController::SetLoadingBar(float fill) {
+    if (loadingBar_) loadingBar_->value = Clamp01(fill);
+}
+
+}  // namespace fizzwick

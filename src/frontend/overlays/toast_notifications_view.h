@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/drawing/sprite.h"
+#include "framework/layers/view.h"
+
+namespace fizzwick {
+
+class Animator;
+class Image;
+class Label;
+
+/// The screen behind the ToastNotificationsManager.
+class ToastNotificationsView : public View {
+public:
+    void Describe(Fields& fields) override;
+
+    /// With no `seconds`, a longer message stays longer.
+    void ShowWarning(const std::string& message, float seconds) { Show(warningIcon_, message, seconds); }
+    void ShowInfo(const std::string& message, float seconds) { Show(infoIcon_, message, seconds); }
+
+private:
+    void Show(const Sprite& icon, const std::string& message, float seconds);
+    Routine Run(float seconds);
+
+    Ref<Label> messageText_;
+    Ref<Image> icon_;
+    Sprite warningIcon_;
+    Sprite infoIcon_;
+    Ref<Animator> anim_;
+};
+
+}  // namespace fizzwick
