@@ -3,16 +3,16 @@
 #include "engine/scene/scene.h"
 #include "framework/buttons/button_helpers.h"
 #include "framework/buttons/open_close_button.h"
-#include "framework/sound/menu_sounds.h"
-#include "framework/startup/level_loader.h"
 #include "framework/core/scene_timer.h"
 #include "framework/core/updater.h"
 #include "framework/layers/animation_events.h"
 #include "framework/layers/layer_config.h"
 #include "framework/layers/ui_manager.h"
 #include "framework/sound/audio_helpers.h"
+#include "framework/sound/menu_sounds.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/startup/init_manager.h"
+#include "framework/startup/level_loader.h"
 
 namespace fizzwick {
 
@@ -22,8 +22,8 @@ void InstallFramework(App& app) {
     components.Add<UIManager, LayerConfig, HideMeAnimationEvent, HideObjAnimationEvent>();
     components.Add<EmptyButton, OpenCloseButton, ButtonDelay, ButtonInvoker, EnableOnSelect, TriggerButtonOnCancel,
                    CancelEventRedirect, SemiAutomaticNavigationButton>();
-    components.Add<SoundManager, MenuSounds, AudioAnimationEvent, AnimationHandler, FootstepAudioHandler, AudioRandomizer,
-                   AnimationEventTrigger, AudioListenerPositioner>();
+    components.Add<SoundManager, MenuSounds, AudioAnimationEvent, AnimationHandler, FootstepAudioHandler,
+                   AudioRandomizer, AnimationEventTrigger, AudioListenerPositioner>();
 }
 
 }  // namespace fizzwick

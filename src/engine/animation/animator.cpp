@@ -45,7 +45,7 @@ void Animator::CrossFade(std::string_view state) {
 
 void Animator::OnEnable() {
     AppState<Roster<Animator>>().Add(*this);
-    Enter(state_, 0);
+    if (states.graph) Enter(state_, 0);  // One that code adds is given its states afterwards.
 }
 
 void Animator::OnDisable() {

@@ -19,7 +19,8 @@ Tween TweenNode(Node& node, Moved moved, Vec3 to, float seconds) {
 void AdvanceOne(RunningTween& tween) {
     tween.elapsed += tween.realTime ? Time::RealDelta() : Time::Delta();
     const bool done = tween.elapsed >= tween.seconds;
-    tween.apply(done ? tween.to : std::lerp(tween.from, tween.to, ApplyEase(tween.ease, tween.elapsed / tween.seconds)));
+    tween.apply(done ? tween.to
+                     : std::lerp(tween.from, tween.to, ApplyEase(tween.ease, tween.elapsed / tween.seconds)));
     if (done && std::exchange(tween.apply, {})) tween.complete();
 }
 

@@ -26,7 +26,8 @@ struct AnimationConfig {
 /// The usual ways for a whole layer to come and go, from assets/animations/layers/.
 enum class LayerTransition { None, Slide, Fade, Pop };
 
-/// How a layer opens and closes. It sits on the layer's node, with the canvas that gives its place in the drawing order.
+/// How a layer opens and closes. It sits on the layer's node, with the canvas that gives its place in the drawing
+/// order.
 class LayerConfig : public Component {
 public:
     void Describe(Fields& fields) override;

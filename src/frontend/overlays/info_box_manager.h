@@ -12,7 +12,8 @@ class Sprite;
 /// The game's one modal message box. A new request replaces the one that is shown.
 ///
 ///     InfoBoxManager::Instance()->SetButtonTexts(yes, no, "");
-///     InfoBoxManager::Instance()->ShowGeneric(headline, question, {this, &Account::LogOut}, InfoBoxManager::JustClose());
+///     InfoBoxManager::Instance()->ShowGeneric(headline, question, {this, &Account::LogOut},
+///     InfoBoxManager::JustClose());
 class InfoBoxManager : public SceneSingleton<InfoBoxManager> {
 public:
     void Describe(Fields& fields) override;
@@ -25,7 +26,8 @@ public:
     static Callback<> JustClose();
 
     /// They stay until they are set again.
-    void SetButtonTexts(const std::string& positiveText, const std::string& negativeText, const std::string& neutralText);
+    void SetButtonTexts(const std::string& positiveText, const std::string& negativeText,
+                        const std::string& neutralText);
 
     void ShowAbilityUnlocked(const std::string& abilityName, const Sprite& icon);
 

@@ -12,7 +12,8 @@ void LoadingScreenController::Describe(Fields& fields) {
 void LoadingScreenController::OnEnable() {
     Events& events = *Events::Instance();
     Listen(events.OnJoinedPhotonLobby, [this] { photonInitialized_ = true; });
-    // TODO(backend): Listen(PlayFabManager::Instance()->OnPlayerInitialized, &LoadingScreenController::OnPlayerInitialized).
+    // TODO(backend): Listen(PlayFabManager::Instance()->OnPlayerInitialized,
+    // &LoadingScreenController::OnPlayerInitialized).
     Listen(events.OnMatchGameStarted, &LoadingScreenController::ShowLoading);
     Listen(events.OnMatchSceneLoadDone, &LoadingScreenController::HideLoading);
     // TODO(match): each frame, while the map loader has a scene request, SetLoadingBar(its progress).

@@ -1,0 +1,45 @@
+#include "framework/small_menu.h"
+#include "frontend/overlays/info_box_manager.h"
+#include "frontend/overlays/toast_notifications_manager.h"
+
+namespace fizzwick {
+namespace {
+
+using InfoBox = SmallMenu;
+using Toasts = SmallMenu;
+
+TEST_F(InfoBox, ASecondRequestReplacesTheFirstAndTheFocusStillReturns) {
+    App* app = &game.GetApp();
+    std::string chosen;
+    InfoBoxManager& box = *InfoBoxManager::Instance();
+    box.ShowGeneric("First", "", {app, [&] { chosen = "first"; }});
+    box.SetButtonTexts("Yes", "No", "");
+    box.ShowGeneric("Log out?", "Your robot stays with your account.", {app, [&] { chosen = "yes"; }},
+                    {app, [&] { chosen = "no"; }});
+    game.ExpectFocus("\"Yes\"");
+    game.Click("\"Yes\"");
+
+    EXPECT_EQ(chosen, "yes");
+    game.ExpectFocus("ToShop");
+}
+
+TEST_F(InfoBox, AnActionMayOpenTheNextBox) {
+    InfoBoxManager::Instance()->ShowGeneric(
+        "First", "", {}, {}, {&game.GetApp(), [] { InfoBoxManager::Instance()->ShowGeneric("Second", ""); }});
+    game.PressKey(Key::Escape);
+    game.Expect("Second");
+    game.Click("\"Okay\"");
+    game.Gone("InfoBox", 0.1);
+}
+
+TEST_F(Toasts, OneRaisedWhileTheLastIsLeavingStaysItsFullTime) {
+    ToastNotificationsManager::Instance()->ShowWarning("Short");
+    game.Run(1.7);
+    ToastNotificationsManager::Instance()->ShowInfo("Thirty characters or a few more");
+    game.Run(2.8);
+    EXPECT_TRUE(game.Shows("Thirty"));
+    game.Gone("ToastNotifications", 1.4);
+}
+
+}  // namespace
+}  // namespace fizzwick
