@@ -42,13 +42,19 @@ struct CloudCall {
 
     template <class T>
     T Argument(std::string_view name) const {
-        return ReadFromClient([&] { return FromJson<T>(parameter.At(name), JsonNames::Exact, name); });
+        return ReadFromClient([&] { return FromJson<T>(Member(name), JsonNames::Exact, name); });
     }
 
     /// For a member whose value is a text that holds JSON.
     template <class T>
     T EncodedArgument(std::string_view name) const {
-        return ReadFromClient([&] { return ReadJson<T>(parameter.At(name).AsText(), JsonNames::Exact, name); });
+        return ReadFromClient([&] { return ReadJson<T>(Argument<std::string>(name), JsonNames::Exact, name); });
+    }
+
+    const Json& Member(std::string_view name) const {
+        const Json* member = parameter.Find(name);
+        if (!member) throw Refusal(ErrorCode::InvalidParams, "The function's parameter lacks \"{}\".", name);
+        return *member;
     }
 
     void Log(std::string message) { logs.push_back({"Info", std::move(message)}); }

@@ -19,7 +19,7 @@ constexpr int kMaxWinsRequired = 20;
 constexpr int kMaxDraws = 20;
 // No match is over this soon after the one before.
 constexpr int64_t kShortestMatchSeconds = 5;
-// The same report this soon is the game trying again after an answer was lost.
+// How long the same report counts as a retry when the relay cannot say which match it is for.
 constexpr int64_t kRetrySeconds = 20;
 // A boost may run out between the game's reckoning and the server's.
 constexpr int64_t kBoostGraceSeconds = 60;
@@ -105,6 +105,7 @@ void SettleRanking(Player& player, const MatchResult& report, ProcessedMatchResu
     } else {
         AddToStatistic(player, Statistic::RankingPoints, taken);
         const int tierBefore = RankTier(player);
+        // One more than the places, as the count may include the spectator's slot.
         const bool small = report.PlayerCount <= std::ssize(rules.BrawlRP) + 1;
         const std::vector<int>& table = small ? rules.BrawlRP : rules.RumbleRP;
         const int points = RewardForPlace(table, std::min(report.Rank, static_cast<int>(table.size())));
@@ -141,7 +142,9 @@ ProcessedMatchResult ProcessReport(CloudCall& call) {
     const std::string match = player.world.currentMatches.Of(player.id);
     const auto last = player.Load<LastReport>();
     const int64_t since = std::abs(player.now - last.time);
-    if (last.report == WriteJson(report) && last.match == match && since < kRetrySeconds) return last.answer;
+    // The game tries again when an answer is lost.
+    const bool sameMatch = match.empty() ? since < kRetrySeconds : match == last.match;
+    if (sameMatch && last.report == WriteJson(report)) return last.answer;
     ExpectPossible(since >= kShortestMatchSeconds, "it follows the last one too soon");
 
     const ProcessedMatchResult result = Award(player, report);

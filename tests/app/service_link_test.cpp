@@ -1,0 +1,67 @@
+#include "app/service_link.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "drive/driver.h"
+#include "engine/engine.h"
+#include "engine/localization/localization.h"
+#include "server/content/content.h"
+#include "services/service_clients.h"
+
+namespace fizzwick {
+namespace {
+
+using namespace services;
+
+DriverOptions OnlyServices() {
+    return {.assemble = [](App& app) {
+        InstallEngine(app);
+        InstallServices(app, {.virtualTime = true});
+    }};
+}
+
+LoginResult SignInWithinAFrame(Driver& game) {
+    LoginResult login;
+    App& app = game.GetApp();
+    app.Get<ServiceClients>().backend.Send(LoginWithCustomID{.CustomId = "pc", .CreateAccount = true},
+                                           {&app, [&](const LoginResult& result) { login = result; }}, {});
+    game.Frame();
+    return login;
+}
+
+TEST(ServiceLink, TheGamesOwnServerKeepsItsAccountsAndRepeatsItselfOnVirtualTime) {
+    Driver game(OnlyServices());
+    const LoginResult first = SignInWithinAFrame(game);
+    EXPECT_TRUE(first.NewlyCreated);
+    game.Stop();
+    EXPECT_THAT(SignInWithinAFrame(game), testing::FieldsAre(first.PlayFabId, testing::_, false, testing::_));
+    game.Stop();
+
+    Driver elsewhere(OnlyServices());
+    EXPECT_EQ(SignInWithinAFrame(elsewhere).PlayFabId, first.PlayFabId);
+}
+
+TEST(ServiceLink, TheGameHasEveryTermThatTheServersContentNames) {
+    const server::Content content = server::Content::Load(AssetPath());
+    std::vector<std::string> terms;
+    for (const Quest& quest : content.quests.pool) terms.push_back(quest.name);
+    for (const CatalogItem& item : content.catalog) {
+        if (item.Bundle && !item.Tags.empty()) terms.push_back(item.Tags.front());
+        if (item.HasTag("instantbuy") && !item.CustomData.empty()) {
+            terms.push_back(Json::Parse(item.CustomData).At("longItemDescription").AsText());
+        }
+    }
+    for (const SeasonBotConfig& bot :
+         FromJson<SeasonLayerConfig>(content.titleData.At("seasonLayerConfig")).SeasonBotConfigs) {
+        for (const char* text : {"Name", "Description"})
+            terms.push_back(fmt::format("Seasons/Bot{}{}", text, bot.BotId));
+    }
+
+    Driver game(OnlyServices());
+    game.Frame();
+    for (const std::string& term : terms) EXPECT_TRUE(Localization::Current().HasTerm(term)) << term;
+}
+
+}  // namespace
+}  // namespace fizzwick

@@ -1,0 +1,253 @@
+#include "base/log.h"
+#include "base/text.h"
+#include "server/backend/backend_rig.h"
+#include "services/protocol/backend/social_records.h"
+
+namespace fizzwick::server {
+namespace {
+
+using namespace services;
+using namespace std::chrono_literals;
+using namespace testing;
+
+const AddUsernamePassword kAda{"Ada", "ada@example.org", "correct horse"};
+const LoginWithEmailAddress kAdaLogin{kAda.Email, kAda.Password};
+
+using Accounts = BackendTest;
+
+TEST_F(Accounts, ADeviceGetsAnAccountOnlyWhenItAsksAndFindsItAfterARestart) {
+    TestClient game = Connect();
+    EXPECT_EQ(game.Fails(LoginWithCustomID{.CustomId = "pc"}), ErrorCode::AccountNotFound);
+    EXPECT_EQ(game.lastError.httpStatus, 400);
+
+    const LoginResult first = game.Call(LoginWithCustomID{.CustomId = "pc", .CreateAccount = true});
+    EXPECT_TRUE(first.NewlyCreated);
+    EXPECT_THAT(first.PlayFabId, MatchesRegex("[0-9A-F]{16}"));
+    EXPECT_EQ(game.Call(GetPlayerProfile{}).DisplayName, std::nullopt);
+    game.Call(UpdateUserTitleDisplayName{"Ada"});
+
+    Restart();
+    const LoginResult second = game.Call(LoginWithCustomID{.CustomId = "pc"});
+    EXPECT_EQ(second.PlayFabId, first.PlayFabId);
+    EXPECT_FALSE(second.NewlyCreated);
+    EXPECT_NE(second.SessionTicket, first.SessionTicket);
+    EXPECT_EQ(game.Call(GetPlayerProfile{}).DisplayName, "Ada");
+    // The same text as another kind of identity is somebody else, although the seed draws the same id first.
+    EXPECT_NE(game.Call(LoginWithAndroidDeviceID{.AndroidDeviceId = "pc", .CreateAccount = true}).PlayFabId,
+              first.PlayFabId);
+}
+
+TEST_F(Accounts, AnEmailLoginMovesTheDeviceAndLoggingOutDropsOnlyThatDevice) {
+    TestClient first = NewPlayer("first");
+    first.Call(kAda);
+    TestClient second = NewPlayer("second");
+    EXPECT_EQ(second.Call(LoginWithEmailAddress{"ADA@example.org", kAda.Password}).PlayFabId, first.id);
+    EXPECT_EQ(second.Fails(LinkCustomID{"second"}), ErrorCode::AlreadyTaken);
+    second.Call(LinkCustomID{"second", true});
+    EXPECT_EQ(Connect().Call(LoginWithCustomID{.CustomId = "second"}).PlayFabId, first.id);
+
+    second.Call(UnlinkCustomID{});
+    EXPECT_EQ(Connect().Fails(LoginWithCustomID{.CustomId = "second"}), ErrorCode::AccountNotFound);
+    EXPECT_EQ(Connect().Call(LoginWithCustomID{.CustomId = "first"}).PlayFabId, first.id);
+}
+
+TEST_F(Accounts, RegistrationAndNamesAreChecked) {
+    TestClient ada = NewPlayer("a");
+    ada.Call(kAda);
+    ada.Call(UpdateUserTitleDisplayName{"Countess"});
+    EXPECT_EQ(ada.Fails(AddUsernamePassword{"Other", "other@example.org", "secret"}), ErrorCode::NotAllowed);
+
+    TestClient bob = NewPlayer("b");
+    const std::pair<AddUsernamePassword, ErrorCode> registrations[] = {
+        {{"Bob", "Ada@Example.org", "secret"}, ErrorCode::AlreadyTaken},
+        {{"ada", "bob@example.org", "secret"}, ErrorCode::AlreadyTaken},
+        {{"Countess", "bob@example.org", "secret"}, ErrorCode::AlreadyTaken},
+        {{"Bob", "bob@example.org", "short"}, ErrorCode::InvalidParams},
+        {{"Bob", "bob.example.org", "secret"}, ErrorCode::InvalidParams},
+        {{"Bob", "bob@example.org\nBcc:x", "secret"}, ErrorCode::InvalidParams},
+    };
+    for (const auto& [request, code] : registrations) EXPECT_EQ(bob.Fails(request), code) << WriteJson(request);
+
+    const std::pair<std::string, std::optional<int>> names[] = {{"countess", 1058},
+                                                                {"ab", 1000},
+                                                                {"  a  ", 1000},
+                                                                {std::string(26, 'x'), 1000},
+                                                                {"a\tb", 1000},
+                                                                {"äöü", {}},
+                                                                {"x'; DROP TABLE players--", {}}};
+    for (const auto& [name, code] : names) {
+        const std::optional<ErrorCode> failure = bob.Fails(UpdateUserTitleDisplayName{name});
+        EXPECT_EQ(failure ? std::optional(static_cast<int>(*failure)) : std::nullopt, code) << name;
+    }
+    EXPECT_EQ(bob.Call(GetAccountInfo{.Username = "Ada"}).AccountInfo->PlayFabId, ada.id);
+    EXPECT_EQ(bob.Call(GetAccountInfo{.TitleDisplayName = "Countess"}).AccountInfo->PlayFabId, ada.id);
+    EXPECT_EQ(bob.Fails(GetAccountInfo{.Username = "Countess"}), ErrorCode::AccountNotFound);
+}
+
+TEST_F(Accounts, FailedLoginsAreSlowedForTheAccountAndForTheAddress) {
+    NewPlayer().Call(kAda);
+    for (int i = 0; i < 5; ++i) {
+        TestClient guesser = Connect(fmt::format("10.1.0.{}", i));
+        EXPECT_EQ(guesser.Fails(LoginWithEmailAddress{kAda.Email, "guess"}), ErrorCode::WrongCredentials);
+    }
+    TestClient game = Connect();
+    EXPECT_EQ(game.Fails(kAdaLogin), ErrorCode::TooManyRequests);
+    clock.Advance(1s);
+    EXPECT_EQ(game.Fails(LoginWithEmailAddress{kAda.Email, "guess"}), ErrorCode::WrongCredentials);
+    clock.Advance(1s);
+    EXPECT_EQ(game.Fails(kAdaLogin), ErrorCode::TooManyRequests);
+    clock.Advance(1s);
+    EXPECT_EQ(game.Fails(kAdaLogin), std::nullopt);
+
+    TestClient scanner = Connect("10.6.6.6");
+    for (int i = 0; i < 60; ++i) scanner.Fails(LoginWithCustomID{.CustomId = std::to_string(i)});
+    EXPECT_EQ(scanner.lastError.httpStatus, 429);
+    EXPECT_EQ(game.Fails(LoginWithCustomID{.CustomId = "device"}), std::nullopt);
+}
+
+TEST_F(Accounts, TicketsExpireUnlessUsedAndAccessTokensAreGoodOnceForAMinute) {
+    TestClient game = NewPlayer();
+    AccessTokens& tokens = backend->GetWorld().accessTokens;
+    const std::string used = game.Call(GetAccessToken{}).Token;
+    const std::string late = game.Call(GetAccessToken{}).Token;
+    EXPECT_EQ(tokens.Redeem(used), game.id);
+    EXPECT_EQ(tokens.Redeem(used), std::nullopt);
+    clock.Advance(AccessTokens::kLifetime);
+    EXPECT_EQ(tokens.Redeem(late), std::nullopt);
+
+    for (int i = 0; i < 2; ++i) {
+        clock.Advance(kSessionLifetime - 1h);
+        EXPECT_EQ(game.Fails(GetPlayerProfile{}), std::nullopt);
+    }
+    clock.Advance(kSessionLifetime);
+    EXPECT_EQ(game.Fails(GetPlayerProfile{}), ErrorCode::NotSignedIn);
+}
+
+TEST_F(Accounts, OnlyLoginAndRecoveryWorkWithoutATicket) {
+    // Enough for every request to pass its own checks.
+    const std::string body =
+        R"({"CustomId":"a","AndroidDeviceId":"a","IdentityToken":"a","Username":"abc","Email":"a@b",
+        "Password":"secret","EmailAddress":"a@b","DisplayName":"abc","DeviceToken":"a","Data":{},"StatisticName":"Wins",
+        "FunctionName":"Init","ContainerItemInstanceId":"1","Items":[],"OrderId":"a","ProviderName":"a","Currency":"GO",
+        "Code":"a"})";
+    std::vector<std::string_view> open;
+    for (const auto& [name, handler] : backend->GetRoutes().handlers) {
+        if (backend->Handle({std::string(name), "forged", body}).status != 401) open.push_back(name);
+    }
+    EXPECT_THAT(open, UnorderedElementsAre("LoginWithCustomID", "LoginWithAndroidDeviceID", "LoginWithApple",
+                                           "LoginWithEmailAddress", "SendAccountRecoveryEmail", "ResetPassword"));
+}
+
+TEST_F(Accounts, TheRecoveryMailResetsThePasswordOnceAndSignsEverybodyOut) {
+    TestClient old = NewPlayer();
+    old.Call(kAda);
+    TestClient game = Connect();
+    EXPECT_EQ(game.Fails(SendAccountRecoveryEmail{"nobody@example.org"}), ErrorCode::AccountNotFound);
+    const auto requestCode = [&] {
+        game.Call(SendAccountRecoveryEmail{kAda.Email});
+        const std::string mail = ReadTextFile(ListFiles(folder / "outbox", ".eml").at(0));
+        EXPECT_THAT(mail, StartsWith("To: ada@example.org\n"));
+        return mail.substr(mail.find("/recover#") + 9, 64);
+    };
+    const std::string stale = requestCode();
+    clock.Advance(1h);
+    EXPECT_EQ(game.Fails(ResetPassword{stale, "new password"}), ErrorCode::NotFound);
+
+    const std::string code = requestCode();
+    game.Call(ResetPassword{code, "new password"});
+    EXPECT_EQ(game.Fails(ResetPassword{code, "stolen again"}), ErrorCode::NotFound);
+    EXPECT_EQ(old.Fails(GetPlayerProfile{}), ErrorCode::NotSignedIn);
+    EXPECT_EQ(game.Fails(kAdaLogin), ErrorCode::WrongCredentials);
+    EXPECT_EQ(game.Call(LoginWithEmailAddress{kAda.Email, "new password"}).PlayFabId, old.id);
+}
+
+TEST_F(Accounts, NoSecretIsStoredOrLogged) {
+    const LogCapture log;
+    TestClient game = NewPlayer("my-secret-device");
+    game.Call(kAda);
+    game.Fails(LoginWithEmailAddress{kAda.Email, "nearly correct horse"});
+    const std::string ticket = game.Call(kAdaLogin).SessionTicket;
+    const std::string token = game.Call(GetAccessToken{}).Token;
+    backend.reset();
+
+    const std::string written = ReadTextFile(folder / "server.sqlite") + fmt::to_string(fmt::join(log.Texts(), ""));
+    EXPECT_TRUE(Contains(written, kAda.Email) && Contains(written, "scrypt$"));
+    for (const std::string& secret : {std::string("my-secret-device"), kAda.Password, ticket, token}) {
+        EXPECT_FALSE(Contains(written, secret)) << secret;
+    }
+}
+
+TEST_F(Accounts, OthersSeeOnlyWhatIsPublicAndCanWriteNothing) {
+    TestClient ada = NewPlayer("a");
+    TestClient bob = NewPlayer("b");
+    ada.Call(kAda);
+    backend->MakeDeveloper("Ada");
+    ada.Call(UpdateUserData{{{"PlayerCharacter", "look"}}, UserDataPermission::Public});
+    ada.Call(UpdateUserData{{{"SelectedAbilites", "pair"}}});
+
+    EXPECT_THAT(bob.Call(GetUserData{ada.id}).Data, ElementsAre(Pair("PlayerCharacter", "look")));
+    EXPECT_THAT(bob.Call(GetUserReadOnlyData{ada.id}).Data, ElementsAre(Key("playerProgress")));
+    EXPECT_THAT(ada.Call(GetUserReadOnlyData{.Keys = {"dev"}}).Data, ElementsAre(Key("dev")));
+    EXPECT_EQ(bob.Fails(GetPlayerTags{ada.id}), ErrorCode::Forbidden);
+    EXPECT_EQ(bob.Call(GetAccountInfo{.Username = "Ada"}).AccountInfo->Email, std::nullopt);
+    EXPECT_EQ(ada.Call(GetPlayerCombinedInfo{}).AccountInfo->Email, kAda.Email);
+
+    const std::string ticket = bob.Call(LoginWithCustomID{.CustomId = "b"}).SessionTicket;
+    const std::string forged = R"({"PlayFabId":")" + ada.id + R"(","Data":{"PlayerCharacter":"x","dev":"1"}})";
+    EXPECT_EQ(backend->Handle({"UpdateUserData", ticket, forged}).status, 200);
+    EXPECT_EQ(ada.Call(GetUserData{}).Data.at("PlayerCharacter"), "look");
+    for (const char* function : {"AddItemToPlayerInventory", "resetPlayerProgress", "removeBodyPartsFromInventory"}) {
+        EXPECT_EQ(bob.Refuses(function, With("itemID", "Hat01")), ErrorCode::Forbidden) << function;
+        EXPECT_EQ(ada.Refuses(function, With("itemID", "Hat01")), std::nullopt) << function;
+    }
+    EXPECT_EQ(ada.Count("Hat01"), 0);
+    EXPECT_EQ(ada.Count("Head01"), 1);
+}
+
+TEST_F(Accounts, AWriteThatIsOverALimitChangesNothing) {
+    TestClient game = NewPlayer();
+    EXPECT_EQ(game.Fails(UpdateUserData{{{"a", "fits"}, {"b", std::string(20'000, 'x')}}}), ErrorCode::TooLarge);
+    EXPECT_THAT(game.Call(GetUserData{}).Data, IsEmpty());
+    for (int i = 0; i < 40; ++i) game.Fails(UpdateUserData{{{std::to_string(i), "x"}}});
+    EXPECT_THAT(game.Call(GetUserData{}).Data, SizeIs(32));
+}
+
+TEST_F(Accounts, TagsAndBadgesAreKept) {
+    TestClient game = NewPlayer();
+    const auto hasTag = [&] { return game.Call(ExecuteCloudScript{"CheckIfPlayerHasTag", "Push"}).ResultText(); };
+    game.Run("AddPlayerTagFromClient", "Push");
+    game.Run("AddPlayerTagFromClient", "Push");
+    EXPECT_THAT(game.Call(GetPlayerTags{game.id}).Tags, ElementsAre("Push"));
+    EXPECT_EQ(hasTag(), "True");
+    game.Run("RemovePlayerTagFromClient", "Push");
+    EXPECT_EQ(hasTag(), "False");
+
+    game.Run("SyncNotifications",
+             With("updatedNotifications", WriteJson(AllNotifications{.newsWithNotification = {"news"}})));
+    EXPECT_THAT(game.Run<AllNotifications>("GetNotifications").newsWithNotification, ElementsAre("news"));
+}
+
+TEST_F(Accounts, MalformedRequestsAreRefusedWithTheReason) {
+    const std::string ticket = Connect().Call(LoginWithCustomID{.CustomId = "a", .CreateAccount = true}).SessionTicket;
+    const std::tuple<std::string, std::string, int, std::string> cases[] = {
+        {"Nonsense", "{}", 404, "no such request"},
+        {"GetUserData", "{\"Keys\":", 400, "GetUserData"},
+        {"GetUserData", R"({"Keys":[1]})", 400, "Keys[0]"},
+        {"GetUserData", std::string(1000, '['), 400, "nested"},
+        {"GetUserData", std::string(kMaxRequestBytes + 1, ' '), 413, "too large"},
+        {"LoginWithCustomID", "{}", 400, "CustomId"},
+        {"LoginWithCustomID", R"({"CustomId":"a","TitleId":"OTHER"})", 403, "another title"},
+        {"ExecuteCloudScript", R"({"FunctionName":"Nonsense"})", 404, "no such function"},
+        {"ExecuteCloudScript", R"({"FunctionName":"RedeemSeasonReward"})", 400, "lacks \"id\""},
+        {"ExecuteCloudScript", R"({"FunctionName":"UpgradeAbility","FunctionParameter":{"request":"{"}})", 400,
+         "request"},
+    };
+    for (const auto& [name, body, status, reason] : cases) {
+        const BackendReply reply = backend->Handle({name, ticket, body});
+        EXPECT_EQ(reply.status, status) << reason;
+        EXPECT_THAT(ReadJson<BackendError>(reply.body).message, HasSubstr(reason));
+    }
+}
+
+}  // namespace
+}  // namespace fizzwick::server

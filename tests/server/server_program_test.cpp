@@ -1,0 +1,132 @@
+#include <csignal>
+#include <random>
+
+#include "server/backend/backend_rig.h"
+#include "server/http/socket.h"
+#include "services/backend/http_transport.h"
+#include "services/protocol/realtime/enet_transport.h"
+#include "support/server_process.h"
+
+namespace fizzwick::server {
+namespace {
+
+using namespace services;
+using namespace testing;
+
+TestClient Reach(const ServerProcess& server) {
+    return TestClient(MakeHttpTransport(ServerAddress::FromUrl(server.Url())));
+}
+
+/// What the program says as it gives up.
+std::string FailureToStart(const std::string& listen, const std::filesystem::path& dataFolder) {
+    ChildProcess server("fizzwick-server", {"--listen", listen, "--data-dir", dataFolder});
+    EXPECT_EQ(server.Wait(), 1);
+    return server.Output();
+}
+
+TEST(ServerProgram, StopsCleanlyAndKeepsItsAccounts) {
+    const TempFolder folder;
+    {
+        ServerProcess server(folder.Path());
+        TestClient game = Reach(server);
+        game.SignIn("pc");
+        game.Call(AddUsernamePassword{"Ada", "ada@example.org", "correct horse"});
+        server.Process().SendSignal(SIGTERM);
+        EXPECT_EQ(server.Process().Wait(), 0) << server.Process().Output();
+    }
+    EXPECT_EQ(ChildProcess("fizzwick-server", {"--data-dir", folder.Path(), "--make-developer", "Ada"}).Wait(), 0);
+    const ServerProcess server(folder.Path());
+    TestClient game = Reach(server);
+    game.Call(LoginWithEmailAddress{"ada@example.org", "correct horse"});
+    EXPECT_THAT(game.Call(GetUserReadOnlyData{}).Data, Contains(Key("dev")));
+}
+
+TEST(ServerProgram, SaysWhyItCannotStartAndTouchesNothing) {
+    const TempFolder folder;
+    TcpPort tcp("127.0.0.1", 0);
+    tcp.Listen();
+    const EnetListener udp("127.0.0.1", 0);
+    for (const uint16_t port : {tcp.Number(), udp.Port()}) {
+        EXPECT_THAT(FailureToStart(fmt::format("127.0.0.1:{}", port), folder / "data"),
+                    AllOf(HasSubstr("already in use"), HasSubstr(std::to_string(port))));
+    }
+    EXPECT_THAT(FailureToStart("0.0.0.0:0", folder / "data"), HasSubstr("--allow-plain-http"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+
+    ReplaceFile(folder / "file", "not a folder");
+    EXPECT_THAT(FailureToStart("127.0.0.1:0", folder / "file/data"), HasSubstr("cannot make the folder"));
+
+    const std::filesystem::path database = folder / "newer/server.sqlite";
+    {
+        Store store(database);
+        store.Transact([&] { store.Run("PRAGMA user_version = 999"); });
+    }
+    const Bytes before = ReadFile(database);
+    EXPECT_THAT(FailureToStart("127.0.0.1:0", database.parent_path()), HasSubstr("newer version"));
+    EXPECT_TRUE(ReadFile(database) == before);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(database.parent_path())), 1);
+}
+
+/// Two hundred kills in all, in batches that can run side by side.
+class KilledUnderWrites : public BackendTest, public WithParamInterface<int> {
+protected:
+    static constexpr int kCoins = 100'000'000;
+
+    /// Each pass changes two keys together, then swaps 300 coins for 3 tickets. It ends when the server does.
+    void WriteUntilKilled(TestClient& game) try {
+        for (;;) {
+            const std::string next = std::to_string(writes + 1);
+            game.Call(UpdateUserData{{{"first", next}, {"second", next}}});
+            ++writes;
+            game.Call(ConfirmPurchase{game.Order("tickets.small")});
+            tickets += 3;
+        }
+    } catch (const Error& error) {
+        EXPECT_EQ(game.lastError.code, ErrorCode::Unreachable) << error.what();
+    }
+
+    /// The one request that was under way may have happened, but then all of it.
+    void ExpectNothingLostOrHalfDone(TestClient& game) {
+        auto data = game.Call(GetUserData{}).Data;
+        EXPECT_EQ(data["first"], data["second"]);
+        const int storedWrites = std::atoi(data["first"].c_str());
+        EXPECT_THAT(storedWrites, AnyOf(writes, writes + 1));
+        const CurrencyAmounts money = game.Call(GetUserInventory{}).VirtualCurrency;
+        const int storedTickets = *FindAmount(money, "TT");
+        EXPECT_THAT(storedTickets, AnyOf(tickets, tickets + 3));
+        EXPECT_EQ(*FindAmount(money, "GO") + 100 * storedTickets, kCoins);
+        writes = storedWrites;
+        tickets = storedTickets;
+    }
+
+    int writes = 0;
+    int tickets = 0;
+};
+
+TEST_P(KilledUnderWrites, TheServerLosesNothingAcknowledgedAndLeavesNothingHalfDone) {
+    const LoginWithCustomID login{.CustomId = "pc", .CreateAccount = true};
+    TestClient owner = Connect();
+    owner.id = owner.Call(login).PlayFabId;
+    Give(owner, "GO", kCoins);
+    backend.reset();
+
+    std::mt19937 random(GetParam());
+    for (int kills = 0; !HasFailure(); ++kills) {
+        ServerProcess server(folder.Path());
+        TestClient game = Reach(server);
+        game.Call(login);
+        ExpectNothingLostOrHalfDone(game);
+        if (kills == 25) break;
+        const std::jthread killer([&server, delay = std::chrono::microseconds(random() % 60'000)] {
+            std::this_thread::sleep_for(delay);
+            server.Process().SendSignal(SIGKILL);
+        });
+        WriteUntilKilled(game);
+    }
+    EXPECT_GT(tickets, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledUnderWrites, Range(0, 8));
+
+}  // namespace
+}  // namespace fizzwick::server
