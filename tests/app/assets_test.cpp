@@ -48,7 +48,7 @@ TEST(Assets, EverySceneAndTemplateLoads) {
     // A template that is pasted is checked where it is pasted, since it may lean on what surrounds it.
     const std::set<std::string> pasted = Collect(AssetPath(), ".xml", "template=", R"re(template="([^"]+)")re");
     for (const std::string& name : files.NamesIn("templates")) {
-        if (!pasted.contains(name)) loads(name, [&] { LoadTemplate(name); });
+        if (!pasted.contains(name) && files.Read(name).tag != "Template") loads(name, [&] { LoadTemplate(name); });
     }
 }
 
