@@ -33,6 +33,7 @@ void Describe(CLI::App& command, Arguments& arguments) {
 }
 
 int Run(const Arguments& arguments) {
+    SetConsoleLogLevel(LogLevel::Off);  // Each match reports what matters of its log.
     const Content content;
     Totals totals;
     for (int i = 0; i < arguments.matches; ++i) {

@@ -15,6 +15,17 @@ using lockstep::Session;
 constexpr Duration kLongestMatch = 2h;
 constexpr int kMostFieldsShown = 20;
 
+/// The rules log these as errors in ordinary play: a kick at nothing, and more loot in the air than there are slots.
+constexpr std::array<std::string_view, 2> kOrdinaryErrors = {"bomb is none", "All item slots in use"};
+
+std::optional<std::string> FirstUnexpectedError(const LogCapture& log) {
+    for (const std::string& error : log.Errors()) {
+        const auto matches = [&](std::string_view ordinary) { return error.starts_with(ordinary); };
+        if (std::ranges::none_of(kOrdinaryErrors, matches)) return error;
+    }
+    return std::nullopt;
+}
+
 const MapPreset& DrawArena(const Content& content, const Options& options, lockstep::RNGSession& rng) {
     std::vector<const MapPreset*> arenas = content.assets->All<MapPreset>();
     std::erase_if(arenas, [&](const MapPreset* arena) {
@@ -130,8 +141,8 @@ void SoakMatch::Play() {
 
     if (ReportDesync() || (!running.empty() && !ReplayAgrees(*running[rng_.Next(0, std::ssize(running))]))) {
         ++totals_.desyncs;
-    } else if (!log.Errors().empty() || !AllPastTheEnd()) {
-        Report(log.Errors().empty() ? "it did not end" : log.Errors().front());
+    } else if (const auto error = FirstUnexpectedError(log); error || !AllPastTheEnd()) {
+        Report(error.value_or("it did not end"));
         ++totals_.failures;
     }
 }
