@@ -58,7 +58,13 @@ void PredictAroundOwnRobot(Session& session) {
 }  // namespace
 
 SoakMatch::SoakMatch(const Content& content, const Options& options, int seed, Totals& totals)
-    : content_(content), options_(options), seed_(seed), totals_(totals), rng_(seed), room_(seed), match_(DrawMatch()) {}
+    : content_(content),
+      options_(options),
+      seed_(seed),
+      totals_(totals),
+      rng_(seed),
+      room_(seed),
+      match_(DrawMatch()) {}
 
 lockstep::StartParameters SoakMatch::DrawMatch() {
     const MapPreset& arena = DrawArena(content_, options_, rng_);
@@ -70,7 +76,8 @@ lockstep::StartParameters SoakMatch::DrawMatch() {
     SetSeed(config, seed_, arena.PlayerCount);
     config.CanSpawnAbilities = true;
     config.AbilityDropChance = FP(1) / 4;
-    return {.config = {.PlayerCount = arena.PlayerCount + config.SpectatorCount}, .runtimeConfig = config.ToByteArray()};
+    return {.config = {.PlayerCount = arena.PlayerCount + config.SpectatorCount},
+            .runtimeConfig = config.ToByteArray()};
 }
 
 Duration SoakMatch::DrawTime(int minMs, int maxMs) {

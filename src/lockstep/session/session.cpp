@@ -80,15 +80,15 @@ PlayerInput Session::Poll(PlayerRef player) const {
 }
 
 void Session::Update(Duration elapsed) {
-    if (state_ != State::Starting && state_ != State::Running) return;
+    if (HasEnded()) return;
     updating_ = true;
     try {
         Step(std::max(elapsed, Duration(0)));
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         Fail(error.what());
     }
     updating_ = false;
-    if (state_ != State::Starting && state_ != State::Running) source_.reset();
+    if (HasEnded()) source_.reset();
 }
 
 void Session::Step(Duration elapsed) {

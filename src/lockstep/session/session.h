@@ -82,6 +82,7 @@ public:
     void Shutdown();
 
     State GetState() const { return state_; }
+    bool HasEnded() const { return state_ == State::Stopped || state_ == State::Failed; }
     SessionMode Mode() const { return parameters_.mode; }
     bool IsReplay() const { return Mode() == SessionMode::Replay; }
     /// Whether the start was raised. From here down, everything but the sends and the local players needs that.
