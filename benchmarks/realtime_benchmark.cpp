@@ -55,12 +55,17 @@ public:
             if (!game.match) game.match.emplace(game.player.Rooms(), kPlayersPerRoom);
             game.player.Service();
             const Duration now = clock.Elapsed();
-            game.match->Session().Update(now - std::exchange(game.lastFrame, now).value_or(now));
+            const Duration frame = now - std::exchange(game.lastFrame, now).value_or(now);
+            if (frame > kConfig.TimeOf(1)) stalled_ += frame;
+            game.match->Session().Update(frame);
             while (kConfig.RollbackWindow + game.ticks < game.match->VerifiedTick()) {
                 lateness.push_back(now - *start_ - kConfig.TimeOf(++game.ticks));
             }
         }
     }
+
+    /// The time that the games, all together, spent in frames longer than a tick. It is none of the server's doing.
+    Duration Stalled() const { return stalled_; }
 
     bool EverybodyPlays() const {
         return std::ranges::all_of(
@@ -80,6 +85,7 @@ private:
     std::string name_;
     std::deque<Game> games_;
     std::optional<Duration> start_;
+    Duration stalled_{};
 };
 
 /// Starts the server on the first two cores that this process may use; its threads inherit them.
@@ -159,7 +165,10 @@ void RelayUnderLoad(benchmark::State& state) {
     const auto count = static_cast<double>(lateness.size());
     const auto onTime = std::ranges::upper_bound(lateness, kConfig.TimeOf(1)) - lateness.begin();
     const auto games = static_cast<double>(tables.size() * kPlayersPerRoom);
+    Duration stalled{};
+    for (const Table& table : tables) stalled += table.Stalled();
     state.counters["games"] = games;
+    state.counters["games_stalled_percent"] = 100 * ToSeconds(stalled) / games / ToSeconds(kPlayTime);
     state.counters["ticks_per_s"] = count / games / ToSeconds(kPlayTime);
     state.counters["within_a_tick_percent"] = 100 * static_cast<double>(onTime) / count;
     state.counters["p99_late_ms"] = 1000 * ToSeconds(lateness[lateness.size() * 99 / 100]);
