@@ -1,0 +1,60 @@
+#include <csignal>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "support/child_process.h"
+
+namespace fizzwick {
+namespace {
+
+using testing::HasSubstr;
+
+/// The real programs, on a machine with no display and no sound.
+class ProgramTest : public testing::Test {
+protected:
+    ProgramTest() {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+        setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+    }
+
+    void ExpectFailure(const std::string& program, std::vector<std::string> arguments, const std::string& message) {
+        ChildProcess process(program, std::move(arguments));
+        EXPECT_THAT(process.Wait(), testing::Optional(testing::AllOf(testing::Gt(0), testing::Lt(128))));
+        EXPECT_THAT(process.Output(), HasSubstr(message));
+    }
+
+    TempFolder folder;
+    const std::string data = (folder / "data").string();
+};
+
+TEST_F(ProgramTest, SaysWhyItCannotStart) {
+    ReplaceFile(folder / "file", std::string_view());
+    ExpectFailure("fizzwick", {"--data-dir", data}, "use fizzwick-drive");
+    ExpectFailure("fizzwick", {"--data-dir", folder / "file" / "below"}, "Cannot make the data folder");
+    ExpectFailure("fizzwick", {"--fulscreen"}, "--fulscreen");
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ExpectFailure("fizzwick", {"--data-dir", data}, "needs OpenGL ES 3");
+}
+
+TEST_F(ProgramTest, RunsWithThePartnersArgumentsAndEndsCleanlyWhenTold) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ChildProcess game("fizzwick", {"-plvLanguage", "de", "--data-dir", data, "--plvNickname", "--help"});
+    while (!std::filesystem::exists(folder / "data/logs/fizzwick.log")) {
+        ASSERT_EQ(game.Wait(std::chrono::milliseconds(20)), std::nullopt) << game.Output();
+    }
+    game.SendSignal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+}
+
+TEST_F(ProgramTest, TheDriverExitsNonZeroAtAFailingLine) {
+    ReplaceFile(folder / "wrong.drive", std::string_view("run 0.1\nexpect No such text\n"));
+    ExpectFailure("fizzwick-drive", {folder / "wrong.drive"}, "wrong.drive:2: expect No such text");
+    ExpectFailure("fizzwick-drive", {"--scene", "nowhere", folder / "wrong.drive"}, "nowhere");
+}
+
+}  // namespace
+}  // namespace fizzwick
