@@ -54,10 +54,6 @@ bool MenuInput::SubmitPressed() const {
     return !capture_.IsListening() && (Chosen().submit.WasPressed() || always_->submit.WasPressed());
 }
 
-bool MenuInput::SubmitHeld() const {
-    return !capture_.IsListening() && (Chosen().submit.IsHeld() || always_->submit.IsHeld());
-}
-
 bool MenuInput::CancelPressed() const {
     return !capture_.IsListening() && Chosen().cancel.WasPressed();
 }

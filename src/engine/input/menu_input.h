@@ -19,7 +19,6 @@ public:
     void SetActions(const PlayerAction& submit, const PlayerAction& cancel, const TwoAxisAction& move);
 
     bool SubmitPressed() const;
-    bool SubmitHeld() const;
     bool CancelPressed() const;
     /// What is held now, each axis from -1 to 1; up is positive y.
     Vec2 Move() const;

@@ -70,7 +70,6 @@ public:
 
     Vec2 MousePosition() const { return mousePosition_; }
     Vec2 MouseDelta() const { return mouseDelta_; }
-    Vec2 WheelNotches() const { return wheelNotches_; }
     float Axis(InputAxis axis) const;
 
     /// Oldest first. Each shows `Began` for a frame, however short the tap.
