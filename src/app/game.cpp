@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "framework/install.h"
+#include "frontend/install.h"
 #include "frontend/overlays/install.h"
 
 namespace fizzwick {
@@ -12,6 +13,7 @@ void AssembleGame(App& app, const GameOptions& options) {
     InstallServices(app, options.services);
     InstallFramework(app);
     InstallOverlays(app);
+    InstallFrontend(app);
     app.Get<Scenes>().LoadNow(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }
 

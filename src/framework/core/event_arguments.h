@@ -14,14 +14,16 @@ enum class SpectatorCameraType;
 class TutorialDirector;
 struct EmojiMessage;
 struct Friend;
-struct MapPreset;
 struct RectTransformData;
 struct StartMatchmakingRequest;
 
 namespace Simulation {
 enum class GameMode;
 struct EntityRef;
+struct MapPreset;
 }  // namespace Simulation
+
+using Simulation::MapPreset;
 
 namespace services {
 enum class DisconnectReason : uint8_t;

@@ -1,12 +1,13 @@
 #include "frontend/overlays/loading_screen_controller.h"
 
 #include "framework/framework.h"
+#include "frontend/widgets/selection_helpers.h"
 
 namespace fizzwick {
 
 void LoadingScreenController::Describe(Fields& fields) {
     fields.Optional("loadingBar", loadingBar_);
-    // TODO(framework): the optional field manualSelect, whose SetSelectable runs in HideLoading.
+    fields.Optional("manualSelect", manualSelect_);
 }
 
 void LoadingScreenController::OnEnable() {
@@ -43,6 +44,7 @@ void LoadingScreenController::ShowLoading() {
 void LoadingScreenController::HideLoading() {
     UIManager::Instance()->CancelQueued(Layer::Loading);
     HideLayer(Layer::Loading, 0);
+    if (manualSelect_) manualSelect_->SetSelectable();
     Events::Instance()->FireOnLoadingComplete();
 }
 

@@ -4,6 +4,8 @@
 
 namespace fizzwick {
 
+class ManualSelect;
+
 class ProgressBar;
 
 /// Decides when the loading screen is up: from the start until the player's data is in and the lobby is joined, and
@@ -25,6 +27,7 @@ private:
     Routine HideOnceInLobby();
 
     Ref<ProgressBar> loadingBar_;
+    Ref<ManualSelect> manualSelect_;
     bool photonInitialized_ = false;
 };
 

@@ -1,0 +1,88 @@
+#include "framework/pools/object_pool.h"
+
+#include "engine/render/effects/particle_system.h"
+#include "engine/scene/scene.h"
+
+namespace fizzwick::inline Brackwen::inline Framework {
+
+void ObjectPool::Describe(Fields& fields) {
+    fields.Optional("objectsCount", objectsCount_);
+    fields.Optional("templates", templates_);
+    fields.Optional("Container", container_);
+}
+
+void ObjectPool::OnCreate() {
+    SceneSingleton::OnCreate();
+    if (!container_) container_ = &GetNode();
+    // TODO(backend): where there is a PlayFabManager, Listen(its OnPlayerInitialized, &ObjectPool::ForceInit).
+}
+
+void ObjectPool::ForceInit() {
+    if (!filling_.IsRunning()) filling_ = StartRoutine(Fill());
+}
+
+Routine ObjectPool::Fill() {
+    const double start = Time::RealNow();
+    LogInfo("Start filling object pool...");
+    if (Ready) {
+        LogWarning("Pool already filled :'(");
+        co_return;
+    }
+    for (int round = 0; round < objectsCount_; ++round) {
+        for (const Ref<Node>& original : templates_) {
+            pool_[original->Name()].push_back(MakeInstance(original));
+            co_await NextFrame();
+        }
+    }
+    Ready = true;
+    LogInfo("Object pool ready! Took {:.2f}s", Time::RealNow() - start);
+}
+
+Ref<Node> ObjectPool::MakeInstance(const Ref<Node>& original) {
+    // Copied among the dormant, so that it does not wake, and sound or sparkle, before it is handed out.
+    const Ref<Node> instance = Instantiate(original, Scenes::Instance().Dormant());
+    instance->SetName(original->Name());
+    instance->SetActive(false);
+    instance->SetLocalPosition(Vec3(0));
+    instance->SetLocalRotation(kNoRotation);
+    instance->SetParent(*container_);
+    return instance;
+}
+
+Ref<Node> ObjectPool::GetInactiveObject(const std::string& name) {
+    for (std::deque<Ref<Node>>& queue = pool_[name]; !queue.empty();) {
+        const Ref<Node> oldest = queue.front();
+        queue.pop_front();
+        if (oldest) return oldest;
+    }
+    const Ref<Node> original = GetTemplateWithName(name);
+    return original ? MakeInstance(original) : nullptr;
+}
+
+void ObjectPool::Deactivate(Node& object) {
+    object.SetActive(false);
+    std::deque<Ref<Node>>& queue = pool_[object.Name()];
+    if (std::ranges::find(queue, &object, &Ref<Node>::Get) == queue.end()) queue.emplace_back(&object);
+}
+
+void ObjectPool::SpawnParticleEffect(const std::string& name, Vec2 position) {
+    const Ref<Node> effect = GetInactiveObject(name);
+    if (!effect) return;
+    effect->SetPosition(Vec3(position, 0));
+    effect->SetActive(true);
+    StartRoutine(PlayEffect(effect));
+}
+
+Routine ObjectPool::PlayEffect(Ref<Node> effect) {
+    const Ref<ParticleSystem> particles = effect->FindInChildren<ParticleSystem>();
+    if (particles->looping) co_return;
+    while (particles && particles->IsPlaying()) co_await EndOfFrame();
+    if (effect) Deactivate(*effect);
+}
+
+Ref<Node> ObjectPool::GetTemplateWithName(std::string_view name) const {
+    const auto found = std::ranges::find(templates_, name, [](const Ref<Node>& node) { return node->Name(); });
+    return found == templates_.end() ? nullptr : *found;
+}
+
+}  // namespace fizzwick::inline Brackwen::inline Framework

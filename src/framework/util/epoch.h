@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "engine/host/local_time.h"
+
+namespace fizzwick::inline Util {
+
+/// Unix seconds, countdown texts and the game's fixed times: quests are renewed daily at 09:00 UTC, and the shop on
+/// Mondays at 09:00 local time.
+struct Epoch {
+    static int Current();
+    static int64_t SecondsElapsed(int t1) { return SecondsElapsed(Current(), t1); }
+    static int64_t SecondsElapsed(int t1, int t2) { return std::abs(int64_t{t1} - t2); }
+
+    static int DateTimeToEpochInSeconds(UtcTime time);
+    /// Reads the local clock as though it showed UTC.
+    static int DateTimeToEpochInSeconds(LocalTime time);
+
+    /// "01d 05h", "01d 05h 09m", and "09:30", which drops whole hours.
+    static std::string SecondsToDayHour(int seconds);
+    static std::string SecondsToDayHourMinute(int seconds);
+    static std::string SecondsToMinuteSecond(int seconds);
+
+    /// Between times of day, as the time zone stands in January.
+    static Duration LocalTimeSpanToUTC(Duration timeOfDay);
+    static Duration UTCTimeSpanToLocal(Duration timeOfDay);
+
+    static Duration TimeUntilNextQuestUpdate();
+    static Duration TimeSinceLastQuestUpdate();
+    static UtcTime DateTimeOfLastQuestUpdate();
+
+    /// `start` itself when it falls on that day.
+    static LocalTime GetNextWeekday(LocalTime start, std::chrono::weekday day);
+    /// Always later than now.
+    static LocalTime DateTimeOfNextShopRotation();
+};
+
+}  // namespace fizzwick::inline Util

@@ -1,0 +1,34 @@
+#include "frontend/install.h"
+
+#include "engine/scene/scene.h"
+#include "frontend/collections/sprite_collection_database.h"
+#include "frontend/widgets/addressable_manager.h"
+#include "frontend/widgets/menu_buttons.h"
+#include "frontend/widgets/option_selector.h"
+#include "frontend/widgets/player_menu_drag.h"
+#include "frontend/widgets/scroll_helpers.h"
+#include "frontend/widgets/selection_helpers.h"
+#include "frontend/widgets/small_components.h"
+
+namespace fizzwick {
+namespace {
+
+void AddWidgets(ComponentRegistry& components) {
+    components
+        .Add<OptionSelector, PlayerMenuDrag, OpenWebpageButton, SequenceAnimationButton, DeactivateButtonOnLayer>();
+    components.Add<ScrollRectScroller, ScrollRectScrollerInvoker, ScrollRectEnsureVisibility,
+                   ScrollRectEnsureVisbilityInvoker, PullDownScrollRect>();
+    components.Add<ManualSelect, SetSelectedOnEnable, SetSelectedObjectOnEnable, Selectivator>();
+    components.Add<ScriptedAnimation, LockRotation, TextAlignToCamera, DeactivateInBuild, SetDragThreshold,
+                   SetRenderTextureToScreenSize>();
+}
+
+}  // namespace
+
+void InstallFrontend(App& app) {
+    ComponentRegistry& components = app.Components();
+    components.Add<SpriteCollectionDatabase, AddressableManager>();
+    AddWidgets(components);
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,47 @@
+#include "frontend/widgets/player_menu_drag.h"
+
+#include "engine/input/input_device.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/scene/scene.h"
+
+namespace fizzwick {
+namespace {
+
+Vec3 WorldPointOf(const PointerEvent& event) {
+    return Camera::Main()->ScreenToWorld({event.position.x, 0}, 4);
+}
+
+}  // namespace
+
+void PlayerMenuDrag::Describe(Fields& fields) {
+    fields.Optional("mainPlayer", mainPlayer);
+    fields.Optional("speed", speed_);
+    fields.Optional("controllerRotationSpeed", controllerRotationSpeed_);
+}
+
+void PlayerMenuDrag::OnPointerDown(PointerEvent& event) {
+    lastMousePos_ = WorldPointOf(event);
+}
+
+void PlayerMenuDrag::OnDrag(PointerEvent& event) {
+    const Vec3 point = WorldPointOf(event);
+    Rotate(lastMousePos_.x - point.x);
+    lastMousePos_ = point;
+}
+
+void PlayerMenuDrag::Rotate(float dir) {
+    GetNode().SetLocalRotation(glm::normalize(GetNode().LocalRotation() * FromEuler({0, speed_ * dir, 0})));
+}
+
+void PlayerMenuDrag::Update() {
+    // TODO(multiplayer): not while EmojiManager's EmojiRadialMenuActive.
+    if (const float stick = Stick(); stick != 0) Rotate(stick * controllerRotationSpeed_);
+}
+
+float PlayerMenuDrag::Stick() const {
+    if (inputDevice) return inputDevice->RightStick().x;
+    // TODO(match): for the mainPlayer, the X of Rotate in the first of PlayerActionManager's PlayerActions.
+    return 0;
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,68 @@
+#pragma once
+
+// Components of a line or two.
+
+#include "engine/scene/component.h"
+
+namespace fizzwick {
+
+class Camera;
+class CanvasGroup;
+
+/// Moves, turns and scales its node at constant rates, each per second.
+class ScriptedAnimation : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Vec3 Position{0};
+    Vec3 Rotation{0};
+    Vec3 Scale{0};
+
+private:
+    void Update() override;
+};
+
+/// Keeps the world rotation that its node started with.
+class LockRotation : public Component {
+public:
+    Quat Rotation = kNoRotation;
+
+private:
+    void OnStart() override { Rotation = GetNode().Rotation(); }
+    void LateUpdate() override { GetNode().SetRotation(Rotation); }
+};
+
+/// Turns its node as the camera is turned.
+class TextAlignToCamera : public Component {
+    void LateUpdate() override;
+};
+
+/// For nodes that only serve whoever lays a scene out.
+class DeactivateInBuild : public Component {
+    void OnEnable() override { SetActive(false); }
+};
+
+/// A press becomes a drag after a thirtieth of the screen's width.
+class SetDragThreshold : public Component {
+    void OnCreate() override;
+};
+
+/// Shows a camera's picture, as large as the screen, in the RawImage of its node.
+class SetRenderTextureToScreenSize : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Ref<Camera> Touchcamera;
+
+private:
+    void OnStart() override;
+};
+
+struct CanvasGroupExtension {
+    static void Show(CanvasGroup& group) { SetShown(group, true); }
+    static void Hide(CanvasGroup& group) { SetShown(group, false); }
+    static void Toggle(CanvasGroup& group);
+    static void SetShown(CanvasGroup& group, bool shown);
+};
+
+}  // namespace fizzwick

@@ -1,0 +1,50 @@
+#include "match/assets/asset_wrappers.h"
+
+#include "engine/scene/loader.h"
+#include "engine/scene/scene.h"
+
+namespace fizzwick {
+namespace {
+
+struct LoadedAssets {
+    Simulation::SharedAssets database = Simulation::LoadSimulationAssets();
+};
+
+struct LoadedWrappers {
+    Ref<AssetWrappers> wrappers = LoadTemplate("templates/match/asset_wrappers")->Get<AssetWrappers>();
+};
+
+}  // namespace
+
+const Simulation::SharedAssets& SimulationAssets() {
+    return AppState<LoadedAssets>().database;
+}
+
+void AssetWrapper::Describe(Fields& fields) {
+    fields.Required("Guid", Guid);
+    fields.Required("Icon", Icon);
+    fields.Required("Tint", Tint);
+    fields.Required("Name", Name);
+    fields.Optional("Prefab", Prefab);
+}
+
+void AbilityDataAsset::Describe(Fields& fields) {
+    AssetWrapper::Describe(fields);
+    fields.Required("Description", Description);
+}
+
+const AssetWrappers& AssetWrappers::Current() {
+    return *AppState<LoadedWrappers>().wrappers;
+}
+
+void AssetWrappers::Describe(Fields& fields) {
+    fields.Required("abilities", abilities);
+    fields.Required("powerUps", powerUps);
+}
+
+const AbilityDataAsset* FieldText<const AbilityDataAsset*>::Parse(std::string_view guid) {
+    if (const AbilityDataAsset* ability = AbilityDataAssetExts::GetAsset(guid)) return ability;
+    throw Error("there is no ability \"{}\"", guid);
+}
+
+}  // namespace fizzwick
