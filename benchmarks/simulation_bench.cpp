@@ -68,7 +68,8 @@ void Rollback(benchmark::State& state) {
         for (int tick = 0; tick < 8; ++tick) predicted.Simulate(match->Inputs(), false);
     }
     CountAllocations(state, allocations - before);
-    state.counters["frame_percent"] = Counter(1.0 / kTicksPerSecond / 100, Counter::kIsIterationInvariantRate | Counter::kInvert);
+    state.counters["frame_percent"] =
+        Counter(1.0 / kTicksPerSecond / 100, Counter::kIsIterationInvariantRate | Counter::kInvert);
 }
 
 /// A verified tick of thinking bots, with its events. It goes over the same ten seconds, in which hardly any die.

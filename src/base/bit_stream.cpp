@@ -9,15 +9,12 @@ namespace fizzwick {
 
 void BitWriter::WriteBits(uint64_t value, int count) {
     if ((bitCount_ + count + 7) / 8 > limit_) throw Error("the data does not fit its limit of {} bytes", limit_);
-    while (count > 0) {
-        const int used = static_cast<int>(bitCount_ % 8);
-        const int taken = std::min(count, 8 - used);
-        if (used == 0) bytes_.push_back(0);
-        bytes_.back() |= static_cast<uint8_t>((value & ((1U << taken) - 1)) << used);
-        value >>= taken;
-        count -= taken;
-        bitCount_ += taken;
-    }
+    if (count < 64) value &= (uint64_t{1} << count) - 1;
+    const int room = static_cast<int>((8 - bitCount_ % 8) % 8);
+    bitCount_ += count;
+    if (room > 0) bytes_.back() |= static_cast<uint8_t>(value << (8 - room));
+    value >>= room;
+    for (count -= room; count > 0; count -= 8, value >>= 8) bytes_.push_back(static_cast<uint8_t>(value));
 }
 
 void BitWriter::WriteRaw(ByteView bytes) {

@@ -39,7 +39,8 @@ void FuzzConfig(ByteView changes) {
 
 void FuzzRecord(ByteView changes) {
     TestMatch match(SmallMatch(), 4);
-    match.Inputs().payloads = {{0, lockstep::PayloadKind::Record, Damage(Loadout(kJumpAbility).ToByteArray(), changes)}};
+    match.Inputs().payloads = {
+        {0, lockstep::PayloadKind::Record, Damage(Loadout(kJumpAbility).ToByteArray(), changes)}};
     match.Inputs().payloads[0].Sign(1);
     match.Begin();
     Play(match);

@@ -1,4 +1,5 @@
 #include "simulation/abilities/abilities.h"
+
 #include <gmock/gmock.h>
 
 #include "simulation_rig/test_match.h"
@@ -116,7 +117,8 @@ TEST_F(Ability, JumpNeedsAnObstacleAndAPlaceToLand) {
 }
 
 TEST_F(Ability, JumpTakesOffWhateverItsAnimationLengthAndDiesOverAWipedCell) {
-    for (const char* frames : {R"({"animationFrames": []})", R"({"animationFrames": [0.5]})", R"({"animationFrames": [3.3]})"}) {
+    for (const char* frames :
+         {R"({"animationFrames": []})", R"({"animationFrames": [0.5]})", R"({"animationFrames": [3.3]})"}) {
         TestMatch& match = Play(kJumpAbility, PictureConfig({"1 . ."}), AssetsWith("jump-ability", frames));
         match.f.WipeCell(match.f.GetCell(Point{1, 0}));
         match.Press(0, kUse, 20);
@@ -142,7 +144,8 @@ TEST_F(Ability, ShieldKeepsFlamesAndPunchesOffWhileItLasts) {
 
     TestMatch& own = Play(kShieldAbility, "1 . .");
     own.Press(0, kUse);
-    EXPECT_EQ(own.RunUntil([&] { return !own.Man(0).Fields.Shielded; }), Ticks(Config().ShieldUpgrades[0].Duration) - 1);
+    EXPECT_EQ(own.RunUntil([&] { return !own.Man(0).Fields.Shielded; }),
+              Ticks(Config().ShieldUpgrades[0].Duration) - 1);
     ExpectCooldown(Config().ShieldUpgrades[0].Cooldown);
 }
 
@@ -280,7 +283,8 @@ TEST_F(Ability, OnAPickUpATapUsesAndAHoldSwapsOnce) {
 }
 
 TEST_F(Ability, ASwapDuringATakeOffFreesTheBomber) {
-    TestMatch& match = Play(kJumpAbility, PictureConfig({"1 # ."}), AssetsWith("jump-ability", R"({"animationFrames": [60]})"));
+    TestMatch& match =
+        Play(kJumpAbility, PictureConfig({"1 # ."}), AssetsWith("jump-ability", R"({"animationFrames": [60]})"));
     match.Press(0, kUse);
     match.f.GetCell(Point{0, 0}).SpawnAbility(match.f, kTriggerAbility);
     match.Press(0, kUse, 50);
@@ -298,12 +302,14 @@ TEST_F(Ability, KindsThatNothingGrantsWorkWhenAnAssetNamesThem) {
     speedy.Run();
     EXPECT_LT(speedy.Man(0).Fields.Speed, 1);
 
-    TestMatch& giver = Play(kGhostAbility, PictureConfig({"1 . ."}), AssetsWith("ghost-ability", R"({"Type": "SpawnPowerUp"})"));
+    TestMatch& giver =
+        Play(kGhostAbility, PictureConfig({"1 . ."}), AssetsWith("ghost-ability", R"({"Type": "SpawnPowerUp"})"));
     giver.f.NewRNG().Random();
     giver.Press(0, kUse);
     EXPECT_EQ(giver.f.GetCell(Point{1, 0}).Data.PowerUpData, kAddCapacity) << "the second draw of seed 1 is 0.737";
 
-    TestMatch& cursed = Play(kGhostAbility, PictureConfig({"1 . ."}), AssetsWith("add-range", R"({"Type": "DecreaseRange"})"));
+    TestMatch& cursed =
+        Play(kGhostAbility, PictureConfig({"1 . ."}), AssetsWith("add-range", R"({"Type": "DecreaseRange"})"));
     cursed.Man(0).Fields.BombReach = 2;
     for (const int x : {1, 2}) cursed.f.GetCell(Point{x, 0}).SpawnPowerUp(cursed.f, ItemType::Range);
     cursed.Walk(0, "RR");

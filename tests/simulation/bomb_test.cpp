@@ -98,8 +98,8 @@ TEST(Flame, KillsOnceAndReportsThePickUpThatBurnsUnderTheVictim) {
 
 TEST(Cell, ForgetsABombThatIsGoneButKeepsABlockBuiltSince) {
     TestMatch match(PictureConfig({"1 . ."}), 1);
-    for (const auto& [content, after] : {std::pair{CellContent::Bomb, CellContent::None},
-                                         {CellContent::BuiltBlock, CellContent::BuiltBlock}}) {
+    for (const auto& [content, after] :
+         {std::pair{CellContent::Bomb, CellContent::None}, {CellContent::BuiltBlock, CellContent::BuiltBlock}}) {
         CellData cell{.Data = {.Bomb = {0, 2}}, .Content = content, .Type = CellType::Floor, .Point = {1, 0}};
         EXPECT_EQ(cell.Movable(match.f), after == CellContent::None);
         EXPECT_EQ(match.ContentAt({1, 0}), after);
@@ -129,8 +129,14 @@ TEST(Loot, FollowsTheLuckOfOneDraw) {
         RuntimeConfig config = PictureConfig({"1 . ."});
         config.CanSpawnAbilities = true;
         config.AbilityDropChance = FP(c.abilityPercent) / 100;
-        config.PowerUpConfig = {false, c.always, true, c.rangeEnabled, true, FP(c.percents[0]) / 100,
-                                FP(c.percents[1]) / 100, FP(c.percents[2]) / 100};
+        config.PowerUpConfig = {false,
+                                c.always,
+                                true,
+                                c.rangeEnabled,
+                                true,
+                                FP(c.percents[0]) / 100,
+                                FP(c.percents[1]) / 100,
+                                FP(c.percents[2]) / 100};
         TestMatch match(config, 1);
         CellData cell{.Content = CellContent::DestructibleBlock, .Type = CellType::Floor, .Point = {1, 0}};
         cell.Loot(match.f, *match.f.CreateBomb());
@@ -164,12 +170,14 @@ TEST(PowerUp, BeyondItsCapIsCollectedWithoutEffect) {
     TestMatch match(config, 1);
     match.Begin({Loadout()});
     const auto& collected = match.Listen<EventPowerUpCollected>();
-    for (int x = 1; x <= 4; ++x) match.f.GetCell(Point{x, 0}).SpawnPowerUp(match.f, x <= 2 ? ItemType::Capacity : ItemType::Speed);
+    for (int x = 1; x <= 4; ++x)
+        match.f.GetCell(Point{x, 0}).SpawnPowerUp(match.f, x <= 2 ? ItemType::Capacity : ItemType::Speed);
     match.Walk(0, "RRRR");
 
     EXPECT_THAT(collected, SizeIs(4));
     EXPECT_EQ(match.Man(0).Fields.MaxBombs, 2);
-    EXPECT_EQ(match.Man(0).Fields.Speed, FP::FromRaw(3275) + match.f.Assets().Find<IncreaseSpeed>("add-speed")->Amount * 2);
+    EXPECT_EQ(match.Man(0).Fields.Speed,
+              FP::FromRaw(3275) + match.f.Assets().Find<IncreaseSpeed>("add-speed")->Amount * 2);
     EXPECT_EQ(match.Man(0).TotalPowerUpCount(), 3);
 }
 

@@ -1,8 +1,9 @@
 #include <iostream>
-#include "simulation/bots/ai_utils.h"
-#include "simulation_rig/bot_census.h"
+
 #include <gmock/gmock.h>
 
+#include "simulation/bots/ai_utils.h"
+#include "simulation_rig/bot_census.h"
 #include "simulation_rig/test_match.h"
 
 namespace fizzwick::Simulation {
@@ -104,11 +105,13 @@ constexpr int kRoundsPerArena = 3;
 #endif
 
 TEST(Bot, IsWorthPlayingAgainst) {
-    for (const auto& [size, mode] : {std::pair{CustomArenaType::Small, GameMode::Brawl}, {CustomArenaType::Medium, GameMode::Rumble}}) {
+    for (const auto& [size, mode] :
+         {std::pair{CustomArenaType::Small, GameMode::Brawl}, {CustomArenaType::Medium, GameMode::Rumble}}) {
         BotCensus census;
         for (const MapPreset* arena : TestAssets()->All<MapPreset>()) {
             if (arena->ArenaType != size || arena->Guid.starts_with("tutorial")) continue;
-            for (int round = 0; round < kRoundsPerArena; ++round) census.PlayRound(arena->Guid, mode, 7919 * (census.rounds + 1));
+            for (int round = 0; round < kRoundsPerArena; ++round)
+                census.PlayRound(arena->Guid, mode, 7919 * (census.rounds + 1));
         }
         std::cout << EnumName(mode) << ": " << census.Describe() << '\n';
         // Most of the larger arenas have belts, and a bot does not foresee where they will carry its bomb.

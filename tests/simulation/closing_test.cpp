@@ -33,7 +33,9 @@ TEST(SuddenDeath, SpiralsInFromAnyCornerPausesOnceAndEndsTheRound) {
         const auto& started = match.Listen<EventSuddenDeathStarted>();
         const auto& wiped = match.Listen<EventCellDestroyed>();
         match.RunUntil<EventSuddenDeathStarted>();
-        if (!starts.emplace(started[0].StartCell.Point.X, started[0].StartCell.Point.Y, started[0].StartDirection).second) continue;
+        if (!starts.emplace(started[0].StartCell.Point.X, started[0].StartCell.Point.Y, started[0].StartDirection)
+                 .second)
+            continue;
         match.RunUntil<EventRoundFinished>();
 
         ASSERT_GT(wiped.size(), 17U);

@@ -1,8 +1,8 @@
-#include "lockstep/snapshot.h"
-#include "support/throws.h"
 #include <gmock/gmock.h>
 
+#include "lockstep/snapshot.h"
 #include "simulation_rig/test_match.h"
+#include "support/throws.h"
 
 namespace fizzwick::Simulation {
 namespace {
@@ -111,7 +111,8 @@ TEST(Snapshot, ThatIsUnsoundIsRefusedAndChangesNothing) {
         EXPECT_THAT([&] { match->f.Deserialize(damaged.Serialize()); }, FailsSaying<FormatError>(field));
     }
     EXPECT_THROW(match->f.Deserialize(ByteView(sound).first(sound.size() - 1)), FormatError);
-    EXPECT_THROW(match->f.Deserialize(TestMatch(ArenaConfig("warehouse", GameMode::Brawl, 5), 4).f.Serialize()), FormatError);
+    EXPECT_THROW(match->f.Deserialize(TestMatch(ArenaConfig("warehouse", GameMode::Brawl, 5), 4).f.Serialize()),
+                 FormatError);
     EXPECT_EQ(match->f.Serialize(), sound);
 }
 
@@ -128,7 +129,8 @@ TEST(Snapshot, ReplacesThePlayerRecordsWithoutTouchingFramesThatShareThem) {
 
 TEST(Checksum, CoversTheGridOnlyInItsCrossPlatformForm) {
     for (const bool crossPlatform : {true, false}) {
-        TestMatch match(PictureConfig({"1 x 2"}), {.PlayerCount = 2, .ChecksumCrossPlatformDeterminism = crossPlatform});
+        TestMatch match(PictureConfig({"1 x 2"}),
+                        {.PlayerCount = 2, .ChecksumCrossPlatformDeterminism = crossPlatform});
         const uint64_t before = match.f.CalculateChecksum();
         match.f.GetCell(Point{1, 0}).Reset(match.f);
         const uint64_t after = match.f.CalculateChecksum();

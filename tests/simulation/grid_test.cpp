@@ -1,7 +1,7 @@
-#include "support/throws.h"
 #include <gmock/gmock.h>
 
 #include "simulation_rig/test_match.h"
+#include "support/throws.h"
 
 namespace fizzwick::Simulation {
 namespace {
@@ -21,7 +21,8 @@ std::vector<std::string> Draw(const Frame& f) {
     for (const CellData& cell : f.Grid()) {
         rows[f.Bounds().Height() - 1 - cell.Point.Y] += cell.IsValid() ? ".#x"[static_cast<int>(cell.Content)] : ' ';
     }
-    for (const VuzoraVad& man : f.GetAllVeriziVod()) rows[f.Bounds().Height() - 1 - f.PointOf(man).Y][f.PointOf(man).X] = 'o';
+    for (const VuzoraVad& man : f.GetAllVeriziVod())
+        rows[f.Bounds().Height() - 1 - f.PointOf(man).Y][f.PointOf(man).X] = 'o';
     return rows;
 }
 

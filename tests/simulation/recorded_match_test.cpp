@@ -30,7 +30,8 @@ void PrintTo(const Recording& recording, std::ostream* out) {
 }
 
 const Recording kRecordings[] = {
-    {"Brawl", "workshop", GameMode::Brawl, 1, [](RuntimeConfig& config) { config.WinsRequired = 2; }, 0xb95aca0eba2eb3a0},
+    {"Brawl", "workshop", GameMode::Brawl, 1, [](RuntimeConfig& config) { config.WinsRequired = 2; },
+     0xb95aca0eba2eb3a0},
     {"BeltsAndSwaps", "assembly-line", GameMode::Rumble, 6,
      [](RuntimeConfig& config) {
          config.NormalBlockSpawnChance = 30;
@@ -46,7 +47,8 @@ const Recording kRecordings[] = {
      },
      0xd9febfd1161b4ac7},
     {"BattleRoyale", "scrap-island", GameMode::BattleRoyale, 4,
-     [](RuntimeConfig& config) { std::ranges::fill(config.BattleRoyaleConfig.ZoneSpeed, FP(1) / 2); }, 0x50e4974cfcffab58},
+     [](RuntimeConfig& config) { std::ranges::fill(config.BattleRoyaleConfig.ZoneSpeed, FP(1) / 2); },
+     0x50e4974cfcffab58},
     {"Tutorial", "tutorial-2", GameMode::Tutorial, 1, [](RuntimeConfig&) {}, 0xd85955c46f9339ec},
 };
 
@@ -64,7 +66,8 @@ protected:
     static void Join(Session& session) {
         for (const PlayerRef player : session.LocalPlayers()) {
             const int index = player.Index();
-            const RuntimePlayer record = Loadout(kAbilities[2 * index % 8], kAbilities[(2 * index + 1) % 8], 1 + index % 5);
+            const RuntimePlayer record =
+                Loadout(kAbilities[2 * index % 8], kAbilities[(2 * index + 1) % 8], 1 + index % 5);
             session.SendPlayerData(player, record.ToByteArray());
         }
         session.SendCommand(StartMatchCommand{});
@@ -82,7 +85,8 @@ TEST_P(RecordedMatch, EndsOnItsPinnedChecksum) {
     std::map<PlayerRef, RandomPlayer> players;
     Session live(game, Parameters(), events);
     live.pollInput = [&](PlayerRef player) {
-        return lockstep::PlayerInput{lockstep::PackInput(players.try_emplace(player, player.Index()).first->second.Next())};
+        return lockstep::PlayerInput{
+            lockstep::PackInput(players.try_emplace(player, player.Index()).first->second.Next())};
     };
     live.Update(0s);
     Join(live);
@@ -95,9 +99,12 @@ TEST_P(RecordedMatch, EndsOnItsPinnedChecksum) {
     Session playback(game, lockstep::StartParameters::ForReplay(replay), events);
     while (!playback.ReplayFinished()) playback.Update(100ms);
     EXPECT_EQ(playback.VerifiedFrame().CalculateChecksum(), live.VerifiedFrame().CalculateChecksum());
-    EXPECT_EQ(fmt::format("{:#018x}", playback.VerifiedFrame().CalculateChecksum()), fmt::format("{:#018x}", GetParam().checksum));
+    EXPECT_EQ(fmt::format("{:#018x}", playback.VerifiedFrame().CalculateChecksum()),
+              fmt::format("{:#018x}", GetParam().checksum));
 
-    Session rejoined(game, {.config = replay.config, .runtimeConfig = replay.runtimeConfig, .snapshot = live.TakeSnapshot()}, events);
+    Session rejoined(game,
+                     {.config = replay.config, .runtimeConfig = replay.runtimeConfig, .snapshot = live.TakeSnapshot()},
+                     events);
     rejoined.Update(0s);
     EXPECT_TRUE(rejoined.HasStarted()) << "a state that play has led to must pass the loader's checks";
 }

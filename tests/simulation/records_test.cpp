@@ -1,8 +1,8 @@
-#include "lockstep/input_packing.h"
-#include "support/throws.h"
 #include <gmock/gmock.h>
 
+#include "lockstep/input_packing.h"
 #include "simulation_rig/test_match.h"
+#include "support/throws.h"
 
 namespace fizzwick::Simulation {
 namespace {
@@ -34,7 +34,8 @@ TEST(RuntimeConfig, WritesItsFieldsInWireOrder) {
     config.Seed = -7;
     config.Map = "m";
     config.GameMode = GameMode::Rumble;
-    config.MapLayoutData = {{CellType::ConveyorBelt, CellContent::PlayerSpawn, Direction::Up, Direction::Down, -1, 2, 3}};
+    config.MapLayoutData = {
+        {CellType::ConveyorBelt, CellContent::PlayerSpawn, Direction::Up, Direction::Down, -1, 2, 3}};
     config.BotRandomNumbers = {41};
     config.PowerUpConfig = {.AlwaysSpawnPowerUps = true, .ItemChanceBombCapacity = 1, .BombRangeCap = 9};
     config.BattleRoyaleConfig = {{6}, {2}, 4, 3, 5, 7};
@@ -102,7 +103,9 @@ TEST(RuntimeConfig, ThatCannotBePlayedIsRefused) {
 }
 
 TEST(MatchSetup, PicksTheSuddenDeathPauseByModeOrByArenaSize) {
-    const auto radius = [](const char* arena, GameMode mode) { return ArenaConfig(arena, mode, 1).SuddenDeathPauseRadius; };
+    const auto radius = [](const char* arena, GameMode mode) {
+        return ArenaConfig(arena, mode, 1).SuddenDeathPauseRadius;
+    };
     const int brawl = TestBalance().suddenDeath.at("Brawl").SuddenDeathPauseRadius;
     const int rumble = TestBalance().suddenDeath.at("Rumble").SuddenDeathPauseRadius;
     EXPECT_EQ(radius("warehouse", GameMode::Brawl), brawl);

@@ -1,6 +1,6 @@
-#include "simulation/commands.h"
 #include <gmock/gmock.h>
 
+#include "simulation/commands.h"
 #include "simulation_rig/test_match.h"
 
 namespace fizzwick::Simulation {
@@ -155,7 +155,8 @@ TEST(PlayerRecord, FromTheExtraSlotTakesOverOneBotHoweverOftenItComes) {
 TEST(PlayerRecord, ThatIsMalformedIsIgnored) {
     TestMatch match(Corridor(), 2);
     const LogCapture log;
-    match.Inputs().payloads = {{0, lockstep::PayloadKind::Record, {1, 2}}, {1, lockstep::PayloadKind::Record, Bytes(9, 2)}};
+    match.Inputs().payloads = {{0, lockstep::PayloadKind::Record, {1, 2}},
+                               {1, lockstep::PayloadKind::Record, Bytes(9, 2)}};
     match.Run();
     EXPECT_TRUE(match.Man(0).Fields.isAI && match.Man(1).Fields.isAI);
     EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("is ignored")));

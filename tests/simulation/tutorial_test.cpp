@@ -1,6 +1,6 @@
-#include "simulation/commands.h"
 #include <gmock/gmock.h>
 
+#include "simulation/commands.h"
 #include "simulation_rig/test_match.h"
 
 namespace fizzwick::Simulation {

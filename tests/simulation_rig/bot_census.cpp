@@ -66,7 +66,8 @@ void BotCensus::PlayRound(std::string_view arena, GameMode mode, int seed) {
 
 std::string BotCensus::Describe() const {
     return fmt::format(
-        "{} rounds of {:.0f} s (at most {:.0f} s), {} drawn; {} deaths: {:.1f} % by the own bomb, {:.1f} % by another's; "
+        "{} rounds of {:.0f} s (at most {:.0f} s), {} drawn; {} deaths: {:.1f} % by the own bomb, {:.1f} % by "
+        "another's; "
         "{:.0f} crates and {:.1f} power-ups a round; longest standstill {:.1f} s",
         rounds, ticks / 60.0 / rounds, longestRoundTicks / 60.0, draws, deaths, 100.0 * deathsByOwnBomb / deaths,
         100.0 * deathsByOtherBomb / deaths, 1.0 * cratesBroken / rounds, 1.0 * powerUpsCollected / rounds,
