@@ -1,0 +1,95 @@
+#include "progression/statistics/player_statistics.h"
+
+#include <algorithm>
+
+#include "base/enum_names.h"
+#include "base/sorting.h"
+#include "framework/core/events.h"
+
+namespace fizzwick {
+namespace {
+
+bool PlayCounts() {
+    // TODO(backend): false in offline mode.
+    // TODO(match): false with more than one of LocalRuntimePlayerManager's Players.
+    const GameplayStatus status = Events::Instance()->GetGameplayStatus();
+    return status != GameplayStatus::Custom && status != GameplayStatus::Tournament;
+}
+
+int ValueIn(const std::vector<PlayerStatItem>& list, PlayerStat stat) {
+    const int index = PlayerStatistics::FindPlayerStatItem(stat, list);
+    return index < 0 ? 0 : list[index].intValue;
+}
+
+std::vector<services::StoredStat> Stored(const std::vector<PlayerStatItem>& list) {
+    std::vector<services::StoredStat> stored;
+    for (const PlayerStatItem& item : list) stored.push_back({item.intValue, item.playerStatString});
+    return stored;
+}
+
+}  // namespace
+
+PlayerStatItem::PlayerStatItem(PlayerStat key, int value)
+    : intValue(value), playerStat(key), playerStatString(EnumName(key)) {}
+
+PlayerStatItem::PlayerStatItem(const services::StoredStat& stored)
+    : intValue(stored.intValue),
+      playerStat(ParseEnum<PlayerStat>(stored.playerStatString).value_or(PlayerStat::UselessStat)),
+      playerStatString(stored.playerStatString) {}
+
+void PlayerStatistics::IncreaseStat(PlayerStat stat, int amount) {
+    const int index = FindPlayerStatItem(stat, playerStats);
+    if (index >= 0 && PlayCounts()) playerStats[index].intValue += amount;
+}
+
+const std::vector<PlayerStatItem>& PlayerStatistics::PreparePlayerStats() {
+    AddMissingKeys();
+    StableSortBy(playerStats, &PlayerStatItem::playerStat);
+    return playerStats;
+}
+
+int PlayerStatistics::GetIntValue(PlayerStat stat) const {
+    return ValueIn(playerStats, stat);
+}
+
+int PlayerStatistics::GainedInThisMatch(PlayerStat stat) const {
+    return ValueIn(playerStats, stat) - ValueIn(preGamePlayerStats, stat);
+}
+
+int PlayerStatistics::FindPlayerStatItem(PlayerStat stat, const std::vector<PlayerStatItem>& list) {
+    const auto found = std::ranges::find(list, stat, &PlayerStatItem::playerStat);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+void PlayerStatistics::Clear() {
+    playerStats.clear();
+    preGamePlayerStats.clear();
+    loaded_ = false;
+}
+
+void PlayerStatistics::Load(const services::StoredStats& stored) {
+    Clear();
+    for (const services::StoredStat& entry : stored.playerStats) {
+        PlayerStatItem item(entry);
+        if (FindPlayerStatItem(item.playerStat, playerStats) < 0) playerStats.push_back(std::move(item));
+    }
+    AddMissingKeys();
+    loaded_ = true;
+}
+
+void PlayerStatistics::AddMissingKeys() {
+    for (const EnumMember& member : EnumMembers<PlayerStat>()) {
+        const auto key = static_cast<PlayerStat>(member.value);
+        if (FindPlayerStatItem(key, playerStats) < 0) playerStats.emplace_back(key, 0);
+    }
+}
+
+services::StoredStats PlayerStatistics::ToStored() const {
+    return {Stored(playerStats), Stored(preGamePlayerStats)};
+}
+
+void PlayerStatistics::SendToPlayfab() {
+    // TODO(backend): if (loaded_) PlayFabManager::SendPlayerStats(ToStored()).
+}
+
+}  // namespace fizzwick
