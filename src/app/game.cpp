@@ -5,6 +5,8 @@
 #include "framework/install.h"
 #include "frontend/install.h"
 #include "frontend/overlays/install.h"
+#include "multiplayer/install.h"
+#include "tournaments/install.h"
 
 namespace fizzwick {
 
@@ -14,6 +16,8 @@ void AssembleGame(App& app, const GameOptions& options) {
     InstallFramework(app);
     InstallOverlays(app);
     InstallFrontend(app);
+    InstallMultiplayer(app);
+    InstallTournaments(app);
     app.Get<Scenes>().LoadNow(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }
 

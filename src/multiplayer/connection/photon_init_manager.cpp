@@ -1,0 +1,63 @@
+#include "multiplayer/connection/photon_init_manager.h"
+
+#include "engine/scene/scene.h"
+#include "framework/config/config.h"
+#include "framework/core/events.h"
+#include "multiplayer/connection/network_error_manager.h"
+#include "multiplayer/rooms/room_manager.h"
+
+namespace fizzwick {
+
+using services::RealtimeState;
+using services::Region;
+
+void PhotonInitManager::OnEnable() {
+    // TODO(backend): Listen to OnPlayerInitialized and OnDisplayNameUpdated with OnIdentityChanged.
+}
+
+void PhotonInitManager::OnIdentityChanged() {
+    if (!reconnect_.IsRunning()) reconnect_ = StartRoutine(Reconnect());
+}
+
+Routine PhotonInitManager::Reconnect() {
+    if (Realtime().State() != RealtimeState::Disconnected) {
+        LogInfo("Reconnect Photon");
+        co_await DisconnectQuietly();
+    }
+    ConnectToPhotonServices();
+}
+
+void PhotonInitManager::ConnectToPhotonServices() {
+    // TODO(backend): the profile's PlayfabID.
+    RoomManager::Instance()->ConnectToPhoton("");
+}
+
+RoutineHandle PhotonInitManager::ChangeRegion(Region region) {
+    return regionChange_ = StartRoutine(MoveTo(region, regionChange_));
+}
+
+Routine PhotonInitManager::MoveTo(Region region, RoutineHandle earlierMove) {
+    Events::Instance()->FireOnRequestSent();
+    co_await earlierMove.Finished();
+    LogInfo("try change region to {}", EnumName(region));
+    co_await DisconnectQuietly();
+    if (region == Region::none) {
+        ConnectToPhotonServices();
+    } else {
+        Realtime().ConnectToRegion(region, Config::GetConnectionVersion());
+    }
+    co_await Until([] { return Realtime().State() != RealtimeState::Connecting; });
+    if (Realtime().IsConnected()) LogInfo("connected to new region {}", EnumName(region));
+    co_await NextFrame();
+    Events::Instance()->FireOnResponseReceived();
+}
+
+/// Only for this disconnect: should the connect after it fail, the player is told.
+Routine PhotonInitManager::DisconnectQuietly() {
+    NetworkErrorManager::Instance()->Enable = false;
+    Realtime().Disconnect();
+    co_await Until([] { return Realtime().State() == RealtimeState::Disconnected; });
+    NetworkErrorManager::Instance()->Enable = true;
+}
+
+}  // namespace fizzwick

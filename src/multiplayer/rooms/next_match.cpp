@@ -1,0 +1,38 @@
+#include "multiplayer/rooms/next_match.h"
+
+#include "framework/config/config.h"
+#include "framework/framework.h"
+#include "multiplayer/rooms/room_manager.h"
+
+namespace fizzwick {
+
+void GameModeManager::OnEnable() {
+    Listen(Events::Instance()->OnLayerChange, &GameModeManager::OnLayerChange);
+}
+
+void GameModeManager::OnLayerChange(Layer layer, UIAction action) {
+    if (layer != Layer::Main || action != UIAction::Show || !std::exchange(shouldSwitchToQuickplay_, false)) return;
+    Events::Instance()->SetGameplayStatus(GameplayStatus::Quickplay);
+    if (auto& config = Config::Instance()->CurrentRuntimeConfig) config->GameMode = GameMode::Quickplay;
+    Events::Instance()->FireOnGameModeSet(GameMode::Quickplay);
+}
+
+void RematchManager::OnEnable() {
+    Listen(Events::Instance()->OnJoinedPhotonLobby, [] {
+        if (RoomManager::Instance()->StartRematch()) ShowLayer(Layer::Lobby, 0);
+    });
+    Listen(Events::Instance()->OnMatchGameDestroyed, [this] {
+        if (std::exchange(shouldRematch_, false)) RoomManager::Instance()->StartMatch();
+    });
+}
+
+void RematchManager::SetupRematch() {
+    const std::optional<RuntimeConfig>& config = Config::Instance()->CurrentRuntimeConfig;
+    if (config && config->IsLocalGame) {
+        shouldRematch_ = true;
+    } else {
+        RoomManager::Instance()->SetupRematchRoom();
+    }
+}
+
+}  // namespace fizzwick
