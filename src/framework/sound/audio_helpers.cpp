@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "framework/sound/sound_manager.h"
+#include "match/cameras/camera_director_manager.h"
 
 namespace fizzwick {
 namespace {
@@ -108,8 +109,8 @@ void AudioListenerPositioner::Describe(Fields& fields) {
 }
 
 void AudioListenerPositioner::Update() {
-    // TODO(match): the position of CameraDirectorManager's CurrentCameraTarget, where there is one.
-    const Vec3 target(0);
+    const Ref<Node> followed = CameraDirectorManager::FollowedNode();
+    const Vec3 target = followed ? followed->Position() : Vec3(0);
     GetNode().SetPosition({target.x, yPosition_, target.z});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "framework/pools/object_pool.h"
+#include "match/cameras/camera_director_manager.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 namespace {
@@ -68,8 +69,7 @@ void SFXManager::Play(const std::vector<SoundConfig>& groups, std::string_view i
 }
 
 bool SFXManager::IsOutOfEarshot(Vec3 position) const {
-    // TODO(match): CameraDirectorManager::Existing()'s CurrentCameraTarget.
-    const Ref<Node> target;
+    const Ref<Node> target = CameraDirectorManager::FollowedNode();
     return target && glm::distance(target->Position(), position) > cullDistanceToAudioListener_;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+
+namespace fizzwick {
+
+/// An advertising board, whose second material shows the title data's banners in turn. Each board of an arena begins
+/// with the next banner; without any it keeps its own picture.
+class CustomAdvertising : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetTexture(const Texture& texture);
+
+private:
+    void OnStart() override;
+    Routine Rotate(size_t currentIndex);
+};
+
+}  // namespace fizzwick

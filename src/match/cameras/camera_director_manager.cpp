@@ -1,0 +1,126 @@
+#include "match/cameras/camera_director_manager.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/timeline_player.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/cameras/virtual_camera.h"
+#include "engine/scene/scene.h"
+#include "framework/core/events.h"
+#include "framework/core/scene_timer.h"
+#include "framework/layers/ui_manager.h"
+
+namespace fizzwick {
+namespace {
+
+constexpr int kOff = 1;
+constexpr int kOn = 100;
+
+void Aim(VirtualCamera& camera, Node& target) {
+    camera.follow = camera.lookAt = &target;
+    camera.Snap();
+}
+
+}  // namespace
+
+void CameraDirectorManager::Describe(Fields& fields) {
+    fields.Required("mainCamera", mainCamera_);
+    fields.Required("director", director_);
+    fields.Required("introTimeline", introTimeline_);
+    fields.Required("matchStartTimeline", matchStartTimeline_);
+    fields.Required("roundStartTimeline", roundStartTimeline_);
+    fields.Required("roundStartZoomTimeline", roundStartZoomTimeline_);
+    fields.Required("winnerTimeline", winnerTimeline_);
+    fields.Required("zoomCam", zoomCam_);
+    fields.Required("followPlayerCam", followPlayerCam_);
+    fields.Required("spectatePlayerCam", spectatePlayerCam_);
+    fields.Required("winnerCam", winnerCam_);
+    fields.Optional("altMainCam", altMainCam_);
+    fields.Optional("spectatorCams", spectatorCams_);
+    fields.Required("logo", logo_);
+    fields.Optional("tiltFiveLogo", tiltFiveLogo_);
+    fields.Required("botTrack", botTrack_);
+
+    fields.Action("TestIntro", [this] { Play(introTimeline_, AtEnd::Loop); });
+    fields.Action("TestMatchStart", [this] { Play(matchStartTimeline_, AtEnd::Hold); });
+    fields.Action("TestRoundStart", [this] { Play(roundStartTimeline_, AtEnd::Hold); });
+    fields.Action("TestRoundStartZoom", [this] { Play(roundStartZoomTimeline_, AtEnd::Hold); });
+    fields.Action("TestWinner", [this] { Play(winnerTimeline_, AtEnd::Hold); });
+}
+
+void CameraDirectorManager::OnEnable() {
+    Listen(Events::Instance()->OnMatchGameDestroyed, [this] {
+        if (timerID_) SceneTimer::Instance()->Stop(*timerID_);
+    });
+    Listen(Events::Instance()->OnTiltFiveStateChanged, [this](bool enabled) { mainCamera_->SetActive(!enabled); });
+    // TODO(match): PlaceTiltFiveLogo at each EventVuzoraVadReset.
+}
+
+void CameraDirectorManager::Play(const Timeline& timeline, AtEnd atEnd) {
+    director_->Play(timeline, atEnd);
+}
+
+void CameraDirectorManager::SetIntro() {
+    spectatePlayerCam_->SetActive(false);
+    Play(introTimeline_, AtEnd::Loop);
+}
+
+void CameraDirectorManager::SetMatchStart() {
+    Play(matchStartTimeline_, AtEnd::Hold);
+    timerID_ = SceneTimer::Instance()->Add(matchStartTimeline_.Duration(), {this, &CameraDirectorManager::SetRoundStart});
+}
+
+void CameraDirectorManager::SetRoundStart() {
+    // TODO(match): outside the tutorial, ShowLayer(Layer::InGameHUD, 0) and its InGameHUDView's TriggerRoundStart().
+    logo_->SetActive(false);
+    AimAtLocalRobot();
+    Play(roundStartTimeline_, AtEnd::Hold);
+}
+
+void CameraDirectorManager::AimAtLocalRobot() {
+    // TODO(match): the view of the first local player's robot.
+}
+
+void CameraDirectorManager::SetWinner(Node& target) {
+    Aim(*winnerCam_, target);
+    Play(winnerTimeline_, AtEnd::Hold);
+    director_->Bind(botTrack_, target.FindBelow("BotRig")->FindInChildren<Animator>(Among::All));
+}
+
+void CameraDirectorManager::SetFollowCameraTarget(Node& target) {
+    Aim(*followPlayerCam_, target);
+    CurrentCameraTarget = &target;
+}
+
+void CameraDirectorManager::Spectate(int step) {
+    if (spectatorCams_.empty()) return;
+    director_->Stop();
+    // It would tie with the viewpoint that is asked for.
+    if (altMainCam_) altMainCam_->priority = kOff;
+    spectatorCams_[currentSpectatorCamIndex_]->priority = kOff;
+    currentSpectatorCamIndex_ = (currentSpectatorCamIndex_ + step + SpectatorCamCount()) % SpectatorCamCount();
+    spectatorCams_[currentSpectatorCamIndex_]->priority = kOn;
+    CurrentCameraTarget = nullptr;
+}
+
+void CameraDirectorManager::SetMainCamera() {
+    ResetAllCams();
+    if (altMainCam_) {
+        director_->Stop();
+        altMainCam_->priority = kOn;
+    } else {
+        Play(roundStartTimeline_, AtEnd::Hold);
+    }
+    CurrentCameraTarget = nullptr;
+}
+
+void CameraDirectorManager::SetSpectateCameraTarget(Simulation::EntityRef) {
+    // TODO(match): the entity's view.
+}
+
+void CameraDirectorManager::ResetAllCams() {
+    if (altMainCam_) altMainCam_->priority = kOff;
+    for (const Ref<VirtualCamera>& camera : spectatorCams_) camera->priority = kOff;
+    currentSpectatorCamIndex_ = 0;
+}
+
+}  // namespace fizzwick

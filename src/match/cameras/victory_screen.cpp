@@ -1,0 +1,34 @@
+#include "match/cameras/victory_screen.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/timeline_player.h"
+#include "engine/scene/scene.h"
+#include "framework/layers/ui_manager.h"
+
+namespace fizzwick {
+
+void WinTimelineDirector::Describe(Fields& fields) {
+    fields.Required("playableDirector", playableDirector_);
+    fields.Required("timelineAsset", timelineAsset_);
+    fields.Required("trackName", trackName_);
+}
+
+void WinTimelineDirector::SetWinnerObject(Node& winner) {
+    if (!timelineAsset_.HasTrack(trackName_)) return;
+    playableDirector_->Bind(trackName_, winner.FindInChildren<Animator>(Among::All));
+}
+
+void ChangeSceneToVictoryScreen::OnEnable() {
+    UIManager::Instance()->Switch(GameEnvironment::VictoryScreen);
+    // TODO(match): GetView<MatchOverView>(Layer::MatchOverScreen)->End().
+}
+
+void VictoryScreen::Describe(Fields& fields) {
+    fields.Required("robots", robots_);
+}
+
+void VictoryScreen::StartVictoryScene() {
+    for (const Ref<Animator>& robot : robots_) robot->SetTrigger(robot == robots_.front() ? "Land" : "Applaud");
+}
+
+}  // namespace fizzwick
