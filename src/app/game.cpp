@@ -5,6 +5,7 @@
 #include "framework/install.h"
 #include "frontend/install.h"
 #include "frontend/overlays/install.h"
+#include "match/arena/install.h"
 #include "multiplayer/install.h"
 #include "tournaments/install.h"
 
@@ -18,6 +19,7 @@ void AssembleGame(App& app, const GameOptions& options) {
     InstallFrontend(app);
     InstallMultiplayer(app);
     InstallTournaments(app);
+    InstallArena(app);
     app.Get<Scenes>().LoadNow(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }
 

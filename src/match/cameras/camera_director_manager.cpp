@@ -66,7 +66,8 @@ void CameraDirectorManager::SetIntro() {
 
 void CameraDirectorManager::SetMatchStart() {
     Play(matchStartTimeline_, AtEnd::Hold);
-    timerID_ = SceneTimer::Instance()->Add(matchStartTimeline_.Duration(), {this, &CameraDirectorManager::SetRoundStart});
+    timerID_ =
+        SceneTimer::Instance()->Add(matchStartTimeline_.Duration(), {this, &CameraDirectorManager::SetRoundStart});
 }
 
 void CameraDirectorManager::SetRoundStart() {

@@ -87,7 +87,8 @@ void EffectSpawner::OnCreate() {
 }
 
 void EffectSpawner::OnEnable() {
-    Listen(Events::Instance()->OnPowerUpDestroyed, [this](Node& pickUp) { spawnDestroyedEffect_ = &pickUp == &GetNode(); });
+    Listen(Events::Instance()->OnPowerUpDestroyed,
+           [this](Node& pickUp) { spawnDestroyedEffect_ = &pickUp == &GetNode(); });
 }
 
 void EffectSpawner::OnDestroy() {
