@@ -2,10 +2,14 @@
 
 #include "engine/scene/scene.h"
 #include "frontend/collections/sprite_collection_database.h"
+#include "frontend/menu/big_buttons.h"
+#include "frontend/menu/main_view.h"
+#include "frontend/menu/mode_view.h"
 #include "frontend/widgets/addressable_manager.h"
 #include "frontend/widgets/menu_buttons.h"
 #include "frontend/widgets/option_selector.h"
 #include "frontend/widgets/player_menu_drag.h"
+#include "frontend/widgets/return_focus.h"
 #include "frontend/widgets/scroll_helpers.h"
 #include "frontend/widgets/selection_helpers.h"
 #include "frontend/widgets/small_components.h"
@@ -18,7 +22,7 @@ void AddWidgets(ComponentRegistry& components) {
         .Add<OptionSelector, PlayerMenuDrag, OpenWebpageButton, SequenceAnimationButton, DeactivateButtonOnLayer>();
     components.Add<ScrollRectScroller, ScrollRectScrollerInvoker, ScrollRectEnsureVisibility,
                    ScrollRectEnsureVisbilityInvoker, PullDownScrollRect>();
-    components.Add<ManualSelect, SetSelectedOnEnable, SetSelectedObjectOnEnable, Selectivator>();
+    components.Add<ManualSelect, SetSelectedOnEnable, SetSelectedObjectOnEnable, Selectivator, ReturnFocus>();
     components.Add<ScriptedAnimation, LockRotation, TextAlignToCamera, DeactivateInBuild, SetDragThreshold,
                    SetRenderTextureToScreenSize>();
 }
@@ -28,6 +32,7 @@ void AddWidgets(ComponentRegistry& components) {
 void InstallFrontend(App& app) {
     ComponentRegistry& components = app.Components();
     components.Add<SpriteCollectionDatabase, AddressableManager>();
+    components.Add<MainView, ModeView, ModeButton, ButtonBig, PlayButton, PlaySelectionButton>();
     AddWidgets(components);
 }
 

@@ -1,0 +1,183 @@
+#include "frontend/menu/main_view.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/ui.h"
+#include "framework/config/config.h"
+#include "framework/framework.h"
+#include "framework/layers/focus.h"
+#include "framework/sound/sound_manager.h"
+#include "frontend/menu/big_buttons.h"
+#include "frontend/menu/game_mode_terms.h"
+#include "frontend/overlays/info_box_manager.h"
+#include "frontend/script_localization.h"
+#include "frontend/widgets/addressable_manager.h"
+#include "frontend/widgets/small_components.h"
+
+namespace fizzwick {
+namespace {
+
+constexpr std::string_view kMenuLoop = "Loadout_Groove_02_NX07";
+constexpr std::string_view kAfterMatchJingle = "Loadout_Groove_WinscreenJingle_NX02";
+
+void PlayMenuLoop() {
+    SoundManager::Instance()->Play(kMenuLoop, SoundManager::SoundType::Music, true);
+}
+
+template <class T>
+void SetActiveIfAny(const Ref<T>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void MainView::Describe(Fields& fields) {
+    fields.Required("PlaySelectionButton", playSelectionButton_);
+    fields.Optional("ModeSelect", modeSelect_);
+    fields.Required("modeButton", modeButton_);
+    fields.Required("modeButtonSubline", modeButtonSubline_);
+    fields.Required("lootbox", lootbox_);
+    fields.Optional("lootboxEnv", lootboxEnv_);
+    fields.Required("friendListButton", friendListButton_);
+    fields.Optional("inviteButtons", inviteButtons_);
+    fields.Required("shopButton", shopButton_);
+    fields.Required("rankingButton", rankingButton_);
+    fields.Required("registerButton", registerButton_);
+    fields.Optional("onlineOnly", onlineOnly_);
+    fields.Required("tournamentModeButton", tournamentModeButton_);
+    fields.Required("tournamentLockImage", tournamentLockImage_);
+    fields.Required("loadingIndicator", loadingIndicator_);
+    fields.Required("currencyGroup", currencyGroup_);
+    fields.Required("levelText", levelText_);
+    fields.Required("levelNumber", levelNumber_);
+    fields.Required("levelBar", levelBar_);
+    fields.Required("playerNameText", playerNameText_);
+    fields.Optional("uiCamAnimator", uiCamAnimator_);
+    fields.Optional("uiCamAnimatorState", uiCamAnimatorState_);
+    fields.Action("SetUpQuestUI", &MainView::SetUpQuestUI);
+}
+
+void MainView::OnEnable() {
+    // TODO(backend): OnPlayerInitialized (Refresh, SetDefaultGameMode), OnPlayerProgressUpdated, OnDisplayNameUpdated.
+    Events& events = *Events::Instance();
+    Listen(events.OnInventoryUpdate, &MainView::OnInventoryUpdate);
+    Listen(events.OnMatchGameStarted, [this] {
+        joinedSetupRoom_ = false;
+        menuMusic_.Stop();
+    });
+    Listen(events.OnMatchGameDestroyed, &MainView::OnMatchGameDestroyed);
+    Listen(events.OnJoinedSetupRoom, [this] { joinedSetupRoom_ = true; });
+    Listen(events.OnLeftSetupRoom, [this] { joinedSetupRoom_ = false; });
+    Listen(events.OnJoinedPhotonLobby, &MainView::OnJoinedPhotonLobby);
+    Listen(events.OnHadLevelUp, &MainView::OnHadLevelUp);
+    Listen(events.OnModeSelected, &MainView::OnModeSelected);
+    Listen(events.OnSelectedRankedMode, &MainView::OnRankedModeSelected);
+    ListenToButtons();
+}
+
+void MainView::ListenToButtons() {
+    Listen(playSelectionButton_->OnButtonClicked, &MainView::OnBattleButton);
+    Listen(modeButton_->onClick, &MainView::OnModeButtonClicked);
+    if (modeSelect_) Listen(modeSelect_->onClick, &MainView::OnModeSelectButtonClicked);
+    Listen(shopButton_->onClick, &MainView::ShopButtonBehaviour);
+    Listen(friendListButton_->onClick, &MainView::FriendListButtonBehaviour);
+    for (const Ref<Button>& invite : inviteButtons_) Listen(invite->onClick, &MainView::FriendListButtonBehaviour);
+    Listen(tournamentModeButton_->onClick, &MainView::OnTournamentButtonClicked);
+    // TODO(backend): rewardedAdsLootbox's OnFinishWatching calls OnLootboxClicked.
+}
+
+void MainView::OnStart() {
+    PlayMenuLoop();
+}
+
+void MainView::OnMatchGameDestroyed() {
+    const Ref<SoundManager> sound = SoundManager::Existing();
+    const Ref<AudioSource> jingle = sound ? sound->Play(kAfterMatchJingle, SoundManager::SoundType::Music) : nullptr;
+    menuMusic_.Stop();
+    if (jingle && jingle->clip) menuMusic_ = After(jingle->clip.Length(), PlayMenuLoop);
+}
+
+void MainView::onShow() {
+    // TODO(backend): the analytics event, and GetModuleActiveStateData on later shows.
+    UIManager& ui = *UIManager::Instance();
+    if (firstShow_ && ui.ActiveEnvironment != GameEnvironment::PlayerMenu) ui.Switch(GameEnvironment::PlayerMenu);
+    SetModeButtonSubline();
+    DisplayLootBox(0);
+    // TODO(backend): GetNumberLootBoxesInInventory, for DisplayLootBox.
+    Refresh();
+    // TODO(match): enable the LocalMultiPlayerComponent.
+    // TODO(progression): CustomizingView's ApplyBodyColorToPodium, MainViewAbilitySelection's Init.
+    HandleInfos();
+    ShowPopUps(firstShow_);
+    SetUpTournament();
+    firstShow_ = false;
+    AddressableManager::Instance()->UnloadUnusedAssetsIfNeeded();
+}
+
+void MainView::onHide() {
+    HideLayer(Layer::Quests);
+    SetActiveIfAny(lootboxEnv_, false);
+    // TODO(progression): Deselect the loot box's CustomizingButtonController.
+    // TODO(match): disable the LocalMultiPlayerComponent.
+}
+
+void MainView::Refresh() {
+    // TODO(backend): the currency group, the module buttons and offline mode.
+    OnInventoryUpdate();
+    ShowPlayer();
+}
+
+void MainView::ShowPlayer() {
+    // TODO(backend): level, name and the register button.
+}
+
+void MainView::SetModeButtonSubline() {
+    const std::optional<GameMode> mode = Config::Instance()->CurrentGameMode();
+    if (!mode) return;
+    const std::string_view term = GameModeTerm(*mode);
+    if (term.empty()) return LogError("[MainView] Unhandled GameMode: {}", EnumName(*mode));
+    modeButtonSubline_->SetTerm(term);
+}
+
+void MainView::OnInventoryUpdate() {
+    // TODO(backend): online, DisplayLootBox(Inventory.LootBoxCount).
+}
+
+void MainView::DisplayLootBox(int count) {
+    const bool shown = count > 0 && IsShown(Layer::Main);
+    lootbox_->SetActive(shown);
+    SetActiveIfAny(lootboxEnv_, shown);
+}
+
+void MainView::OnLootboxClicked() {
+    ShowLayer(Layer::LootView, 0);
+    HideLayer(Layer::Main, 0);
+}
+
+void MainView::ShopButtonBehaviour() {
+    // TODO(backend): not offline.
+    constexpr float kBehindTheBlend = 0.5f;
+    ShowLayer(Layer::Shop, kBehindTheBlend);
+    HideLayer(Layer::Main, kBehindTheBlend);
+    HideLayer(Layer::Quests, kBehindTheBlend);
+    UIManager::Instance()->DoBlende();
+}
+
+void MainView::FriendListButtonBehaviour() {
+    // TODO(backend): not offline; a registered player gets Layer::FriendList.
+    namespace Shared = ScriptLocalization::Shared;
+    InfoBoxManager& box = *InfoBoxManager::Instance();
+    box.ShowGeneric(Shared::ErrorText(), ScriptLocalization::InfoBox::RegisterToUseFriendList(),
+                    {this, [] { ShowLayer(Layer::Register); }}, InfoBoxManager::JustClose());
+    box.SetButtonTexts(Shared::RegisterNowText(), Shared::MaybeLaterText(), "");
+}
+
+void MainView::SetUpQuestUI() {
+    // TODO(backend): only online and with QuestsActive.
+    ShowLayer(Layer::Quests);
+}
+
+void MainView::TrySetDefaultSelection(const Ref<Node>& control) {
+    Focus(control);
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,168 @@
+// The main menu's ways into a match: the mode selection, the lobby, the tutorial and ranked play.
+
+#include "engine/host/preferences.h"
+#include "framework/config/config.h"
+#include "framework/framework.h"
+#include "frontend/menu/main_view.h"
+#include "frontend/overlays/info_box_manager.h"
+#include "frontend/overlays/toast_notifications_manager.h"
+#include "frontend/script_localization.h"
+#include "services/service_clients.h"
+
+namespace fizzwick {
+namespace {
+
+namespace Toasts = ScriptLocalization::ToastNotifications;
+
+constexpr int kTutorialScene = 1;
+
+services::RealtimeClient& Realtime() {
+    return AppState<services::ServiceClients>().realtime;
+}
+
+bool PlayerIsAlone() {
+    // TODO(multiplayer): FriendInviteHandler's PlayerIsAlone.
+    return true;
+}
+
+bool PlayerWillBeMasterClient() {
+    // TODO(multiplayer): FriendInviteHandler's RematchRoomName begins with the player's id, and is longer.
+    return false;
+}
+
+std::string TutorialPreference() {
+    // TODO(backend): followed by the player's id.
+    return std::string(MainView::TUTORIAL_KEY);
+}
+
+std::vector<std::string> OtherPlayersInRoom() {
+    std::vector<std::string> userIds;
+    if (const services::Room* room = Realtime().CurrentRoom()) {
+        for (const services::RoomPlayer& player : room->players) {
+            if (player.userId != Realtime().LocalPlayer().userId) userIds.push_back(player.userId);
+        }
+    }
+    return userIds;
+}
+
+void StartTutorial() {
+    UIManager::Instance()->HideAll(Layer::DebugStuff);
+    UIManager::Instance()->Switch(GameEnvironment::Default);
+    Scenes::Instance().Load(Scenes::NameAt(kTutorialScene), SceneMode::Additive);
+}
+
+}  // namespace
+
+void MainView::OnModeButtonClicked() {
+    if (!PlayerIsAlone() && !Realtime().IsMaster()) {
+        return ToastNotificationsManager::Instance()->ShowWarning(Toasts::NotMasterClient());
+    }
+    HideLayer(Layer::Main, 0);
+    ShowLayer(Layer::Mode, 0);
+}
+
+void MainView::OnModeSelectButtonClicked() {
+    // TODO(backend): only online.
+    ShowLayer(Layer::Mode);
+}
+
+void MainView::OnModeSelected() {
+    ShowLayer(Layer::Main, 0);
+    if (PlayerIsAlone()) SetModeButtonSubline();
+}
+
+bool MainView::HasLocalGroup() const {
+    // TODO(match): the LocalMultiPlayerComponent is not alone.
+    return false;
+}
+
+bool MainView::LocalPlayersAreReady() const {
+    // TODO(match): the LocalMultiPlayerComponent is disabled, or all its players are ready.
+    return true;
+}
+
+bool MainView::OpenCustomSetup(float delay) {
+    if (!LocalPlayersAreReady()) {
+        ToastNotificationsManager::Instance()->ShowInfo(Toasts::LocalPlayersNotReady());
+        return false;
+    }
+    CreatingCustomMatchWithLocalPlayers = HasLocalGroup();
+    HideLayer(Layer::Main, delay);
+    ShowLayer(Layer::CustomCreate, delay);
+    return true;
+}
+
+void MainView::OnBattleButton(bool currentReadyStatus) {
+    if (currentReadyStatus) return;
+    if (!PlayerIsAlone() && !(Realtime().IsMaster() && PlayerWillBeMasterClient())) return;
+    if (!LocalPlayersAreReady()) return ToastNotificationsManager::Instance()->ShowInfo(Toasts::LocalPlayersNotReady());
+    OnPlayButtonClicked();
+}
+
+void MainView::OnPlayButtonClicked() {
+    // TODO(backend): offline, OpenCustomSetup(0) instead.
+    if (!PlayerIsAlone()) return;
+    // TODO(match): the toast NotAllPlayersReady.
+    if (joinedSetupRoom_) {
+        ShowLayer(Layer::Main, 0);
+        // TODO(multiplayer): FriendInviteHandler's LeaveRoom.
+        leavingRoom_ = true;
+    } else if (!leavingRoom_) {
+        SwitchToLobby();
+    }
+}
+
+void MainView::OnJoinedPhotonLobby() {
+    // Cleared either way: left set behind another screen, it would make Play do nothing from then on.
+    if (std::exchange(leavingRoom_, false) && IsShown(Layer::Main)) SwitchToLobby();
+}
+
+void MainView::SwitchToLobby() {
+    Events& events = *Events::Instance();
+    if (events.GetGameplayStatus() == GameplayStatus::None) events.SetGameplayStatus(GameplayStatus::OnlineFour);
+    if (events.GetGameplayStatus() != GameplayStatus::Custom) events.FireOnExpectedUsersSet(OtherPlayersInRoom());
+    if (!Preferences::Current().Has(TutorialPreference())) return ShowTutorialInfoBox();
+    ShowLayer(Layer::Lobby, 0);
+    HideLayer(Layer::Main, 0);
+    HideLayer(Layer::Quests, 0);
+}
+
+void MainView::ShowTutorialInfoBox() {
+    namespace Shared = ScriptLocalization::Shared;
+    Preferences::Current().SetInt(TutorialPreference(), 1);
+    InfoBoxManager& box = *InfoBoxManager::Instance();
+    box.SetButtonTexts(Shared::AcceptText(), Shared::DeclineText(), "");
+    box.ShowGeneric(Shared::TutorialText(), ScriptLocalization::InfoBox::WatchTutorial(), {this, StartTutorial},
+                    {this, &MainView::SwitchToLobby});
+}
+
+void MainView::OnRankedModeSelected() {
+    rankedRoutine_.Stop();
+    if (MayPlayRanked()) rankedRoutine_ = StartRoutine(EnterRanked());
+}
+
+bool MainView::MayPlayRanked() {
+    // TODO(backend): the toast RankedDisabled unless RankedModeActive.
+    if (!PlayerIsAlone() || HasLocalGroup()) {
+        ShowLayer(Layer::Main, 0);
+        ToastNotificationsManager::Instance()->ShowWarning(Toasts::ModeOnlySolo());
+        LogInfo("Rank is only playable as single player. You are not alone");
+        return false;
+    }
+    // TODO(progression): not when SeasonRewardView's CheckForSeasonReward shows one.
+    return true;
+}
+
+Routine MainView::EnterRanked() {
+    if (joinedSetupRoom_) {
+        // TODO(multiplayer): FriendInviteHandler's LeaveRoom.
+        co_await Until([] { return Realtime().InLobby(); });
+    }
+    Events::Instance()->SetGameplayStatus(GameplayStatus::Ranked);
+    Config::Instance()->SetRandomRuntimeConfig(GameMode::Ranked);
+    // TODO(multiplayer): RoomManager's UpdateRuntimeConfig.
+    co_await Until([] { return Realtime().InLobby(); });
+    ShowLayer(Layer::Main, 0);
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,132 @@
+#include "frontend/menu/mode_view.h"
+
+#include "engine/ui/ui.h"
+#include "framework/config/config.h"
+#include "framework/framework.h"
+#include "framework/layers/focus.h"
+#include "frontend/menu/big_buttons.h"
+#include "frontend/menu/main_view.h"
+#include "frontend/overlays/toast_notifications_manager.h"
+#include "frontend/script_localization.h"
+
+namespace fizzwick {
+namespace {
+
+namespace Toasts = ScriptLocalization::ToastNotifications;
+
+constexpr std::array kRankNames = {"Unranked", "Bronze", "Silver", "Gold"};
+
+MainView& MainMenu() {
+    return *GetView<MainView>(Layer::Main);
+}
+
+}  // namespace
+
+void ModeView::Describe(Fields& fields) {
+    fields.Required("backButton", backButton_);
+    fields.Required("scrollView", scrollView_);
+    fields.Required("modeButtons", modeButtons_);
+    fields.Required("brawlModeSelector", brawlModeSelector_);
+    fields.Required("rumbleModeSelector", rumbleModeSelector_);
+    fields.Required("customModeSelector", customModeSelector_);
+    fields.Required("battleRoyalModeSelector", battleRoyalModeSelector_);
+    fields.Required("rankedModeSelector", rankedModeSelector_);
+    fields.Required("rankedButtonSubline", rankedButtonSubline_);
+    fields.Required("customSetupButton", customSetupButton_);
+    fields.Required("customJoinButton", customJoinButton_);
+    fields.Required("joinLayer", joinLayer_);
+    fields.Required("tagInputField", tagInputField_);
+    fields.Required("confirmButton", confirmButton_);
+    fields.Required("closeButton", closeButton_);
+    fields.Required("errorMessage", errorMessage_);
+}
+
+void ModeView::OnEnable() {
+    Listen(customJoinButton_->onClick, &ModeView::OnCustomJoinClicked);
+    Listen(customSetupButton_->onClick, &ModeView::OnCustomSetupClicked);
+    Listen(confirmButton_->onClick, &ModeView::OnConfirmClicked);
+    Listen(closeButton_->onClick, &ModeView::OnCloseClicked);
+    Listen(tagInputField_->onSubmit, [this] { confirmButton_->Click(); });
+    for (const Ref<ModeButton>& button : modeButtons_) Listen(button->OnButtonClicked, &ModeView::OnModeButtonClicked);
+}
+
+void ModeView::onShow() {
+    // TODO(backend): the analytics event; online, GetRankingPosition and the selectors' switches.
+    ResetJoinLayer();
+    scrollView_->ScrollTo(Vec2(0));
+}
+
+void ModeView::onHide() {
+    scrollView_->ScrollTo(Vec2(0));
+    StopAllRoutines();
+}
+
+void ModeView::OnCancel(UiEvent&) {
+    (joinLayer_->ActiveSelf() ? closeButton_ : backButton_)->Click();
+}
+
+void ModeView::ShowRank(int position, int points) {
+    // TODO(backend): the rank of these points.
+    const int rank = points;
+    if (position < 0 || rank >= std::ssize(kRankNames)) return;
+    const std::string name = Translate(fmt::format("Menu/Ranking/Ranks/{}", kRankNames[rank]));
+    rankedButtonSubline_->SetText(fmt::format("{} #{}", name, position + 1));
+}
+
+void ModeView::ToggleInteractableState(const Ref<ModeButton>& button) {
+    // TODO(multiplayer): and only when the player is not alone.
+    if (button && Events::Instance()->GetGameplayStatus() == GameplayStatus::Ranked) button->SetInteractable(false);
+}
+
+void ModeView::OnModeButtonClicked(GameMode gameMode) {
+    Events& events = *Events::Instance();
+    if (gameMode == GameMode::Ranked) {
+        HideLayer(Layer::Mode, 0);
+        return events.FireOnSelectedRankedMode();
+    }
+    if (gameMode == GameMode::BattleRoyale && MainMenu().HasLocalGroup()) {
+        return ToastNotificationsManager::Instance()->ShowWarning(Toasts::NotAvailableInLocalMultiplayer());
+    }
+    // TODO(multiplayer): clear GameModeManager's shouldSwitchToQuickplay.
+    Config& config = *Config::Instance();
+    if (const ModeConfig* mode = config.GetModeConfig(gameMode)) events.SetGameplayStatus(mode->GameplayStatus);
+    LogInfo("Clicked on GameMode: {}", EnumName(gameMode));
+    HideLayer(Layer::Mode, 0);
+    config.SetRandomRuntimeConfig(gameMode);
+    // TODO(multiplayer): RoomManager's UpdateRuntimeConfig.
+    events.FireOnModeSelected();
+}
+
+void ModeView::OnCustomSetupClicked() {
+    if (MainMenu().OpenCustomSetup(kDefaultDelay)) HideLayer(Layer::Mode);
+}
+
+void ModeView::OnCustomJoinClicked() {
+    if (MainMenu().HasLocalGroup()) return ToastNotificationsManager::Instance()->ShowInfo(Toasts::InGroupWarning());
+    joinLayer_->SetActive(true);
+    Focus(closeButton_);
+}
+
+void ModeView::OnConfirmClicked() {
+    const std::string tag = ToUpper(Trim(tagInputField_->Text()));
+    // TODO(multiplayer): RoomManager's IsCustomRoomAvailable.
+    if (tag.empty()) return errorMessage_->SetActive(true);
+    Events::Instance()->FireOnWillJoinCustomRoom(tag);
+    Events::Instance()->SetGameplayStatus(GameplayStatus::Custom);
+    HideLayer(Layer::Mode, 0);
+    HideLayer(Layer::Main, 0);
+    ShowLayer(Layer::Lobby, 0);
+}
+
+void ModeView::OnCloseClicked() {
+    ResetJoinLayer();
+    Focus(customJoinButton_);
+}
+
+void ModeView::ResetJoinLayer() {
+    joinLayer_->SetActive(false);
+    errorMessage_->SetActive(false);
+    tagInputField_->SetText("");
+}
+
+}  // namespace fizzwick
