@@ -6,6 +6,8 @@
 #include "frontend/install.h"
 #include "frontend/overlays/install.h"
 #include "match/arena/install.h"
+#include "match/input/install.h"
+#include "match/session/install.h"
 #include "multiplayer/install.h"
 #include "tournaments/install.h"
 
@@ -20,6 +22,8 @@ void AssembleGame(App& app, const GameOptions& options) {
     InstallMultiplayer(app);
     InstallTournaments(app);
     InstallArena(app);
+    InstallMatchSession(app);
+    InstallMatchInput(app);
     app.Get<Scenes>().LoadNow(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }
 

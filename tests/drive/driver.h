@@ -19,6 +19,11 @@ namespace fizzwick {
 class Recorder;
 class Renderer;
 
+namespace Simulation {
+enum class GameMode : int32_t;
+struct RuntimeConfig;
+}  // namespace Simulation
+
 struct DriverOptions {
     /// Without a data folder, a temporary one serves until the driver goes.
     HostSettings host{};
@@ -104,6 +109,15 @@ public:
     void PressPad(int pad, PadControl control, double seconds = 0);
     void Plug(int pad);
     void Unplug(int pad);
+
+    // Matches without the menus.
+
+    /// Starts a match on this device in an arena of assets/arenas/, and runs until its scene has loaded. `adjust` may
+    /// change the rules first.
+    void StartMatch(std::string_view arena, Simulation::GameMode mode = {},
+                    const std::function<void(Simulation::RuntimeConfig&)>& adjust = {});
+    /// Runs until the robots may move in the next round.
+    void AwaitRound();
 
     // The log.
 

@@ -13,6 +13,7 @@
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "engine/localization/localization.h"
+#include "simulation/runtime_config.h"
 
 namespace fizzwick {
 namespace {
@@ -170,6 +171,11 @@ void Restart(Call& call) {
     call.driver.GetApp();
 }
 
+void StartMatch(Call& call) {
+    const std::string_view arena = call.Word();
+    call.driver.StartMatch(arena, Named<Simulation::GameMode>(call.AtEnd() ? "Brawl" : call.Word()));
+}
+
 void ExpectQuit(Call& call) {
     if (!call.driver.RunUntil([&] { return call.driver.HasQuit(); })) throw Error("the game has not quit");
 }
@@ -212,6 +218,8 @@ const Command kCommands[] = {
     {"size", "WxH", "resizes the screen", Resize},
     {"language", "NAME", "switches the language", SetLanguage},
     {"restart", "[OPTIONS]", "quits and starts again on the same data", Restart, true},
+    {"match", "ARENA [MODE]", "starts a local match without the menus", StartMatch},
+    {"round", "", "runs until the next round starts", [](Call& call) { call.driver.AwaitRound(); }},
     {"monkey", "SEED STEPS", "presses whatever can be pressed", Monkey},
 };
 

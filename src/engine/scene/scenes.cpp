@@ -29,6 +29,10 @@ Node& Scenes::LoadNow(std::string_view name, SceneMode mode) {
     return scene;
 }
 
+void Scenes::UnloadNow(std::string_view name) {
+    if (const Ref<Node> scene = Find(name)) Destroy(*scene);
+}
+
 std::shared_ptr<SceneRequest> Scenes::Load(std::string name, SceneMode mode) {
     return queue_.emplace_back(Queued{std::make_shared<SceneRequest>(), std::move(name), mode, false, {}}).request;
 }
@@ -107,7 +111,11 @@ void Scenes::CarryOutRequests() {
 
 bool Scenes::Advance(Queued& queued) {
     if (queued.unload) {
-        if (const Ref<Node> scene = Find(queued.name)) Destroy(*scene);
+        UnloadNow(queued.name);
+        return true;
+    }
+    if (queued.request->cancelled) {
+        if (queued.built) queued.built->DestroyNow();
         return true;
     }
     if (!queued.built) {

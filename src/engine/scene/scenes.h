@@ -26,6 +26,9 @@ struct SceneRequest {
 
     /// Clear it to hold a built scene back, and with it all later requests.
     bool allowActivation = true;
+
+    /// Set it to give up a load: its scene never wakes.
+    bool cancelled = false;
     bool done = false;
 
     /// The reason is in the log.
@@ -42,6 +45,9 @@ public:
 
     /// For the first scene and for tests. Throws AssetError, and then nothing has changed.
     Node& LoadNow(std::string_view name, SceneMode mode = SceneMode::Single);
+
+    /// Does nothing unless it is loaded.
+    void UnloadNow(std::string_view name);
 
     /// Requests are carried out in order, at the ends of frames: a load is built at one and activated at the next.
     std::shared_ptr<SceneRequest> Load(std::string name, SceneMode mode = SceneMode::Single);

@@ -2,6 +2,7 @@
 
 #include "framework/framework.h"
 #include "frontend/widgets/selection_helpers.h"
+#include "match/session/session_runner.h"
 
 namespace fizzwick {
 
@@ -17,7 +18,10 @@ void LoadingScreenController::OnEnable() {
     // &LoadingScreenController::OnPlayerInitialized).
     Listen(events.OnMatchGameStarted, &LoadingScreenController::ShowLoading);
     Listen(events.OnMatchSceneLoadDone, &LoadingScreenController::HideLoading);
-    // TODO(match): each frame, while the map loader has a scene request, SetLoadingBar(its progress).
+}
+
+void LoadingScreenController::Update() {
+    if (const std::optional<float> progress = SessionRunner::MapLoadProgress()) SetLoadingBar(*progress);
 }
 
 void LoadingScreenController::OnStart() {

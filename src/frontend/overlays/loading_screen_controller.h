@@ -23,6 +23,7 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
+    void Update() override;
     void OnPlayerInitialized();
     Routine HideOnceInLobby();
 

@@ -115,7 +115,9 @@ void Session::Start() {
     predicted_ = context_->CreateFrame();
     previous_ = context_->CreateFrame();
     previous_->CopyFrom(*verified_);
+    next_ = context_->CreateFrame();
     current_ = verified_.get();
+    currentInputs_ = TickInputs(setup_.config.PlayerCount, PlayerInput::Absent());
 
     recorder_.emplace(setup_.startTick, setup_.config.PlayerCount);
     if (HasFlag(context_->Recording(), RecordingFlags::Checksums)) checksums_.emplace();
@@ -155,6 +157,7 @@ void Session::SimulateVerified() {
     const TickInputs& inputs = source_->TakeConfirmed();
     if (HasFlag(context_->Recording(), RecordingFlags::Input)) recorder_->Append(inputs);
     verified_->Simulate(inputs, true);
+    currentInputs_.players = inputs.players;
     current_ = verified_.get();
     if (verified_->Number() % setup_.config.ChecksumInterval == 0) TakeChecksum();
     RaiseSafely(OnSimulateFinished, *verified_);
@@ -170,8 +173,25 @@ void Session::Predict(int presentTick) {
         if (tick == presentTick) previous_->CopyFrom(*predicted_);
         source_->Predict(tick, predictedInputs_);
         predicted_->Simulate(predictedInputs_, false);
+        currentInputs_.players = predictedInputs_.players;
         RaiseSafely(OnSimulateFinished, *predicted_);
     }
+}
+
+const FrameBase& Session::GuessNextFrame(const InputPoll& peek) {
+    const FrameBase& current = CurrentFrame();
+    if (!Playing() || finished_) return current;
+
+    predictedInputs_.players = currentInputs_.players;
+    for (PlayerInput& input : predictedInputs_.players) input = input.Repeated();
+    for (const PlayerRef player : LocalPlayers()) predictedInputs_.players[player.Index()] = peek(player).AsPolled();
+
+    // One tick is cheap enough for the whole arena, and what is far away has to move smoothly too.
+    const std::optional<PredictionArea> area = std::exchange(context_->predictionArea, std::nullopt);
+    next_->CopyFrom(current);
+    next_->Simulate(predictedInputs_, false);
+    context_->predictionArea = area;
+    return *next_;
 }
 
 void Session::TakeChecksum() {

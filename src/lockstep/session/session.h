@@ -113,6 +113,11 @@ public:
 
     double TickFraction() const { return tickFraction_; }
 
+    /// A guess at the tick after the current one: the local players do what `peek` says, and all others go on as they
+    /// were. Blending the current frame into it shows an input without waiting for a tick. It holds until the next
+    /// call.
+    const FrameBase& GuessNextFrame(const InputPoll& peek);
+
     /// The simulated time from the match's first frame to the current one.
     Duration ElapsedTime() const;
 
@@ -179,8 +184,11 @@ private:
     std::unique_ptr<FrameBase> verified_;
     std::unique_ptr<FrameBase> predicted_;
     std::unique_ptr<FrameBase> previous_;
+    std::unique_ptr<FrameBase> next_;
     const FrameBase* current_ = nullptr;
     TickInputs predictedInputs_;
+    /// The current frame's, without payloads.
+    TickInputs currentInputs_;
     ChecksumFrames checksumFrames_;
 
     std::optional<InputRecorder> recorder_;

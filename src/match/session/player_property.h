@@ -6,7 +6,8 @@
 
 namespace fizzwick {
 
-/// One player of a device, as the room sees it in that device's "LOCALPLAYERS".
+/// One player of a device, as the others in its room see it. A client's "LOCALPLAYERS" is a JsonHelper list of these,
+/// with its signed-in player first.
 struct PlayerProperty {
     void Members(JsonMembers& member) {
         member("AbilityA", AbilityA);
@@ -24,12 +25,13 @@ struct PlayerProperty {
     int Color = 0;
     std::string CharacterConfig{};
     std::string PlayerName{};
-    /// The account's id; for a further player at the device, followed by "+" and its index.
+    /// Unique in the room: the account's id, followed for a further player by "+" and its local index.
     std::string PlayfabId{};
     bool Ready = false;
+    /// Always false: that travels in "SCENEREADY".
     bool SceneLoaded = false;
 
-    /// Not sent: a reader sets it on this device's entries.
+    /// Not sent. A reader sets it on its own client's entries.
     bool LocalPlayer = false;
 };
 

@@ -1,0 +1,19 @@
+#include "match/input/install.h"
+
+#include "engine/scene/scene.h"
+#include "match/input/binding_hint.h"
+#include "match/input/hot_key.h"
+#include "match/input/local_input.h"
+#include "match/input/pause_manager.h"
+#include "match/input/player_action_manager.h"
+#include "match/input/touch_controls.h"
+
+namespace fizzwick {
+
+void InstallMatchInput(App& app) {
+    app.Components()
+        .Add<PlayerActionManager, LocalInputInit, PauseManager, TouchButton, TouchControls, TouchControlsView, HotKey,
+             HotKeyManager, BindingHint>();
+}
+
+}  // namespace fizzwick

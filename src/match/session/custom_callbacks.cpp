@@ -1,0 +1,216 @@
+#include "match/session/custom_callbacks.h"
+
+#include "framework/config/config.h"
+#include "framework/framework.h"
+#include "framework/sound/sound_manager.h"
+#include "frontend/overlays/toast_notifications_manager.h"
+#include "match/cameras/camera_director_manager.h"
+#include "match/session/frame_setup.h"
+#include "match/session/local_runtime_player_manager.h"
+#include "match/session/match_game.h"
+#include "match/session/match_replay.h"
+#include "multiplayer/rooms/room_manager.h"
+#include "simulation/commands.h"
+#include "tournaments/spindrel_integration.h"
+
+namespace fizzwick {
+namespace {
+
+constexpr float kForceStartSeconds = 15;
+
+struct ReplayFlag {
+    bool set = false;
+};
+
+template <class T>
+T OwnProperty(std::string_view key) {
+    return SpindrelIntegration::TryGetPlayerProperty<T>(Realtime().LocalPlayer(), key).value_or(T{});
+}
+
+bool IsOnline(const MatchGame& game) {
+    return game.Mode() == SessionMode::Multiplayer;
+}
+
+void JoinMatchOfRoom(const MatchGame& game) {
+    const services::Room* room = Realtime().CurrentRoom();
+    if (!IsOnline(game) || !room) return;
+    // The relay has fixed the first starter's configuration for all.
+    Config::Instance()->CurrentRuntimeConfig = game.RuntimeConfig();
+
+    const RuntimePlayer* player = LocalRuntimePlayerManager::Instance()->GetFirstPlayer();
+    FrameSetup::SetLastRoom(room->name);
+    FrameSetup::SetLastColor(player ? player->Color : 0);
+    FrameSetup::SetLastPlayerID(Realtime().LocalPlayer().nickname);
+}
+
+std::string_view MusicOf(const Simulation::Frame& frame) {
+    if (frame.IsBattleRoyale()) return "Match_Groove_02_BR_PA";
+    return frame.Global().SuddenDeath.Started ? "SuddenDeath_Groove_NX03_PA" : "Match_Groove_02_NX02_PA";
+}
+
+void LogStartCommand(const MatchGame& game) {
+    LogInfo("Send start command in frame: {}", game.Current().Number());
+}
+
+void SetUpSpectator(MatchGame& game, PlayerRef index) {
+    RuntimePlayer spectator{.Spectator = true, .BotName = "spectator"};
+    LocalRuntimePlayerManager::SetDefaultAbilities(spectator);
+    game.SendPlayerData(index, spectator.ToByteArray());
+    LogInfo("[CustomCallbacks] Created a spectator.");
+    game.SendCommand(index, Simulation::StartMatchCommand{});
+    LogStartCommand(game);
+}
+
+void CompleteSignedInRecord(RuntimePlayer& record) {
+    // TODO(backend): CharacterConfig from PlayFabManager's Character.
+    record.SpindrelUserId = static_cast<uint64_t>(OwnProperty<int64_t>(RoomManager::QZUSERID_KEY));
+    record.SpindrelTeamId = OwnProperty<uint8_t>(RoomManager::QZTEAMID_KEY);
+}
+
+void SendRecord(MatchGame& game, PlayerRef index, RuntimePlayer record) {
+    // TODO(backend): the analytics events of the chosen abilities.
+    // In a battle royale everybody starts with empty hands.
+    if (game.Current().IsBattleRoyale()) record.AbilityA = record.AbilityB = Simulation::kDummyAbility.Guid;
+    game.SendPlayerData(index, record.ToByteArray());
+}
+
+void SendPlayerData(MatchGame& game, bool isSpectator) {
+    LocalRuntimePlayerManager& manager = *LocalRuntimePlayerManager::Instance();
+    if (manager.Players.empty()) manager.OnPlayerInitialized();
+
+    auto entry = manager.Players.begin();
+    for (const PlayerRef index : game.LocalPlayers()) {
+        if (isSpectator) return SetUpSpectator(game, index);
+        if (entry == manager.Players.end()) return;
+        auto& [key, record] = *entry++;
+        record.Ready = true;
+        if (key == 0) CompleteSignedInRecord(record);
+        LocalRuntimePlayerManager::SetDefaultAbilities(record);
+        SendRecord(game, index, record);
+    }
+}
+
+}  // namespace
+
+bool& CustomCallbacks::IsReplay() {
+    return AppState<ReplayFlag>().set;
+}
+
+void CustomCallbacks::OnEnable() {
+    SessionCallbacks::OnEnable();
+    Listen(Events::Instance()->OnPlayerPropertiesChanged, &CustomCallbacks::Advance);
+    Listen(Events::Instance()->OnPhotonPlayerConnectionStatusChanged, &CustomCallbacks::Advance);
+}
+
+void CustomCallbacks::OnGameStart(MatchGame& game) {
+    JoinMatchOfRoom(game);
+    Events::Instance()->FireOnMatchGameStarted(false);
+    if (game.IsReplay()) {
+        IsReplay() = true;
+        return;
+    }
+    // TODO(backend): MatchStartEvent and "match_start".
+}
+
+void CustomCallbacks::OnGameStartFromSnapshot(MatchGame& game, int) {
+    handshake_.isReconnect = true;
+    if (game.IsReplay()) IsReplay() = true;
+    JoinMatchOfRoom(game);
+    Events::Instance()->FireOnMatchGameStarted(true);
+}
+
+void CustomCallbacks::OnSceneLoadDone(MatchGame& game) {
+    Events::Instance()->FireOnMatchSceneLoadDone();
+    handshake_.sceneLoaded = true;
+    handshake_.forced = !IsOnline(game) || handshake_.isReconnect;
+    if (!handshake_.forced) {
+        if (const auto cameras = CameraDirectorManager::Existing()) cameras->SetIntro();
+        handshake_.timerID = SceneTimer::Instance()->Add(kForceStartSeconds, {this, &CustomCallbacks::ForceStart});
+    }
+    if (IsOnline(game)) SpindrelIntegration::SetPlayerProperty(RoomManager::SCENEREADY_KEY, true);
+    if (handshake_.forced) Advance();
+}
+
+void CustomCallbacks::ForceStart() {
+    LogInfo("FORCE START !!!!");
+    handshake_.forced = true;
+    Advance();
+}
+
+void CustomCallbacks::Advance() {
+    MatchGame* game = RunningGame();
+    if (!game || game->HasEnded() || !handshake_.sceneLoaded) return;
+    if (!handshake_.forced && !handshake_.done && !RoomManager::Instance()->AllPlayersScenesReady()) return;
+
+    if (!std::exchange(handshake_.done, true)) UpdateSceneLoaded(*game);
+    // Asked anew at every change, as the master may leave before it has sent.
+    const bool leads = IsOnline(*game) ? Realtime().IsMaster() : !game->IsReplay();
+    if (leads && !std::exchange(handshake_.startSent, true)) SendStartCommand(*game);
+}
+
+void CustomCallbacks::UpdateSceneLoaded(MatchGame& game) {
+    StopTimer();
+    Events::Instance()->FireOnAllPlayerScenesLoaded();
+    if (const auto cameras = CameraDirectorManager::Existing()) {
+        handshake_.isReconnect ? cameras->SetRoundStart() : cameras->SetMatchStart();
+    }
+    SoundManager::Instance()->Play(MusicOf(game.Current()), SoundManager::SoundType::Music, true);
+
+    if (IsOnline(game)) {
+        // Whoever returns with it still set has its records in the match already.
+        if (OwnProperty<bool>(RoomManager::PLAYERDATASET_KEY)) return;
+        SpindrelIntegration::SetPlayerProperty(RoomManager::PLAYERDATASET_KEY, true);
+    }
+    SendPlayerData(game, RoomManager::Instance()->IsSpectator());
+}
+
+void CustomCallbacks::SendStartCommand(MatchGame& game) {
+    if (IsOnline(game) && !handshake_.isReconnect)
+        SpindrelIntegration::SetRoomProperty(RoomManager::GAMERUNNING_KEY, true);
+    game.SendCommand(Simulation::StartMatchCommand{});
+    LogStartCommand(game);
+    if (game.Current().IsTutorial()) {
+        game.SendCommand(Simulation::SetTutorialPhaseCommand{Config::Instance()->TutorialPhase});
+    }
+}
+
+void CustomCallbacks::StopTimer() {
+    if (handshake_.timerID) SceneTimer::Instance()->Stop(*std::exchange(handshake_.timerID, std::nullopt));
+}
+
+void CustomCallbacks::OnUpdateView(MatchGame& game) {
+    // TODO(match): the robot of LittleGuy's CurrentPredictionTarget, which OnGameDestroyed clears.
+    if (const Simulation::VuzoraVad* robot = game.FirstLocalRobot()) {
+        game.SetPredictionArea(robot->Position(), lockstep::FP::FromFloat(Config::Instance()->CullingRadius));
+    }
+}
+
+void CustomCallbacks::OnGameDestroyed(MatchGame& game) {
+    LogInfo("On Game Destroyed");
+    StopTimer();
+    handshake_ = {};
+    FrameSetup::Instance()->ResetLoadGameSetup();
+    Events::Instance()->FireOnMatchGameDestroyed();
+    for (const Layer layer : {Layer::TouchControls, Layer::Pause}) {
+        UIManager::Instance()->CancelQueued(layer);
+        HideLayer(layer, 0);
+    }
+
+    if (!game.IsReplay()) {
+        // TODO(backend): "match_end".
+        const bool wasSpectator = RoomManager::Instance()->IsSpectator();
+        SpindrelIntegration::SetPlayerProperty(RoomManager::SPECTATOR_KEY, false);
+        if (!wasSpectator) MatchReplay::TrySaveReplay(game);
+    }
+    IsReplay() = false;
+}
+
+void CustomCallbacks::OnGameFailed(const std::string&) {
+    Realtime().LeaveRoom();
+    UIManager::Instance()->HideAll();
+    ShowLayer(Layer::Main, 0);
+    UIManager::Instance()->Switch(GameEnvironment::PlayerMenu, 0);
+    ToastNotificationsManager::Instance()->ShowWarning(Translate("ToastNotifications/MatchFailed"));
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,17 @@
+#include "match/session/install.h"
+
+#include "engine/scene/scene.h"
+#include "match/session/custom_callbacks.h"
+#include "match/session/entity_view_registry.h"
+#include "match/session/frame_setup.h"
+#include "match/session/local_runtime_player_manager.h"
+#include "match/session/session_runner.h"
+
+namespace fizzwick {
+
+void InstallMatchSession(App& app) {
+    app.Components()
+        .Add<SessionRunner, EntityViewRegistry, EntityView, CustomCallbacks, LocalRuntimePlayerManager, FrameSetup>();
+}
+
+}  // namespace fizzwick

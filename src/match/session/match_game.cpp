@@ -1,0 +1,39 @@
+#include "match/session/match_game.h"
+
+#include "match/session/session_runner.h"
+#include "simulation/assets/map_preset.h"
+
+namespace fizzwick {
+
+const std::string& MatchGame::MapScene() const {
+    const auto* map = Verified().Assets().Find<Simulation::MapAsset>(RuntimeConfig().Map);
+    if (!map) throw Error("there is no map \"{}\"", RuntimeConfig().Map);
+    return map->Scene;
+}
+
+const Simulation::VuzoraVad* MatchGame::FirstLocalRobot() const {
+    return LocalPlayers().empty() ? nullptr : Current().FindBomberOf(LocalPlayers().front());
+}
+
+MatchGame* RunningGame() {
+    const Ref<SessionRunner> runner = SessionRunner::Default();
+    return runner ? runner->Game() : nullptr;
+}
+
+const Simulation::Frame& CurrentFrame() {
+    const MatchGame* game = RunningGame();
+    if (!game) throw Error("no match is running");
+    return game->Current();
+}
+
+bool IsLocalPlayer(PlayerRef player) {
+    const MatchGame* game = RunningGame();
+    return game && game->IsLocalPlayer(player);
+}
+
+bool IsReplayRunning() {
+    const MatchGame* game = RunningGame();
+    return game && game->IsReplay();
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,124 @@
+#include "match/session/return_routing.h"
+
+#include "framework/config/config.h"
+#include "framework/framework.h"
+#include "match/session/session_runner.h"
+#include "multiplayer/realtime.h"
+
+namespace fizzwick::ReturnRouting {
+namespace {
+
+bool IsOutOfRoom() {
+    return !Realtime().InRoom() && Realtime().State() != services::RealtimeState::Leaving;
+}
+
+bool IsOffline() {
+    // TODO(backend): PlayFabManager's IsOfflineMode.
+    return true;
+}
+
+bool StatusIs(GameplayStatus status) {
+    return Events::Instance()->GetGameplayStatus() == status;
+}
+
+// A backdrop takes the delay of the latest layer switch, so the order of the two matters.
+
+void ShowBackdrop(GameEnvironment environment) {
+    UIManager::Instance()->Switch(environment);
+}
+
+void ShowMenu(Layer layer) {
+    ShowLayer(layer);
+    ShowBackdrop(GameEnvironment::PlayerMenu);
+}
+
+void ShowLevelProgress(float delay) {
+    ShowLayer(Layer::LevelProgress, delay);
+    ShowBackdrop(GameEnvironment::LevelProgess);
+}
+
+void ShowLevelProgressBeforeItsBackdrop() {
+    ShowBackdrop(GameEnvironment::LevelProgess);
+    ShowLayer(Layer::LevelProgress, 0);
+}
+
+void ReturnFromCustomMatch() {
+    const Ref<Config> config = Config::Instance();
+    if (!config->CurrentRuntimeConfig || !config->CurrentRuntimeConfig->IsLocalGame) return ShowMenu(Layer::Lobby);
+    config->SetDefaultGameMode(false);
+    ShowMenu(Layer::Main);
+}
+
+}  // namespace
+
+void LeaveSession() {
+    if (SessionRunner::ShutdownAll() && Realtime().InRoom()) Realtime().LeaveRoom();
+}
+
+void LeaveFromHud(bool isSpectator, bool isTournamentMatch) {
+    const bool isReplay = IsReplayRunning();
+    Events::Instance()->FireOnEarlyLeave();
+    LeaveSession();
+
+    if (isReplay) {
+        ShowMenu(Layer::TournamentHub);
+    } else if (StatusIs(GameplayStatus::Custom)) {
+        ReturnFromCustomMatch();
+    } else if (IsOffline() || isSpectator) {
+        ShowMenu(Layer::Main);
+    } else if (isTournamentMatch) {
+        ShowBackdrop(GameEnvironment::PlayerMenu);
+        ShowLayer(Layer::TournamentHub);
+    } else {
+        ShowLevelProgress(0);
+    }
+}
+
+Routine LeaveFromPause(bool playerIsDead) {
+    Events& events = *Events::Instance();
+    events.FireOnEarlyLeave();
+    co_await EndOfFrame();
+    events.FireOnUnpauseGame();
+    LeaveSession();
+    co_await Until(IsOutOfRoom);
+
+    const bool skipsRewards = StatusIs(GameplayStatus::Custom) || StatusIs(GameplayStatus::Ranked);
+    if (skipsRewards) events.FireOnPlayerLeftMatch();
+    if (StatusIs(GameplayStatus::Custom)) Config::Instance()->SetDefaultGameMode(false);
+
+    if (playerIsDead && !skipsRewards) {
+        ShowLevelProgressBeforeItsBackdrop();
+    } else {
+        ShowLayer(Layer::Main, 0);
+    }
+    events.FireOnChangedInputEnabled(true);
+    HideLayer(Layer::TouchControls);
+}
+
+Routine LeaveFromDeathScreen() {
+    Events::Instance()->FireOnEarlyLeave();
+    LeaveSession();
+    co_await Until(IsOutOfRoom);
+
+    if (IsOffline()) {
+        ShowMenu(Layer::Main);
+    } else if (StatusIs(GameplayStatus::Custom)) {
+        ReturnFromCustomMatch();
+    } else {
+        ShowLevelProgressBeforeItsBackdrop();
+    }
+}
+
+void LeaveFromMatchOver(bool isTournamentMatch, bool isReplayOrSpectator) {
+    if (isTournamentMatch || StatusIs(GameplayStatus::Tournament)) {
+        ShowMenu(Layer::TournamentHub);
+    } else if (StatusIs(GameplayStatus::Custom)) {
+        ReturnFromCustomMatch();
+    } else if (isReplayOrSpectator) {
+        ShowMenu(Layer::Main);
+    } else {
+        ShowLevelProgress(kDefaultDelay);
+    }
+}
+
+}  // namespace fizzwick::ReturnRouting

@@ -1,0 +1,59 @@
+#include "drive/driver.h"
+#include "framework/config/config.h"
+#include "framework/framework.h"
+#include "match/session/session_runner.h"
+
+namespace fizzwick {
+namespace {
+
+/// Runs until the signal is raised.
+template <class... Args>
+bool Await(Driver& driver, Signal<Args...>& signal, double seconds) {
+    struct Listener : Owner {};
+    const Listener listener;
+    bool raised = false;
+    signal.Subscribe(&listener, [&] { raised = true; });
+    return driver.RunUntil([&] { return raised; }, seconds);
+}
+
+void CloseMenus() {
+    UIManager& ui = *UIManager::Instance();
+    for (const Layer layer : std::vector(ui.layerStack)) {
+        if (layer == Layer::ToastNotifications) continue;
+        ui.CancelQueued(layer);
+        HideLayer(layer, 0);
+    }
+    if (ui.ActiveEnvironment != GameEnvironment::Default) ui.Switch(GameEnvironment::Default, 0);
+}
+
+}  // namespace
+
+void Driver::StartMatch(std::string_view arena, GameMode mode, const std::function<void(RuntimeConfig&)>& adjust) {
+    GetApp();
+    if (!RunUntil([] { return UIManager::Existing() && !UIManager::Existing()->Initializing; })) {
+        throw Error("the game has not opened");
+    }
+    // Long enough for the start-up to have shown whatever it shows.
+    Run(1);
+    CloseMenus();
+
+    Config& config = *Config::Instance();
+    const auto modeConfig = std::ranges::find(config.ModeConfigs, mode, &ModeConfig::GameMode);
+    const GameplayStatus other = mode == GameMode::Tutorial ? GameplayStatus::Tutorial : GameplayStatus::Custom;
+    Events::Instance()->SetGameplayStatus(modeConfig == config.ModeConfigs.end() ? other : modeConfig->GameplayStatus);
+    config.SetRuntimeConfig(mode, *ParseField<const MapPreset*>(arena), true);
+    if (adjust) adjust(config.CurrentRuntimeConfig.value());
+
+    SessionRunner::StartGame("driver", config.CurrentPlayerCount, {config.CurrentRuntimeConfig.value()});
+    if (!Await(*this, Events::Instance()->OnMatchSceneLoadDone, kPatience)) throw Error("the match has not started");
+}
+
+void Driver::AwaitRound() {
+    constexpr double kLongestRound = 600;
+    GetApp();
+    if (!Await(*this, SimulationEvent<Simulation::EventRoundStarted>(), kLongestRound)) {
+        throw Error("no round has started");
+    }
+}
+
+}  // namespace fizzwick
