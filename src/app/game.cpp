@@ -9,6 +9,7 @@
 #include "match/input/install.h"
 #include "match/session/install.h"
 #include "multiplayer/install.h"
+#include "progression/robot/install.h"
 #include "tournaments/install.h"
 
 namespace fizzwick {
@@ -24,6 +25,7 @@ void AssembleGame(App& app, const GameOptions& options) {
     InstallArena(app);
     InstallMatchSession(app);
     InstallMatchInput(app);
+    InstallRobots(app);
     app.Get<Scenes>().LoadNow(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }
 
