@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "backend/install.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "framework/install.h"
@@ -26,6 +27,7 @@ void AssembleGame(App& app, const GameOptions& options) {
     InstallMatchSession(app);
     InstallMatchInput(app);
     InstallRobots(app);
+    InstallBackend(app);
     app.Get<Scenes>().LoadNow(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }
 

@@ -1,5 +1,7 @@
 #include "framework/config/config.h"
 
+#include "backend/consent.h"
+#include "backend/integrations/analytics/analytics_services.h"
 #include "base/files.h"
 #include "base/version.h"
 #include "engine/host/host.h"
@@ -55,7 +57,7 @@ void Config::OnCreate() {
 void Config::OnStart() {
     AppState<Body2D::Stepping>().automatic = false;
     Host::Current().KeepScreenAwake(true);
-    // TODO(backend): switch the analytics service's collection on exactly when "TermsOfUseAccepted" exists.
+    AppState<MobileAnalytics>().SetAnalyticsCollectionEnabled(StoredConsent() != Consent::None);
 }
 
 std::string Config::GetConnectionVersion() {

@@ -1,5 +1,6 @@
 // Config's part in making a match's configuration. The rules of the making are in simulation/setup/.
 
+#include "backend/play_fab_manager.h"
 #include "engine/host/host.h"
 #include "engine/scene/scene.h"
 #include "framework/config/config.h"
@@ -22,11 +23,14 @@ int SeedFromClock() {
 }  // namespace
 
 std::optional<RuntimeConfig> Config::Build(GameMode gameMode, const MapPreset& preset, bool isLocal) const {
-    // TODO(backend): the balance is AbilityUpgradeData.Upgrades with PlayFabManager's Data, and a tournament has its
-    // TournamentConfig's SpectatorCount.
-    const Simulation::MatchBalance balance = Simulation::MatchBalance::Load();
+    const TitleData& data = PlayFabManager::Instance()->Data;
+    const Simulation::MatchBalance balance{.upgrades = AbilityUpgradeData.Upgrades,
+                                           .powerUps = data.PowerUpConfig,
+                                           .suddenDeath = data.SuddenDeathConfigs,
+                                           .battleRoyale = data.BattleRoyaleConfig};
     try {
         RuntimeConfig config = Simulation::BuildRuntimeConfig(gameMode, preset, balance, isLocal);
+        if (gameMode == GameMode::Tournament) config.SpectatorCount = data.TournamentConfig.SpectatorCount;
         if (Host::Current().IsMobile()) config.RecordingFlags = Simulation::RecordingFlags::None;
         return config;
     } catch (const Error& error) {

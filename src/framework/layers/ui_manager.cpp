@@ -1,5 +1,6 @@
 #include "framework/layers/ui_manager.h"
 
+#include "backend/play_fab_manager.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "framework/core/analytics.h"
@@ -12,8 +13,8 @@ namespace fizzwick::inline Brackwen::inline Framework {
 namespace {
 
 bool MayRestartTimer() {
-    // TODO(backend): true when the player is initialised and the title data's feature switches have TestTimerFix.
-    return false;
+    const Ref<PlayFabManager> gateway = PlayFabManager::Existing();
+    return gateway && gateway->Data.ModuleActiveStateData.TestTimerFix && gateway->PlayerInitialized();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/pools/object_pool.h"
 
+#include "backend/play_fab_manager.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/scene.h"
 
@@ -14,7 +15,8 @@ void ObjectPool::Describe(Fields& fields) {
 void ObjectPool::OnCreate() {
     SceneSingleton::OnCreate();
     if (!container_) container_ = &GetNode();
-    // TODO(backend): where there is a PlayFabManager, Listen(its OnPlayerInitialized, &ObjectPool::ForceInit).
+    if (const auto gateway = FindComponent<PlayFabManager>())
+        Listen(gateway->OnPlayerInitialized, &ObjectPool::ForceInit);
 }
 
 void ObjectPool::ForceInit() {

@@ -1,5 +1,6 @@
 #include "frontend/collections/sprite_collection_database.h"
 
+#include "backend/play_fab_manager.h"
 #include "engine/host/host.h"
 #include "engine/scene/scene.h"
 
@@ -70,13 +71,14 @@ Sprite SpriteCollectionHelper::GetBoostByName(std::string_view itemName) {
 }
 
 Sprite SpriteCollectionHelper::GetCorrectSeasonStarSprite() {
-    // TODO(backend): boosted with SeasonData, and Inventory.GetSPBoostMultiplier() above 1.
-    return Either(false, SpriteKeys::SeasonStarBoosted, SpriteKeys::SeasonStar);
+    const PlayFabManager& gateway = *PlayFabManager::Instance();
+    const bool boosted = gateway.SeasonData && gateway.Inventory.GetSPBoostMultiplier() > 1;
+    return Either(boosted, SpriteKeys::SeasonStarBoosted, SpriteKeys::SeasonStar);
 }
 
 Sprite SpriteCollectionHelper::GetCorrectXpIconSprite() {
-    // TODO(backend): boosted with Inventory.GetXPBoostMultiplier() above 1.
-    return Either(false, SpriteKeys::XpIconBoosted, SpriteKeys::XpIcon);
+    const bool boosted = PlayFabManager::Instance()->Inventory.GetXPBoostMultiplier() > 1;
+    return Either(boosted, SpriteKeys::XpIconBoosted, SpriteKeys::XpIcon);
 }
 
 }  // namespace fizzwick

@@ -1,5 +1,6 @@
 #include "frontend/overlays/loading_screen_controller.h"
 
+#include "backend/play_fab_manager.h"
 #include "framework/framework.h"
 #include "frontend/widgets/selection_helpers.h"
 #include "match/session/session_runner.h"
@@ -14,8 +15,7 @@ void LoadingScreenController::Describe(Fields& fields) {
 void LoadingScreenController::OnEnable() {
     Events& events = *Events::Instance();
     Listen(events.OnJoinedPhotonLobby, [this] { photonInitialized_ = true; });
-    // TODO(backend): Listen(PlayFabManager::Instance()->OnPlayerInitialized,
-    // &LoadingScreenController::OnPlayerInitialized).
+    Listen(PlayFabManager::Instance()->OnPlayerInitialized, &LoadingScreenController::OnPlayerInitialized);
     Listen(events.OnMatchGameStarted, &LoadingScreenController::ShowLoading);
     Listen(events.OnMatchSceneLoadDone, &LoadingScreenController::HideLoading);
 }
@@ -30,7 +30,7 @@ void LoadingScreenController::OnStart() {
 }
 
 void LoadingScreenController::OnPlayerInitialized() {
-    // TODO(backend): in offline mode, HideLoading at once and return.
+    if (PlayFabManager::Instance()->IsOfflineMode) return HideLoading();
     StartRoutine(HideOnceInLobby());
 }
 

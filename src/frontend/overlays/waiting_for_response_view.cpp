@@ -1,5 +1,6 @@
 #include "frontend/overlays/waiting_for_response_view.h"
 
+#include "backend/play_fab_manager.h"
 #include "framework/framework.h"
 
 namespace fizzwick {
@@ -10,11 +11,7 @@ void WaitingForResponseView::OnEnable() {
 }
 
 void WaitingForResponseView::Count(int change) {
-    // TODO(backend): count in PlayFabManager's RunningRequests.
-    struct Counter {
-        int value = 0;
-    };
-    const int running = AppState<Counter>().value += change;
+    const int running = PlayFabManager::Instance()->RunningRequests += change;
     if (running < 0) return;
 
     // Most answers come while the Show is still waiting, and a switch against a waiting one would be ignored.

@@ -1,5 +1,6 @@
 #include "frontend/widgets/menu_buttons.h"
 
+#include "backend/play_fab_manager.h"
 #include "engine/host/host.h"
 #include "engine/input/raw_input.h"
 #include "engine/ui/ui.h"
@@ -14,8 +15,7 @@ void OpenWebpageButton::Describe(Fields& fields) {
 }
 
 void OpenWebpageButton::ButtonAction() {
-    // TODO(backend): nothing in offline mode.
-    Host::Current().OpenUrl(URL);
+    if (!PlayFabManager::Instance()->IsOfflineMode) Host::Current().OpenUrl(URL);
 }
 
 void SequenceAnimationButton::Describe(Fields& fields) {

@@ -5,6 +5,7 @@
 #include "framework/core/events.h"
 #include "multiplayer/connection/network_error_manager.h"
 #include "multiplayer/rooms/room_manager.h"
+#include "backend/play_fab_manager.h"
 
 namespace fizzwick {
 
@@ -12,7 +13,8 @@ using services::RealtimeState;
 using services::Region;
 
 void PhotonInitManager::OnEnable() {
-    // TODO(backend): Listen to OnPlayerInitialized and OnDisplayNameUpdated with OnIdentityChanged.
+    Listen(PlayFabManager::Instance()->OnPlayerInitialized, &PhotonInitManager::OnIdentityChanged);
+    Listen(PlayFabManager::Instance()->OnDisplayNameUpdated, &PhotonInitManager::OnIdentityChanged);
 }
 
 void PhotonInitManager::OnIdentityChanged() {
@@ -28,8 +30,7 @@ Routine PhotonInitManager::Reconnect() {
 }
 
 void PhotonInitManager::ConnectToPhotonServices() {
-    // TODO(backend): the profile's PlayfabID.
-    RoomManager::Instance()->ConnectToPhoton("");
+    RoomManager::Instance()->ConnectToPhoton(PlayFabManager::Instance()->Profile.PlayfabID);
 }
 
 RoutineHandle PhotonInitManager::ChangeRegion(Region region) {

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
+#include "backend/play_fab_manager.h"
 
 namespace fizzwick {
 namespace {
@@ -75,17 +76,17 @@ void RoomManager::OnStart() {
 }
 
 void RoomManager::ConnectToPhoton(const std::string& userID) {
-    // TODO(backend): nothing in offline mode; the nickname is the profile's DisplayName.
+    if (PlayFabManager::Instance()->IsOfflineMode) return;
     Realtime().Connect({
         .userId = userID.empty() ? playerName_ : userID,
+        .nickname = PlayFabManager::Instance()->Profile.DisplayName(),
         .gameVersion = Config::Instance()->DevOnlyNetwork ? "DebugVersion" : Config::GetConnectionVersion(),
         .protocol = GetNetworkProtocol(),
     });
 }
 
 NetworkProtocol RoomManager::GetNetworkProtocol() {
-    // TODO(backend): the title data's NetworkProtocolSettings.
-    const std::map<std::string, std::string, std::less<>> settings;
+    const auto& settings = PlayFabManager::Instance()->Data.NetworkProtocolSettings;
     const auto found = settings.find(ProtocolKeyOf(Host::Current().GetPlatform()));
     return found != settings.end() && found->second == "tcp" ? NetworkProtocol::Tcp : NetworkProtocol::Udp;
 }
@@ -108,7 +109,7 @@ void RoomManager::ListenToConnection() {
     });
     Listen(client.OnDisconnected, [this] {
         rejoining_ = false;
-        // TODO(backend): nothing in offline mode.
+        if (PlayFabManager::Instance()->IsOfflineMode) return;
         LogInfo("[PHOTON] Disconnected From Photon.");
         Events::Instance()->FireOnPhotonDisconnected();
     });

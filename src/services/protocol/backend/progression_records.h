@@ -267,6 +267,11 @@ struct Quest {
     }
 };
 
+struct QuestListContainer {
+    std::vector<Quest> questList;
+    int rerollsLeft = 0;
+};
+
 /// The result of "GetQuestInventory".
 struct QuestInventory {
     /// Newest last.

@@ -1,0 +1,111 @@
+// Buying with the game's own currencies, and what the shop offers now.
+
+#include "backend/integrations/analytics/analytics_event_manager.h"
+#include "backend/play_fab_manager.h"
+#include "base/text.h"
+#include "framework/framework.h"
+#include "frontend/script_localization.h"
+
+namespace fizzwick {
+namespace {
+
+using services::BackendError;
+using services::CatalogItem;
+using services::ItemInstance;
+using services::SpecialOffer;
+
+bool IsBundle(const ItemInstance& item) {
+    return item.ItemClass == "Bundle";
+}
+
+bool NeedsNoThanks(const ItemInstance& item) {
+    return IsBundle(item) || (item.ItemClass == "Editor" && item.UnitCurrency == "FC");
+}
+
+bool IsPartOrColor(std::string_view itemId) {
+    constexpr std::array kMarks{"Arms", "Body", "Head", "Legs", "Hat", "base", "emission"};
+    return std::ranges::any_of(kMarks, [&](std::string_view mark) { return Contains(itemId, mark); });
+}
+
+void ReportBoughtBundle(const std::vector<CatalogItem>& bundles, const std::string& itemId) {
+    const auto bundle = std::ranges::find(bundles, itemId, &CatalogItem::ItemId);
+    if (bundle == bundles.end()) return;
+    const services::CurrencyAmounts& prices = bundle->VirtualCurrencyPrices;
+    if (prices.empty() || services::FindAmount(prices, "FC") || services::FindAmount(prices, "TT")) return;
+    AnalyticsEventManager::Instance()->SendEvent(ShopItemPurchasedEvent(*bundle));
+}
+
+}  // namespace
+
+void PlayFabManager::BuyItem(const CatalogItem& item) {
+    if (item.VirtualCurrencyPrices.empty()) return GenerateErrorMessage(item.ItemId + " has no price");
+
+    const auto pay = [this, currency = item.VirtualCurrencyPrices.front().first](const services::OrderResult& order) {
+        Send(
+            services::PayForPurchase{order.OrderId, "Title" + titleId_, currency},
+            [this](const services::OrderResult& paid) { ConfirmPurchase(paid.OrderId); },
+            [](const BackendError& error) { GenerateErrorMessage(error.message, error, Notice::BoxInPlaceOfLoading); });
+    };
+    const auto failed = [](const BackendError& error) {
+        LogInfo("Purchase failed: {}", error.message);
+        LogInfo("{}", error.Report());
+    };
+    Send(services::StartPurchase{{{.ItemId = item.ItemId, .Quantity = 1, .Annotation = item.Description}}}, pay,
+         failed);
+}
+
+void PlayFabManager::ConfirmPurchase(const std::string& orderId) {
+    LogInfo("confirm purchase called {}", orderId);
+    Send(
+        services::ConfirmPurchase{orderId}, [this](const auto& granted) { FinishPurchase(granted); },
+        [](const BackendError& error) { ShowOkayBox(ScriptLocalization::Shared::ErrorText(), error.message); });
+}
+
+void PlayFabManager::FinishPurchase(const services::GrantedItemsResult& granted) {
+    HideLayer(Layer::ShopDetail, 0);
+    for (const ItemInstance& item : granted.Items) {
+        LogDebug("confirmed: {}", item.ItemId);
+        if (IsBundle(item)) {
+            ReportBoughtBundle(Bundles, item.ItemId);
+        } else if (IsPartOrColor(item.ItemId)) {
+            // TODO(multiplayer): NotificationManager's AddNotificationOfItem(NotificationType::Item, item.ItemId).
+        }
+    }
+    if (std::ranges::none_of(granted.Items, NeedsNoThanks)) {
+        ShowOkayBox(ScriptLocalization::Shop::PurchaseSuccessfull(), ScriptLocalization::Shop::ThanksForBuying());
+    }
+
+    const bool seasonBoost = std::ranges::count(granted.Items, "seasonBoostWeekly", &ItemInstance::ItemId) > 0;
+    const auto reloaded = [seasonBoost](bool succeeded) {
+        if (succeeded && seasonBoost) Events::Instance()->FireOnSeasonDataUpdated();
+    };
+    GetPlayerInventory({this, reloaded});
+}
+
+services::ShopRotation PlayFabManager::GetCurrentShopRotation() const {
+    const auto& [index, rotations] = Data.ShopRotationData;
+    if (rotations.empty()) return {};
+    const auto current = std::ranges::find(rotations, index, &services::ShopRotation::Id);
+    return current == rotations.end() ? rotations.front() : *current;
+}
+
+bool PlayFabManager::IsItemUnaffectedOrPartOfCurrentShopRotation(const CatalogItem& item) const {
+    return item.HasTag("unaffectedByShopRotation") ||
+           std::ranges::count(GetCurrentShopRotation().Items, item.ItemId) > 0;
+}
+
+std::optional<SpecialOffer> SpecialOffersData::GetCustomSpecialOffer() const {
+    const PlayFabManager& gateway = *PlayFabManager::Instance();
+    const int level = gateway.Progress.CurrentLevel;
+    std::vector<SpecialOffer> offers = SpecialOffers;
+    std::erase_if(offers, [&](const SpecialOffer& offer) { return level < offer.MinLevel || level > offer.MaxLevel; });
+    LogInfo("Special Offers Count pre: {}", offers.size());
+    std::erase_if(offers, [&](const SpecialOffer& offer) {
+        return std::ranges::count(gateway.Inventory.OwnedPacks, offer.BundleId, &ItemInstance::ItemId) > 0;
+    });
+    LogInfo("Special Offers Count after: {}", offers.size());
+    if (offers.empty()) return std::nullopt;
+    return offers[Random::Shared().Range(0, static_cast<int>(offers.size()))];
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,297 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "backend/cloud_script.h"
+#include "backend/records/player_inventory.h"
+#include "backend/records/player_records.h"
+#include "backend/records/title_data.h"
+#include "framework/core/singleton.h"
+#include "services/backend/backend_client.h"
+#include "services/protocol/backend/progression_records.h"
+#include "services/protocol/backend/social_records.h"
+
+namespace fizzwick {
+
+class Character;
+struct PushMessage;
+
+/// Whether a request holds up the waiting overlay and the start-up sequence, and until when.
+enum class Counted { UntilAnswered, UntilHandled, No };
+
+/// What the player sees of a failed request. It is logged in any case.
+enum class Notice { None, Box, BoxInPlaceOfLoading };
+
+/// The one gateway to the backend. It owns the signed-in player's records, the title data and the catalog; an answer is
+/// stored before the caller's callback hears of it, and a failure leaves the records as they were. Each group of
+/// operations has its file in gateway/. See docs/backend.md.
+class PlayFabManager : public SceneSingleton<PlayFabManager> {
+public:
+    template <class Result>
+    using Handler = std::function<void(const Result&)>;
+    using ErrorHandler = Handler<services::BackendError>;
+    using RecoveryResponse = std::variant<services::EmptyResult, services::BackendError>;
+
+    void Describe(Fields& fields) override;
+
+    // Requests.
+
+    /// The way that every request takes. It balances the counter itself, whatever the handlers do. They belong to this
+    /// manager, so a screen passes a Callback of its own. Either may be empty.
+    template <class Request>
+    void Send(const Request& request, Handler<typename Request::Result> onResult, ErrorHandler onError,
+              Counted counted = Counted::UntilAnswered) {
+        if (counted != Counted::No) PlayFabRequestSent();
+        Client().Send(request, Answering(std::move(onResult), counted), Answering(std::move(onError), counted));
+    }
+
+    /// The same for a cloud function. cloud_script.h helps to read the answer.
+    void CallFunction(std::string name, Json parameter, Handler<ScriptAnswer> onResult, ErrorHandler onError,
+                      Counted counted = Counted::UntilAnswered);
+
+    /// An error handler that reports under this message.
+    static ErrorHandler Reporting(std::string message, Notice notice = Notice::None);
+    /// One that only logs the text, followed by the error, as information.
+    static ErrorHandler Logging(std::string text);
+    static void GenerateErrorMessage(const std::string& message, const services::BackendError& error,
+                                     Notice notice = Notice::None);
+    static void GenerateErrorMessage(std::string_view message);
+
+    /// For other waits that should count as a request. Offline, they start none.
+    void PlayFabRequestSent();
+    void PlayFabResponseReceived();
+
+    static services::BackendClient& Client();
+
+    // Signing in, and the account. None of these is counted, but for GetRegistrationInfos.
+
+    /// Creates an account where there is none.
+    void StartSignIn() { SignIn(true); }
+    void Reconnect();
+    void SilentLoginPlayer(bool forceCreate);
+    void PelvaroLogin(bool forceCreate);
+    void RegisterQuilloId(const std::string& username, const std::string& email, const std::string& password,
+                          Callback<> registerCallback);
+    void LoginWithQuilloId(const std::string& email, const std::string& password, Callback<> loggedInCallback = {});
+    void LinkDeviceToAccount(Callback<bool> linked);
+    void SignInWithAppleId();
+    void SignInWithAppleComplete(const std::string& identityToken);
+    void LogoutPlayer(Callback<> logoutSuccessfullCallback = {});
+    /// Tells whether the account has an e-mail address.
+    void GetRegistrationInfos(Callback<bool> callback);
+    void SendPasswordRecoveryMail(const std::string& emailAddress, const std::string& emailTemplateId,
+                                  Callback<const RecoveryResponse&> callback);
+    void UpdateContactEmail(const std::string& mailAddress);
+
+    /// Stands for this device, or the partner profile, towards other players. The identity itself signs in, so this is
+    /// a one-way hash of it.
+    static std::string PublicDeviceIdentifier();
+
+    // Starting up.
+
+    /// Loads everything, raises OnPlayerInitialized and shows the first screen. It replaces a run that is under way.
+    void Init(bool newUser);
+    void InitOffline();
+    /// False after an offline start.
+    bool PlayerInitialized() const { return initialized_ && Client().IsLoggedIn(); }
+
+    // Title data.
+
+    void GetTitleData();
+    void GetModuleActiveStateData();
+    /// Tells whether this build may still play, and warns the player if not. A failed request gives no answer.
+    void CheckVersion(Callback<bool> callback = {});
+
+    // The player's data.
+
+    void SetDefaultValues();
+    void CheckIfDev();
+    void CheckQuestInventory();
+    void SetQuestInventory();
+    void GetPlayerProgress();
+    void GetPlayerProgress(const std::string& playFabId, Callback<const services::PlayerProgress&> callback);
+    void CheckPlayerProgressValidity();
+    void ReevaluatePlayerProgress();
+    void GetProfileData();
+    void SetDisplayName(const std::string& newName, Callback<const std::string&> errorCallback = {});
+    void SetPelvaroName();
+    /// Without an id, the player's own. No callback for a player who has no robot.
+    void GetPlayerData(const std::string& requestedPlayerPlayFabId = {},
+                       Callback<const fizzwick::Character&> characterCallback = {});
+    void SetPlayerCharacter(const fizzwick::Character& character);
+    void SetPlayerSelectedAbilites();
+    /// The id is empty when there is no such user.
+    void GetAccountInfos(const std::string& userToFind, Callback<const std::string&> foundUserPlayfabId);
+    void GetPlayerStatistics(Callback<const std::vector<services::StatisticValue>&> playerStatistics);
+
+    // Inventory and catalog.
+
+    void GetPlayerInventory(Callback<bool> callback = {});
+    void InitPurchasing() { RefreshIAPItems(); }
+    void RefreshIAPItems();
+    /// Null for an unknown id. Good until the catalog is read again.
+    const services::CatalogItem* GetItem(std::string_view itemID) const;
+    void GetDropTableItems();
+    /// -1 when the backend had to be asked, and failed.
+    void GetNumberLootBoxesInInventory(Callback<int> callback);
+    void OpenLootBox(Callback<const services::LootboxContent&> callback, const std::string& nameContains = {});
+    void GrantTemporaryXpBoost() { GrantTemporaryBoost("GrantTemporaryXpBoost", "XP"); }
+    void GrantTemporarySpBoost() { GrantTemporaryBoost("GrantTemporarySpBoost", "SP"); }
+    void UseTemporaryXPBoost() { UseTemporaryBoost("XP"); }
+    void UseTemporarySPBoost() { UseTemporaryBoost("SP"); }
+    void AddToInventory(const std::string& itemID);
+    void RemoveBodyPartsFormInventory();
+
+    // The shop.
+
+    /// With the first currency that it has a price in.
+    void BuyItem(const services::CatalogItem& item);
+    void ConfirmPurchase(const std::string& orderId);
+    /// Empty when the title data has none.
+    services::ShopRotation GetCurrentShopRotation() const;
+    bool IsItemUnaffectedOrPartOfCurrentShopRotation(const services::CatalogItem& item) const;
+
+    // Tags, push messages and news.
+
+    void GetPlayerTags();
+    void SetSuitabilityForPushNotifications();
+    void RemoveSuitabilityForPushNotifications();
+    void UnregisterFromPushNotifications();
+    void RegisterForPushNotifications();
+    bool HasOptedOutOfPushNotifications() const;
+    void CheckForRankUpTag(const std::string& tag, Callback<bool> callback);
+    void UpdateNews();
+
+    // Matches, abilities and seasons.
+
+    /// The record is none when the function returned nothing.
+    void SendMatchResults(const services::MatchResult& matchResult,
+                          Callback<bool, const std::optional<services::ProcessedMatchResult>&> success = {});
+    void RequestRewardedAdXp(int bonusXp, Callback<bool> callback);
+    void AddRageQuitPenalty();
+    void UpgradeAbility(const services::AbilityUpgradeRequest& request);
+    void ResetAbilities(Callback<bool> resultCallback);
+    void ResetProgress();
+    void GetSeasonData() { ReadSeason("GetSeasonData"); }
+    void GetTestSeasonData() { ReadSeason("GetTestSeasonData"); }
+    void RedeemSeasonReward(int id, Callback<bool> callback);
+
+    // Quests and statistics.
+
+    void GetPlayFabQuestInventory(Callback<const services::QuestListContainer&> callback);
+    void UpdateQuestInventory();
+    void RedeemQuest(const services::Quest& quest, Callback<bool> success = {});
+    void RerollQuest(const std::string& questName);
+    void UnlockQuestSlot(Callback<bool> success);
+    void SendPlayerStats(const services::StoredStats& playerStats);
+    /// Empty for a player who has none stored yet.
+    void GetPlayerStats(Callback<const services::StoredStats&> callback);
+
+    // Leaderboards.
+
+    /// Position and value; both are -1 when that fails.
+    void GetRankingPosition(Callback<int, int> positionCallback);
+    void GetPlayfabStatisticForCurrPlayer(const std::string& statisticName, Callback<int, int> callback);
+    /// Not counted. Without an id, the player's own. A failure, or a missing entry, goes to `failed`.
+    void GetRankingPointsFromPlayer(const std::string& playerPlayFabId, Callback<int> resultCallback,
+                                    Callback<> failed = {});
+
+    /// After each login's start-up sequence, and after the offline start.
+    Signal<> OnPlayerInitialized;
+    Signal<> OnPlayerProgressUpdated;
+    /// After every answer, also a refusal.
+    Signal<> OnAbilityUpgraded;
+    Signal<> OnDisplayNameUpdated;
+    Signal<> OnNewsUpdated;
+    Signal<> OnShopItemsRefreshed;
+
+    // What has not been read is empty. Logging out clears nothing.
+    PlayerProfile Profile;
+    services::PlayerProgress Progress;
+    PlayerInventory Inventory;
+    SelectedAbilities Abilities;
+    PlayerEmojiLoadout EmojiLoadout = PlayerEmojiLoadout::Fixed();
+    /// Null while the player has saved none.
+    std::shared_ptr<fizzwick::Character> Character;
+    std::optional<services::PlayerSeasonData> SeasonData;
+    services::AllNotifications AllNotifications;
+    services::DropTableContainer DropTables;
+    std::vector<services::TitleNewsItem> News;
+    std::vector<std::string> PlayerTags;
+    TitleData Data;
+    /// The addresses of the advertising banners, by name.
+    OrderedMap<std::string> Banner;
+    std::vector<services::CatalogItem> AllItems;
+    std::vector<services::CatalogItem> Bundles;
+    int UnlockedQuestSlots = 0;
+
+    /// Once set, it stays for as long as the game runs.
+    bool IsOfflineMode = false;
+    bool Dev = false;
+    services::CloudScriptRevisionOption Revision = services::CloudScriptRevisionOption::Live;
+    /// Counted by the WaitingForResponseView.
+    int RunningRequests = 0;
+    /// The text of the last push message.
+    std::string lastMsg;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    template <class Result>
+    Callback<const Result&> Answering(Handler<Result> handler, Counted counted) {
+        return {this, [this, handler = std::move(handler), counted](const Result& result) {
+                    Answer(counted, [&] { return handler ? handler(result) : void(); });
+                }};
+    }
+
+    void Answer(Counted counted, const std::function<void()>& handle);
+    static void ShowOkayBox(const std::string& headline, const std::string& message);
+
+    void SignIn(bool forceCreate);
+    void LoginWithDevice(const auto& request, Handler<services::LoginResult> onResult);
+    void LoginWithApple(const std::string& identityToken);
+    void LoginDoneHandling(const services::LoginResult& result);
+    void LoginErrorHandling(const services::BackendError& error);
+    void LinkDevice(Callback<bool> linked);
+    void LogoutOfApple(Callback<> callback);
+
+    Routine InitCor(bool newUser);
+    Routine FillLoadingBar();
+    void FinishStartUp(bool newUser);
+
+    void StoreTitleData(const TitleTexts& texts);
+    void InitOfflineTitleData();
+    Routine DownloadBanner(std::string image, std::string url);
+
+    std::string BalancingStamp() const;
+    bool SeesEditorItems() const;
+    void GrantTemporaryBoost(std::string function, std::string_view kind);
+    void UseTemporaryBoost(std::string_view kind);
+    void FinishPurchase(const services::GrantedItemsResult& granted);
+    void ReadSeason(std::string function);
+
+    void InitFirebase();
+    void RegisterForPush();
+    void OnPushMessage(const PushMessage& message);
+    void ChangeOptOut(std::string function);
+
+    std::string titleId_{services::kDefaultTitleId};
+    Ref<Node> reportObject_;
+    RoutineHandle initCor_;
+    bool initialized_ = false;
+    /// The requests whose start was announced on the bus, and whose end therefore must be.
+    int announcedRequests_ = 0;
+    /// In the order in which the catalog first named them.
+    std::vector<std::string> dropTableIds_;
+    std::string pushToken_;
+    /// Set by the Android login alone, so only that platform registers for push messages.
+    std::string playFabId_;
+};
+
+}  // namespace fizzwick
