@@ -118,6 +118,13 @@ public:
                     const std::function<void(Simulation::RuntimeConfig&)>& adjust = {});
     /// Runs until the robots may move in the next round.
     void AwaitRound();
+    // Past the start screen.
+
+    /// Accepts the terms, if it asks for that.
+    void Consent();
+    /// Until the first screen is free: for a new device by way of Start, skipping the trailer.
+    void SignIn();
+    void StartOffline();
 
     // The log.
 

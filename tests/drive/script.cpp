@@ -191,6 +191,9 @@ struct Command {
 const Command kCommands[] = {
     {"wait", "LAYER [SECONDS]", "runs until the layer is shown", AwaitLayer<&Driver::Wait>},
     {"gone", "LAYER [SECONDS]", "runs until the layer is hidden", AwaitLayer<&Driver::Gone>},
+    {"consent", "", "accepts the terms on the start screen", [](Call& call) { call.driver.Consent(); }},
+    {"signin", "", "gets a new or a known device to its first screen", [](Call& call) { call.driver.SignIn(); }},
+    {"offline", "", "takes the offline start to the main menu", [](Call& call) { call.driver.StartOffline(); }},
     {"run", "SECONDS", "lets game time pass", [](Call& call) { call.driver.Run(call.Seconds()); }},
     {"skip", "SECONDS", "moves the date on at once", [](Call& call) { call.driver.Skip(call.Seconds()); }},
     {"click", "TARGET", "clicks a widget", [](Call& call) { call.driver.Click(call.Rest()); }},

@@ -1,0 +1,43 @@
+// The ways past the start screen, which nearly every journey begins with.
+
+#include "backend/consent.h"
+#include "backend/play_fab_manager.h"
+#include "drive/driver.h"
+#include "engine/localization/localization.h"
+
+namespace fizzwick {
+
+void Driver::Consent() {
+    Wait("StartScreen");
+    if (StoredConsent() == fizzwick::Consent::Valid) return;
+    Wait("TermOfUseLayer");
+    if (Shows(Translate("Menu/TermsOfUseLayer/AcceptTermsText"))) {
+        Click("Toggles/Terms");
+        Click("Toggles/Privacy");
+        Click("Footer/AcceptButton");
+    } else {
+        Click("PelvaroAcceptButton");
+    }
+    Gone("TermOfUseLayer");
+}
+
+void Driver::SignIn() {
+    const auto signedIn = [] { return PlayFabManager::Existing() && PlayFabManager::Existing()->PlayerInitialized(); };
+    RunUntil([&] { return IsShown("StartScreen") || signedIn(); }, kLayerPatience);
+    if (IsShown("StartScreen")) {
+        Consent();
+        Click("Buttons/StartButton");
+        Wait("FullScreenVideoView");
+        ClickAt(GetHost().ScreenSize().ToVec2() / 2.f);
+    }
+    if (!RunUntil(signedIn, kLayerPatience)) throw Error("the player is not signed in");
+    for (const char* cover : {"FullScreenVideoView", "Loading", "WaitingForResponse"}) Gone(cover);
+}
+
+void Driver::StartOffline() {
+    Consent();
+    Click("OfflineButton");
+    Wait("Main");
+}
+
+}  // namespace fizzwick
