@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -15,10 +14,10 @@
 #include "services/backend/backend_client.h"
 #include "services/protocol/backend/progression_records.h"
 #include "services/protocol/backend/social_records.h"
+#include "progression/robot/character.h"
 
 namespace fizzwick {
 
-class Character;
 struct PushMessage;
 
 /// Whether a request holds up the waiting overlay and the start-up sequence, and until when.
@@ -216,8 +215,8 @@ public:
     PlayerInventory Inventory;
     SelectedAbilities Abilities;
     PlayerEmojiLoadout EmojiLoadout = PlayerEmojiLoadout::Fixed();
-    /// Null while the player has saved none.
-    std::shared_ptr<fizzwick::Character> Character;
+    /// None while the player has saved none.
+    std::optional<fizzwick::Character> Character;
     std::optional<services::PlayerSeasonData> SeasonData;
     services::AllNotifications AllNotifications;
     services::DropTableContainer DropTables;

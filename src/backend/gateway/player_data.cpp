@@ -35,12 +35,13 @@ std::optional<PlayerProgress> ReadProgress(const DataResult& result) {
     return progress;
 }
 
-/// Null without one. Other clients write this text, so it may be anything.
-std::shared_ptr<Character> ReadCharacter(const DataResult& result) {
-    // TODO(progression): return CharacterDataManager::LoadCharacter of kCharacterKey's text, if that is a robot's JSON.
+/// Any client may have written this text, and one that is malformed counts as none.
+std::optional<Character> ReadCharacter(const DataResult& result) {
+    const std::string_view json = ValueOf(result, kCharacterKey);
+    if (TryReadJson<Character>(json)) return CharacterDataManager::LoadCharacter(json);
     LogInfo("{}", WriteJson(result.Data));
     LogInfo("result does not contain character data");
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -144,7 +145,7 @@ void PlayFabManager::SetPelvaroName() {
 void PlayFabManager::GetPlayerData(const std::string& requestedPlayerPlayFabId,
                                    Callback<const fizzwick::Character&> characterCallback) {
     const auto answered = [this, id = requestedPlayerPlayFabId, characterCallback](const DataResult& result) {
-        const std::shared_ptr<fizzwick::Character> character = ReadCharacter(result);
+        const std::optional<fizzwick::Character> character = ReadCharacter(result);
         if (id.empty() || id == Profile.PlayfabID) {
             Character = character;
             Abilities = TryReadJson<SelectedAbilities>(ValueOf(result, kAbilitiesKey)).value_or(SelectedAbilities{});
@@ -155,11 +156,10 @@ void PlayFabManager::GetPlayerData(const std::string& requestedPlayerPlayFabId,
          Reporting("Could not load PlayerCharacter"));
 }
 
-void PlayFabManager::SetPlayerCharacter(const fizzwick::Character&) {
-    // TODO(progression): Character = std::make_shared<fizzwick::Character>(character).
+void PlayFabManager::SetPlayerCharacter(const fizzwick::Character& character) {
+    Character = character;
     if (IsOfflineMode) return;
-    const std::string json;  // TODO(progression): the character's plain JSON text.
-    Send(services::UpdateUserData{{{kCharacterKey, json}}, services::UserDataPermission::Public}, {},
+    Send(services::UpdateUserData{{{kCharacterKey, character.ToPlainString()}}, services::UserDataPermission::Public}, {},
          Reporting("Could not set PlayerCharacter"));
 }
 

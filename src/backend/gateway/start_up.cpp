@@ -7,6 +7,7 @@
 #include "framework/core/print.h"
 #include "framework/framework.h"
 #include "frontend/overlays/loading_screen_controller.h"
+#include "match/session/local_runtime_player_manager.h"
 
 namespace fizzwick {
 namespace {
@@ -104,8 +105,8 @@ void PlayFabManager::InitOffline() {
     Abilities = {};
     Inventory = {};
     Progress = {};
-    // TODO(progression): Character = CharacterDataManager::LoadCharacter("").
-    // TODO(match): LocalRuntimePlayerManager's AddPlayer(0).
+    Character = CharacterDataManager::LoadCharacter("");
+    LocalRuntimePlayerManager::Instance()->AddPlayer(0);
     HideLayer(Layer::StartScreen, 0);
     OnPlayerInitialized.Raise();
 }
