@@ -11,10 +11,10 @@
 #include "backend/records/player_records.h"
 #include "backend/records/title_data.h"
 #include "framework/core/singleton.h"
+#include "progression/robot/character.h"
 #include "services/backend/backend_client.h"
 #include "services/protocol/backend/progression_records.h"
 #include "services/protocol/backend/social_records.h"
-#include "progression/robot/character.h"
 
 namespace fizzwick {
 

@@ -136,6 +136,7 @@ public:
 private:
     void Start();
     void CheckLog();
+    void AwaitOpening();
     void Hold(const std::vector<InputEvent>& down, const std::vector<InputEvent>& up, double seconds);
     void AwaitLayer(std::string_view layer, bool shown, double seconds);
     std::vector<VisibleWidget> Find(std::string_view target);

@@ -4,10 +4,20 @@
 #include "backend/play_fab_manager.h"
 #include "drive/driver.h"
 #include "engine/localization/localization.h"
+#include "framework/layers/ui_manager.h"
 
 namespace fizzwick {
 
+// Every layer looks shown until the first frames have hidden them.
+void Driver::AwaitOpening() {
+    GetApp();
+    if (!RunUntil([] { return UIManager::Existing() && !UIManager::Existing()->Initializing; })) {
+        throw Error("the game has not opened");
+    }
+}
+
 void Driver::Consent() {
+    AwaitOpening();
     Wait("StartScreen");
     if (StoredConsent() == fizzwick::Consent::Valid) return;
     Wait("TermOfUseLayer");
@@ -22,7 +32,8 @@ void Driver::Consent() {
 }
 
 void Driver::SignIn() {
-    const auto signedIn = [] { return PlayFabManager::Existing() && PlayFabManager::Existing()->PlayerInitialized(); };
+    AwaitOpening();
+    const auto signedIn = [] { return PlayFabManager::Instance()->PlayerInitialized(); };
     RunUntil([&] { return IsShown("StartScreen") || signedIn(); }, kLayerPatience);
     if (IsShown("StartScreen")) {
         Consent();

@@ -1,3 +1,4 @@
+#include "backend/play_fab_manager.h"
 #include "drive/driver.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
@@ -29,10 +30,8 @@ void CloseMenus() {
 }  // namespace
 
 void Driver::StartMatch(std::string_view arena, GameMode mode, const std::function<void(RuntimeConfig&)>& adjust) {
-    GetApp();
-    if (!RunUntil([] { return UIManager::Existing() && !UIManager::Existing()->Initializing; })) {
-        throw Error("the game has not opened");
-    }
+    AwaitOpening();
+    if (!PlayFabManager::Instance()->IsOfflineMode) SignIn();  // A match needs the title data.
     // Long enough for the start-up to have shown whatever it shows.
     Run(1);
     CloseMenus();

@@ -159,8 +159,8 @@ void PlayFabManager::GetPlayerData(const std::string& requestedPlayerPlayFabId,
 void PlayFabManager::SetPlayerCharacter(const fizzwick::Character& character) {
     Character = character;
     if (IsOfflineMode) return;
-    Send(services::UpdateUserData{{{kCharacterKey, character.ToPlainString()}}, services::UserDataPermission::Public}, {},
-         Reporting("Could not set PlayerCharacter"));
+    Send(services::UpdateUserData{{{kCharacterKey, character.ToPlainString()}}, services::UserDataPermission::Public},
+         {}, Reporting("Could not set PlayerCharacter"));
 }
 
 void PlayFabManager::SetPlayerSelectedAbilites() {

@@ -2,12 +2,12 @@
 
 #include "multiplayer/rooms/room_manager.h"
 
+#include "backend/play_fab_manager.h"
 #include "base/crypto.h"
 #include "engine/host/host.h"
 #include "engine/scene/scene.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
-#include "backend/play_fab_manager.h"
 
 namespace fizzwick {
 namespace {
