@@ -15,42 +15,67 @@ enum class TutorialInfo : int32_t { None, Movement, BombPlacement, PowerUps, Kil
 template <int Number>
 struct NumberedEvent : lockstep::Event {
     static constexpr int kId = Number;
+
+    void Describe(auto&) {}
 };
 
 /// A power-up has landed; the cell is as it is now.
 struct EventPowerUpDropped : NumberedEvent<0> {
     CellData Cell;
+
+    void Describe(auto& field) { field("Cell", Cell); }
 };
 
 /// A block, power-up or ability pick-up was broken, burnt, collected or swapped.
 struct EventBlockChanged : NumberedEvent<1> {
     CellData Before;
     CellData After;
+
+    void Describe(auto& field) {
+        field("Before", Before);
+        field("After", After);
+    }
 };
 
 /// By the build ability.
 struct EventBlockPlaced : NumberedEvent<2> {
     CellData Cell;
+
+    void Describe(auto& field) { field("Cell", Cell); }
 };
 
 /// By sudden death; the cell is as it is after the wipe.
 struct EventCellDestroyed : NumberedEvent<3> {
     CellData Cell;
+
+    void Describe(auto& field) { field("Cell", Cell); }
 };
 
 /// By one step of the zone; the cells are as they were before it.
 struct EventCellsDestroyed : NumberedEvent<4> {
     CellsContainer Cells;
+
+    void Describe(auto& field) { field("Cells", Cells); }
 };
 
 struct EventAbilityActivated : NumberedEvent<5> {
     AssetRefAbilityData AbilityData;
     EntityRefVuzoraVad Man;
+
+    void Describe(auto& field) {
+        field("AbilityData", AbilityData);
+        field("Man", Man);
+    }
 };
 
 struct EventAbilityDeactivated : NumberedEvent<6> {
     AssetRefAbilityData AbilityData;
     EntityRefVuzoraVad Man;
+
+    void Describe(auto& field) {
+        field("AbilityData", AbilityData);
+        field("Man", Man);
+    }
 };
 
 /// ID is a Stun::Step or a KickBomb::Outcome.
@@ -58,34 +83,58 @@ struct EventAbilityCustomEvent : NumberedEvent<7> {
     AssetRefAbilityData AbilityData;
     EntityRefVuzoraVad Man;
     int ID = 0;
+
+    void Describe(auto& field) {
+        field("AbilityData", AbilityData);
+        field("Man", Man);
+        field("ID", ID);
+    }
 };
 
 struct EventAbilityNotCharged : NumberedEvent<8> {
     AssetRefAbilityData AbilityData;
     EntityRefVuzoraVad Man;
+
+    void Describe(auto& field) {
+        field("AbilityData", AbilityData);
+        field("Man", Man);
+    }
 };
 
 struct EventAbilityCharged : NumberedEvent<9> {
     AssetRefAbilityData AbilityData;
     EntityRefVuzoraVad Man;
+
+    void Describe(auto& field) {
+        field("AbilityData", AbilityData);
+        field("Man", Man);
+    }
 };
 
 /// Also raised by a reset.
 struct EventStunStateChanged : NumberedEvent<10> {
     EntityRefVuzoraVad Man;
+
+    void Describe(auto& field) { field("Man", Man); }
 };
 
 /// CellData::Invalid() when none remains.
 struct EventShowNextWaypoint : NumberedEvent<12> {
     CellData Cell;
+
+    void Describe(auto& field) { field("Cell", Cell); }
 };
 
 struct EventTutorialPhaseFinished : NumberedEvent<13> {
     int Phase = 0;
+
+    void Describe(auto& field) { field("Phase", Phase); }
 };
 
 struct EventShowTutorialInfo : NumberedEvent<14> {
     TutorialInfo InfoType{};
+
+    void Describe(auto& field) { field("InfoType", InfoType); }
 };
 
 /// The grid was built, or built anew.
@@ -95,15 +144,24 @@ struct EventGridInitialized : NumberedEvent<15> {};
 struct EventPowerUpCollected : NumberedEvent<16> {
     EntityRefVuzoraVad Man;
     AssetRefPowerUpData PowerUpData;
+
+    void Describe(auto& field) {
+        field("Man", Man);
+        field("PowerUpData", PowerUpData);
+    }
 };
 
 struct EventVuzoraVadDeceased : NumberedEvent<17> {
     EntityRefVuzoraVad Man;
+
+    void Describe(auto& field) { field("Man", Man); }
 };
 
 /// For every bomber when a round opens, and for one that a player takes over.
 struct EventVuzoraVadReset : NumberedEvent<18> {
     EntityRefVuzoraVad Man;
+
+    void Describe(auto& field) { field("Man", Man); }
 };
 
 /// Without a winner, Winner is none.
@@ -113,6 +171,14 @@ struct EventRoundFinished : NumberedEvent<19> {
     PlayerScoreContainer ScoreContainer;
     PlayerRef Winner;
     int DrawCount = 0;
+
+    void Describe(auto& field) {
+        field("GameOver", GameOver);
+        field("Draw", Draw);
+        field("ScoreContainer", ScoreContainer);
+        field("Winner", Winner);
+        field("DrawCount", DrawCount);
+    }
 };
 
 struct EventRoundStarted : NumberedEvent<20> {};
@@ -120,11 +186,21 @@ struct EventRoundStarted : NumberedEvent<20> {};
 struct EventSuddenDeathStarted : NumberedEvent<21> {
     CellData StartCell;
     Direction StartDirection{};
+
+    void Describe(auto& field) {
+        field("StartCell", StartCell);
+        field("StartDirection", StartDirection);
+    }
 };
 
 struct EventTheZoneStarted : NumberedEvent<23> {
     int Radius = 0;
     Point EndCell;
+
+    void Describe(auto& field) {
+        field("Radius", Radius);
+        field("EndCell", EndCell);
+    }
 };
 
 /// The zone has reached its end radius, and pauses.
@@ -133,6 +209,8 @@ struct EventTheZoneStopped : NumberedEvent<24> {};
 /// ID is the item's place in Globals::DroppedItems.
 struct EventItemDropped : NumberedEvent<25> {
     int ID = 0;
+
+    void Describe(auto& field) { field("ID", ID); }
 };
 
 struct EventBotColorsInitialzed : NumberedEvent<26> {};
@@ -140,28 +218,46 @@ struct EventBotColorsInitialzed : NumberedEvent<26> {};
 struct EventVerizivodStunned : NumberedEvent<27> {
     EntityRefVuzoraVad stunnedMan;
     EntityRefVuzoraVad stunningMan;
+
+    void Describe(auto& field) {
+        field("stunnedMan", stunnedMan);
+        field("stunningMan", stunningMan);
+    }
 };
 
 struct EventBombPlaced : NumberedEvent<28> {
     EntityRefBomb bomb;
+
+    void Describe(auto& field) { field("bomb", bomb); }
 };
 
 struct EventBlockDestroyed : NumberedEvent<29> {
     EntityRefVuzoraVad destroyedBy;
+
+    void Describe(auto& field) { field("destroyedBy", destroyedBy); }
 };
 
 struct EventKillWithBomb : NumberedEvent<30> {
     EntityRefBomb Bomb;
     EntityRefVuzoraVad victim;
+
+    void Describe(auto& field) {
+        field("Bomb", Bomb);
+        field("victim", victim);
+    }
 };
 
 struct EventConveyorChangedDirection : NumberedEvent<31> {
     bool IsPrimaryDirection = false;
+
+    void Describe(auto& field) { field("IsPrimaryDirection", IsPrimaryDirection); }
 };
 
 /// It swapped an ability with a pick-up.
 struct EventPlayerSwitchedAbility : NumberedEvent<32> {
     EntityRefVuzoraVad Man;
+
+    void Describe(auto& field) { field("Man", Man); }
 };
 
 /// How the rules raise them: `f.Events().BombPlaced(bomb)`.

@@ -10,6 +10,15 @@ void Cull(Entity& entity, const lockstep::PredictionArea& area) {
     flags = outside ? flags | kCulled : flags & ~kCulled;
 }
 
+template <class T>
+T* Create(Frame& f, EntityPool<T>& pool, void (System::*onCreated)(Frame&, const T&)) {
+    T* entity = pool.Create();
+    if (!entity) return nullptr;
+    f.Signal(&System::OnEntityCreated, *entity);
+    f.Signal(onCreated, *entity);
+    return entity;
+}
+
 }  // namespace
 
 Frame::Frame(MatchContext& context) : FrameBase(context), match_(context) {
@@ -33,6 +42,13 @@ const Entity* Frame::GetEntity(EntityRef ref) const {
     return nullptr;
 }
 
+std::vector<const Entity*> Frame::GetAllEntitiesUnsafe() const {
+    std::vector<const Entity*> slots;
+    for (const Entity& slot : state_.entities.Bombers.Slots) slots.push_back(&slot);
+    for (const Entity& slot : state_.entities.Bombs.Slots) slots.push_back(&slot);
+    return slots;
+}
+
 const VuzoraVad* Frame::FindBomberOf(PlayerRef player) const {
     for (const VuzoraVad& man : GetAllVeriziVod()) {
         if (man.Player() == player) return &man;
@@ -47,6 +63,14 @@ VuzoraVad* Frame::FindBomberOf(PlayerRef player) {
 int Frame::GetAlivePlayerCount() const {
     const auto alive = [](const VuzoraVad& man) { return !man.Fields.Deceased; };
     return static_cast<int>(std::ranges::count_if(GetAllVeriziVod(), alive));
+}
+
+VuzoraVad* Frame::CreateVuzoraVad() {
+    return Create(*this, Bombers(), &System::OnVuzoraVadCreated);
+}
+
+Bomb* Frame::CreateBomb() {
+    return Create(*this, Bombs(), &System::OnBombCreated);
 }
 
 void Frame::DestroyBomb(Bomb& bomb) {
@@ -90,6 +114,7 @@ void Frame::UpdateSystems() {
 void Frame::PostSimulateCleanup() {
     for (const int slot : destroyQueue_) {
         Signal(&System::OnBombDestroy, Bombs().Slots[slot]);
+        Signal(&System::OnEntityDestroy, Bombs().Slots[slot]);
         Bombs().Free(slot);
     }
 }

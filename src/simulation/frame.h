@@ -67,14 +67,17 @@ public:
         for (const Entity& entity : GetAllBombs(excludeCulled)) visit(entity);
     }
 
+    /// Every slot, used or not: the bombers', then the bombs'.
+    std::vector<const Entity*> GetAllEntitiesUnsafe() const;
+
     /// Null for a player without a bomber.
     const VuzoraVad* FindBomberOf(PlayerRef player) const;
     VuzoraVad* FindBomberOf(PlayerRef player);
     int GetAlivePlayerCount() const;
 
     // Both give null when all slots are taken.
-    VuzoraVad* CreateVuzoraVad() { return Bombers().Create(); }
-    Bomb* CreateBomb() { return Bombs().Create(); }
+    VuzoraVad* CreateVuzoraVad();
+    Bomb* CreateBomb();
 
     /// Its slot is freed at the end of the tick. Its cell is left as it is.
     void DestroyBomb(Bomb& bomb);
@@ -180,6 +183,9 @@ public:
     void LogError(fmt::format_string<const Args&...> format, const Args&... args) const {
         Log(LogLevel::Error, format, fmt::make_format_args(args...));
     }
+
+    /// Names the rest of the caller's scope to the match's profiler.
+    lockstep::ProfileScope Profile(std::string_view label) const { return {match_.profiler, label}; }
 
     // Snapshots: four blocks, of the player records, the globals, the entities and the grid.
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lockstep/frame.h"
+#include "lockstep/profiler.h"
 #include "simulation/assets/settings.h"
 #include "simulation/assets/simulation_assets.h"
 #include "simulation/bots/bot_grid.h"
@@ -19,6 +20,9 @@ public:
 
     std::unique_ptr<lockstep::FrameBase> CreateFrame() override;
     RecordingFlags Recording() const override { return config_.RecordingFlags; }
+
+    /// While set, it is told of the bots' work.
+    lockstep::Profiler* profiler = nullptr;
 
 private:
     friend class Frame;

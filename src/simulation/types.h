@@ -18,6 +18,7 @@ using lockstep::FPVector2;
 using lockstep::PlayerRef;
 
 class Frame;
+struct Entity;
 struct VuzoraVad;
 struct Bomb;
 

@@ -126,6 +126,21 @@ TEST_F(Ability, JumpTakesOffWhateverItsAnimationLengthAndDiesOverAWipedCell) {
     }
 }
 
+TEST_F(Ability, APunchAtAnyMomentOfAJumpLeavesItToLandAsEver) {
+    for (int delay = 0; delay < 25; ++delay) {
+        SCOPED_TRACE(delay);
+        TestMatch& match = Play(kJumpAbility, PictureConfig({". # #", ". # #", "1 # ."}));
+        match.Man(0).Abilities.B.Equip(kStunAbility);
+        match.Hold(0, kUse);
+        match.Run(delay);
+        match.Hold(0, {.Direction = delay > 0 ? Direction::Up : Direction::None, .AbilityA = true, .AbilityB = true});
+        match.Run(90);
+        EXPECT_EQ(match.Where(0), (Point{2, 0}));
+        EXPECT_EQ(Slot().State, AbilityState::Disabled);
+        EXPECT_EQ(match.Man(0).Fields.Speed, match.f.Settings().VuzoraVadInitialSpeed);
+    }
+}
+
 TEST_F(Ability, GhostLastsItsTime) {
     TestMatch& match = Play(kGhostAbility, "1 . .");
     match.Press(0, kUse);
@@ -217,6 +232,18 @@ TEST_F(Ability, RemoteBombIsSteeredWhileItsOwnerStands) {
     EXPECT_TRUE(match.Man(1).Fields.Deceased);
     ExpectCooldown(Config().RemoteUpgrades[0].Cooldown);
     match.Walk(0, "R");
+}
+
+TEST_F(Ability, RemoteBombSteeredAgainstTheSideOfABeltIsCarriedOn) {
+    TestMatch& match = Play(kRemoteAbility, "1 > > > > > .");
+    match.Press(0, kUse);
+    const Bomb& bomb = *match.f.GetBomb(Slot().Bomb);
+    match.Hold(0, {.Direction = Direction::Right});
+    match.Run(20);
+    const FP from = bomb.Position().X;
+    match.Hold(0, {.Direction = Direction::Up});
+    match.Run(30);
+    EXPECT_GE(bomb.Position().X - from, match.f.Settings().DefaultConveyorBeltSpeed * 30);
 }
 
 TEST_F(Ability, TriggerBombWaitsForTheSecondPressAndThenForItsDelay) {

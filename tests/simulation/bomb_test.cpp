@@ -96,6 +96,17 @@ TEST(Flame, KillsOnceAndReportsThePickUpThatBurnsUnderTheVictim) {
     EXPECT_EQ(changes[0].After.Content, CellContent::None);
 }
 
+TEST(Flame, RidesABeltWithItsBomb) {
+    TestMatch match(PictureConfig({"> > > > > > # 1 .", "# # x # # # # # #", ". . . . . . . . ."}), 1);
+    match.Begin({Loadout()});
+    Explode(match, {0, 2}, 12);
+    EXPECT_EQ(match.ContentAt({2, 1}), CellContent::DestructibleBlock) << "an arm that has stopped stays stopped";
+
+    match.f.SetCell({.Type = CellType::Floor, .Point = {1, 1}});
+    Explode(match, {1, 2}, 6);
+    EXPECT_EQ(match.ContentAt({2, 1}), CellContent::None);
+}
+
 TEST(Cell, ForgetsABombThatIsGoneButKeepsABlockBuiltSince) {
     TestMatch match(PictureConfig({"1 . ."}), 1);
     for (const auto& [content, after] :

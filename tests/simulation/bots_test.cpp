@@ -97,6 +97,24 @@ TEST(Bot, SteersAPlayerWhoIsAwayButOnlyOnVerifiedTicks) {
     EXPECT_FALSE(match.Man(0).Fields.Moving) << "the player is back";
 }
 
+TEST(Bot, ThinksInItsTurnAndTellsTheProfiler) {
+    struct Trace : lockstep::Profiler {
+        void Begin(std::string_view label) override { text.append("[").append(label); }
+        void End() override { text += ']'; }
+        std::string text;
+    } trace;
+    TestMatch match(PictureConfig({"1 . 2"}), 2);
+    match.Begin({Loadout()});
+    match.context.profiler = &trace;
+
+    for (int tick = 0; tick < 5; ++tick) {
+        match.Run();
+        const std::string thinking =
+            match.f.Number() % 5 == 1 ? "[Grid updates[Dijkstra[Array copy]]][AI Graph Update]" : "";
+        EXPECT_EQ(std::exchange(trace.text, ""), "[Prepare Grid - (Re)Init][Prepare Grid - Set Bombs]" + thinking);
+    }
+}
+
 // The whole census takes seconds only when optimised.
 #ifdef NDEBUG
 constexpr int kRoundsPerArena = 50;

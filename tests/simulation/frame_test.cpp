@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "lockstep/snapshot.h"
+#include "simulation/hash_code.h"
 #include "simulation_rig/test_match.h"
 #include "support/throws.h"
 
@@ -40,6 +41,29 @@ TEST(EntityPool, ReusesTheSlotFreedLastAndLeavesOldHandlesStale) {
 TEST(EntityRef, DoesNotConvertToTheOtherKind) {
     EXPECT_THAT([] { EntityRefBomb::From(EntityRefVuzoraVad{1, 2}); },
                 FailsSaying("entity_ref can't be converted to EntityRefBomb, it has type VuzoraVad"));
+}
+
+TEST(HashCode, FollowsEveryFieldOfARecordAndTheTypeOfAnEvent) {
+    const HashCode hash;
+    EXPECT_EQ(hash(EntityRefVuzoraVad{1, 2}), 35590U);
+    EXPECT_EQ(hash(EntityRefBomb{1, 2}), 39434U);
+
+    VuzoraVad changed;
+    changed.Abilities.B.TransientData.Jump.NextCell.AreaID = 1;
+    EXPECT_NE(hash(changed), hash(VuzoraVad{}));
+    EXPECT_NE(hash(EventRoundStarted{}), hash(EventTheZoneStopped{}));
+    EXPECT_NE(hash(EventRoundFinished{.Winner = 0}), hash(EventRoundFinished{}));
+    EXPECT_EQ(hash(EventCellsDestroyed{}), hash(EventCellsDestroyed{}));
+}
+
+TEST(Frame, HidesADestroyedBombAtOnceButFreesItsSlotOnlyAtTheEndOfTheTick) {
+    TestMatch match(PictureConfig({"1 . ."}), 1);
+    Bomb& bomb = match.PlaceBomb(0, {2, 0});
+    const EntityRefBomb ref = bomb.EntityRef();
+    match.f.DestroyBomb(bomb);
+    EXPECT_EQ(match.f.GetBomb(ref), nullptr);
+    EXPECT_EQ(match.f.GetAllEntitiesUnsafe().at(VuzoraVad::MAX_COUNT)->Header.Flags, kActive | kDestroyPending);
+    EXPECT_EQ(match.f.CreateBomb()->EntityIndex(), 1);
 }
 
 TEST(Frame, OnlyAPredictedOneCullsAndItRaisesNothing) {
@@ -113,6 +137,10 @@ TEST(Snapshot, ThatIsUnsoundIsRefusedAndChangesNothing) {
     EXPECT_THROW(match->f.Deserialize(ByteView(sound).first(sound.size() - 1)), FormatError);
     EXPECT_THROW(match->f.Deserialize(TestMatch(ArenaConfig("warehouse", GameMode::Brawl, 5), 4).f.Serialize()),
                  FormatError);
+    const std::vector<ByteView> blocks = lockstep::UnpackBlocks(sound);
+    const Bytes oneCell = lockstep::Encode(std::vector<CellData>(1));
+    EXPECT_THAT([&] { match->f.Deserialize(lockstep::PackBlocks({blocks[0], blocks[1], blocks[2], oneCell})); },
+                FailsSaying<FormatError>("number of cells"));
     EXPECT_EQ(match->f.Serialize(), sound);
 }
 

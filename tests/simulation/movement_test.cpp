@@ -73,6 +73,9 @@ TEST_F(Walking, ABeltCarriesHelpsAndHinders) {
     EXPECT_EQ(Step(Direction::Right).X, kWalk + kBelt);
     EXPECT_EQ(Step(Direction::Left).X, kBelt - kWalk);
     EXPECT_EQ(Step(Direction::Up).X, kBelt) << "pushing against the side";
+
+    match.Man(0).Stun(match.f, 1, {});
+    EXPECT_EQ(Step(Direction::Right).X, kWalk + kBelt) << "no stun holds it on a belt";
 }
 
 TEST_F(Walking, CrossingTheSwitchReversesEveryBeltOnce) {

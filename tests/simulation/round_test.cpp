@@ -152,6 +152,21 @@ TEST(PlayerRecord, FromTheExtraSlotTakesOverOneBotHoweverOftenItComes) {
     EXPECT_TRUE(match.Man(0).Fields.isAI && match.Man(1).Fields.isAI);
 }
 
+TEST(PlayerRecord, ThatComesLateRevivesItsBotWithASeedThatWraps) {
+    RuntimeConfig config = PictureConfig({"1 # 2 # 3"});
+    config.Seed = INT32_MAX;
+    config.BotRandomNumbers = {1, 2, 3};
+    TestMatch match(config, 3);
+    match.Begin();
+    const Point where = match.Where(0);
+    match.Man(0).Die(match.f);
+    match.Send(0, Loadout());
+    match.Run();
+    EXPECT_FALSE(match.Man(0).Fields.Deceased);
+    EXPECT_EQ(match.Where(0), where);
+    EXPECT_EQ(match.Man(0).Fields.RNG, lockstep::RNGSession(INT32_MIN));
+}
+
 TEST(PlayerRecord, ThatIsMalformedIsIgnored) {
     TestMatch match(Corridor(), 2);
     const LogCapture log;
@@ -159,7 +174,7 @@ TEST(PlayerRecord, ThatIsMalformedIsIgnored) {
                                {1, lockstep::PayloadKind::Record, Bytes(9, 2)}};
     match.Run();
     EXPECT_TRUE(match.Man(0).Fields.isAI && match.Man(1).Fields.isAI);
-    EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("is ignored")));
+    EXPECT_THAT(log.Errors(), testing::AllOf(SizeIs(2), testing::Each(testing::HasSubstr("is ignored"))));
 }
 
 }  // namespace

@@ -32,6 +32,22 @@ bool Punch(Frame& f, const VuzoraVad& man, Point myCell, Point nextCell) {
     return false;
 }
 
+/// A bomber that turned in its take-off would never come over the cell to land on, and fly for the rest of the round.
+void AllowMovingUnlessTakingOff(VuzoraVad& man) {
+    const auto takesOff = [](const AbilityContainer& slot) {
+        return slot.Ability == kJumpAbility && slot.WantToActivate;
+    };
+    man.Fields.CanMove = !takesOff(man.Abilities.A) && !takesOff(man.Abilities.B);
+}
+
+/// During a punch it lies in the punch's slot, to be given back afterwards.
+FP& OwnSpeed(VuzoraVad& man) {
+    for (AbilityContainer* slot : {&man.Abilities.A, &man.Abilities.B}) {
+        if (slot->IsActive() && slot->Ability == kStunAbility) return slot->TransientData.Stun.StartSpeed;
+    }
+    return man.Fields.Speed;
+}
+
 }  // namespace
 
 bool Stun::Activate(Frame& f, VuzoraVad& man, AbilityContainer& slot) const {
@@ -75,7 +91,7 @@ void Stun::Dash(Frame& f, VuzoraVad& man, AbilityContainer& slot) const {
         f.LogInfo("Stun: the dash starts");
         f.Events().AbilityCustomEvent(this, man.EntityRef(), kDashStarted);
     }
-    man.Fields.CanMove = true;
+    AllowMovingUnlessTakingOff(man);
 
     const CellData myCell = f.GetCell(man.Position());
     CellData nextCell = f.GetNeighbor(myCell, man.Fields.LookDirection);
@@ -91,7 +107,7 @@ void Stun::Dash(Frame& f, VuzoraVad& man, AbilityContainer& slot) const {
 bool Stun::DeActivate(Frame& f, VuzoraVad& man, AbilityContainer& slot) const {
     f.LogInfo("Stun: over");
     const StunUpgradeData row = StunRow(f, man);
-    man.Fields.CanMove = true;
+    AllowMovingUnlessTakingOff(man);
     man.Fields.Speed += slot.TransientData.Stun.StartSpeed - row.DashSpeed;
     if (slot.IsActive()) slot.Cooldown = row.Cooldown;
     return AbilityData::DeActivate(f, man, slot);
@@ -119,7 +135,7 @@ bool Jump::Activate(Frame& f, VuzoraVad& man, AbilityContainer& slot) const {
 bool Jump::PerformAbilityAction(Frame&, VuzoraVad& man, AbilityContainer& slot) const {
     JumpData& data = slot.TransientData.Jump;
     data.TargetPoint = data.AfterNextCell.Point;
-    data.StartSpeed = std::exchange(man.Fields.Speed, JumpSpeed);
+    data.StartSpeed = std::exchange(OwnSpeed(man), JumpSpeed);
     man.Fields.CanMove = true;
     slot.State = AbilityState::Enabled;
     return true;

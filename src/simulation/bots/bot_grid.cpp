@@ -10,12 +10,27 @@ BotGridData::BotGridData(GridBounds bounds)
 }
 
 void BotGridData::PrepareGrid(Frame& f) {
-    if (!f.IsVerified()) return;
+    if (!f.IsVerified()) return Clear(f);
+    MarkBlocks(f);
+    MarkBombs(f);
+    cleared_ = false;
+}
 
+void BotGridData::Clear(const Frame& f) {
+    const auto scope = f.Profile("Prepare Grid - Clear");
+    if (!std::exchange(cleared_, true)) std::ranges::fill(prepared_, CellBotData{.Cost = 0});
+}
+
+void BotGridData::MarkBlocks(const Frame& f) {
+    const auto scope = f.Profile("Prepare Grid - (Re)Init");
     std::ranges::transform(f.Grid(), prepared_.begin(), [](const CellData& cell) {
         const bool blocked = cell.Content == CellContent::FixedBlock || cell.IsBreakable();
         return CellBotData{.Cost = blocked ? CellBotData::kBlocked : CellBotData::kUnreached};
     });
+}
+
+void BotGridData::MarkBombs(Frame& f) {
+    const auto scope = f.Profile("Prepare Grid - Set Bombs");
     for (const CellData& stored : f.Grid()) {
         if (stored.Data.Bomb.IsNone()) continue;
         CellData cell = stored;
@@ -37,11 +52,15 @@ void BotGridData::PropagateBomb(Frame& f, Point origin, const Bomb& bomb) {
 }
 
 void BotGridData::Update(Frame& f, const VuzoraVad& bot, int maxReach) {
+    const auto scope = f.Profile("Dijkstra");
     Dijkstra(f, f.PointOf(bot), maxReach);
 }
 
 void BotGridData::Dijkstra(Frame& f, Point start, int maxReach) {
-    searched_ = prepared_;
+    {
+        const auto scope = f.Profile("Array copy");
+        searched_ = prepared_;
+    }
     if (bounds_.OutOfBounds(start)) return;
 
     searched_[bounds_.IndexOf(start)].Cost = 0;
@@ -67,14 +86,18 @@ void BotGridData::Expand(Frame& f, Point point) {
     }
 }
 
-Direction BotGridData::FindDirectionTo(Point target, Point origin) const {
+Direction BotGridData::FindDirectionTo(Point target, Point origin, bool log) const {
+    if (log) LogInfo("target:{}, origin{}", ToString(target), ToString(origin));
     if (!GetCell(target).IsReached()) return Direction::None;
 
     Direction back = Direction::None;
     for (Point point = target; point != origin; point = point + Offset(back)) {
         back = GetCell(point).Path;
-        if (back == Direction::None) return back;
+        const bool goesOn = back != Direction::None;
+        if (log) LogInfo("next:{}|{}, direction{}", goesOn, ToString(point + Offset(back)), EnumName(back));
+        if (!goesOn) return Direction::None;
     }
+    if (log) LogInfo("direction to go:{}", EnumName(Reverse(back)));
     return Reverse(back);
 }
 

@@ -29,7 +29,7 @@ class BotGridData {
 public:
     explicit BotGridData(GridBounds bounds);
 
-    /// Does nothing on a predicted frame. On a verified one it also makes the cells forget bombs that are gone.
+    /// A predicted frame only clears it. On a verified one it also makes the cells forget bombs that are gone.
     void PrepareGrid(Frame& f);
 
     /// Finds the shortest ways from the bot's cell, up to this many steps. They lead through danger like anywhere else.
@@ -40,15 +40,20 @@ public:
         return bounds_.OutOfBounds(point) ? CellBotData{} : searched_[bounds_.IndexOf(point)];
     }
 
-    /// The first step from the origin of the last search. None for a target that it did not reach.
-    Direction FindDirectionTo(Point target, Point origin) const;
+    /// The first step from the origin of the last search. None for a target that it did not reach. `log`
+    /// writes out the way.
+    Direction FindDirectionTo(Point target, Point origin, bool log = false) const;
 
 private:
+    void Clear(const Frame& f);
+    void MarkBlocks(const Frame& f);
+    void MarkBombs(Frame& f);
     void PropagateBomb(Frame& f, Point point, const Bomb& bomb);
     void Dijkstra(Frame& f, Point start, int maxReach);
     void Expand(Frame& f, Point point);
 
     GridBounds bounds_;
+    bool cleared_ = false;
     std::vector<CellBotData> prepared_;
     std::vector<CellBotData> searched_;
     std::vector<Point> open_;

@@ -9,10 +9,14 @@ namespace {
 constexpr int kSearchReach = 8;
 
 void Think(Frame& f, VuzoraVad& bot) {
-    f.BotGrid().Update(f, bot, kSearchReach);
+    {
+        const auto scope = f.Profile("Grid updates");
+        f.BotGrid().Update(f, bot, kSearchReach);
+    }
     lockstep::HFSMData& agent = bot.Fields.HFSMAgent;
     if (!agent.HasState()) bot.InitBot(f);
 
+    const auto scope = f.Profile("AI Graph Update");
     BotContext context{{}, f, bot};
     if (const lockstep::HFSMRoot* graph = f.Find(agent.Root)) graph->Update(agent, f.DeltaTime(), context);
 }

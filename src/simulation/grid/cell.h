@@ -107,6 +107,8 @@ struct CellsContainer {
     static constexpr int CellDatasSize = 200;
 
     std::array<CellData, CellDatasSize> CellDatas{};
+
+    void Describe(auto& field) { field("CellDatas", CellDatas); }
 };
 
 /// One cell of an authored arena. X and Y count from the centre of the grid.

@@ -33,6 +33,8 @@ bool SteerOrBeCarried(Frame& f, BomberOrBomb& entity, Direction input) {
     const CellData start = f.GetCell(from);
     if (start.Type != CellType::ConveyorBelt || input == start.GetCurrentDirection(f)) return false;
     entity.Position() = from;
+    // A bomb that still counted as moving would slide across the belt rather than ride it.
+    if constexpr (std::same_as<BomberOrBomb, Bomb>) entity.Fields.Moving = false;
     return ComputeAndApplyMovement(f, entity, Direction::None);
 }
 

@@ -13,8 +13,14 @@ public:
     virtual void OnPlayerDeceased(Frame&) {}
     virtual void OnRoundStarted(Frame&) {}
     virtual void OnRoundFinished(Frame&) {}
-    /// At the end of the tick, as its slot is freed.
+
+    // Before the creator has filled the slot.
+    virtual void OnEntityCreated(Frame&, const Entity&) {}
+    virtual void OnVuzoraVadCreated(Frame&, const VuzoraVad&) {}
+    virtual void OnBombCreated(Frame&, const Bomb&) {}
+    // At the end of the tick, as the slot is freed. Bombers are never destroyed.
     virtual void OnBombDestroy(Frame&, const Bomb&) {}
+    virtual void OnEntityDestroy(Frame&, const Entity&) {}
 
     virtual void TutorialPhaseSet(Frame&) {}
     virtual void PowerUpCollected(Frame&, PlayerRef) {}
