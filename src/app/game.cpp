@@ -12,6 +12,7 @@
 #include "multiplayer/install.h"
 #include "progression/robot/install.h"
 #include "tournaments/install.h"
+#include "progression/customizing/install.h"
 
 namespace fizzwick {
 
@@ -27,6 +28,7 @@ void AssembleGame(App& app, const GameOptions& options) {
     InstallMatchSession(app);
     InstallMatchInput(app);
     InstallRobots(app);
+    InstallCustomizing(app);
     InstallBackend(app);
     app.Get<Scenes>().LoadNow(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }

@@ -8,6 +8,8 @@
 #include "framework/framework.h"
 #include "frontend/overlays/loading_screen_controller.h"
 #include "match/session/local_runtime_player_manager.h"
+#include "progression/customizing/customizing_navigation.h"
+#include "progression/customizing/customizing_view.h"
 
 namespace fizzwick {
 namespace {
@@ -23,10 +25,11 @@ void ShowReportOverlay(const Ref<Node>& overlay, bool shown) {
 void ShowFirstScreen(bool newUser) {
     if (!newUser || !LayerManager::Instance()->GetLayerEntry(Layer::Customizing)) return ShowLayer(Layer::Main);
 
-    // TODO(progression): set NewlyCreatedFirstShow of GetView<CustomizingView>(Layer::Customizing).
+    const Ref<CustomizingView> view = GetView<CustomizingView>(Layer::Customizing);
+    view->NewlyCreatedFirstShow = true;
     ShowLayer(Layer::Customizing, 0);
     UIManager::Instance()->Switch(GameEnvironment::LockerRoom);
-    // TODO(progression): PlayAnimToCustomize of that view's navigation component.
+    view->NavigationComponent().PlayAnimToCustomize();
 }
 
 }  // namespace

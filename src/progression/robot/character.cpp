@@ -5,6 +5,7 @@
 #include "framework/config/config.h"
 #include "progression/robot/character_colorizer.h"
 #include "progression/robot/character_creator.h"
+#include "backend/play_fab_manager.h"
 
 namespace fizzwick {
 namespace {
@@ -163,7 +164,7 @@ void Character::Save() {
     if (!GetPartAtSlot(BodySlots::Hat)) SwitchBodyPart(BodySlots::Hat, nullptr);
     RebuildColorGroups();
     LogInfo("saving character with podium: {}", PodiumID());
-    // TODO(backend): PlayFabManager::Instance()->SetPlayerCharacter(*this).
+    PlayFabManager::Instance()->SetPlayerCharacter(*this);
 }
 
 Character CharacterDataManager::LoadCharacter(std::string_view json) {
@@ -176,8 +177,8 @@ Character CharacterDataManager::LoadCharacter(std::string_view json) {
 }
 
 Character CharacterDataManager::LoadPlayfabCharacter() {
-    // TODO(backend): PlayFabManager's Character, if it holds one.
-    return CharacterCreator::Instance()->BuildDefaultCharacter();
+    const std::shared_ptr<Character>& held = PlayFabManager::Instance()->Character;
+    return held ? *held : CharacterCreator::Instance()->BuildDefaultCharacter();
 }
 
 }  // namespace fizzwick

@@ -3,6 +3,7 @@
 #include "framework/framework.h"
 #include "progression/robot/character_creator.h"
 #include "progression/robot/podium.h"
+#include "backend/play_fab_manager.h"
 
 namespace fizzwick {
 
@@ -17,8 +18,9 @@ void CharacterComponent::OnCreate() {
 }
 
 void CharacterComponent::OnEnable() {
-    // TODO(backend): only once PlayFabManager's PlayerInitialized.
-    if (loadPlayerCharacterOnEnable_) LoadCharacter(CharacterDataManager::LoadPlayfabCharacter().ToString());
+    if (loadPlayerCharacterOnEnable_ && PlayFabManager::Instance()->PlayerInitialized()) {
+ LoadCharacter(CharacterDataManager::LoadPlayfabCharacter().ToString());
+}
 }
 
 void CharacterComponent::OnDestroy() {
@@ -56,8 +58,7 @@ void CharacterComponentUpdater::Describe(Fields& fields) {
 
 void CharacterComponentUpdater::OnEnable() {
     Listen(Events::Instance()->OnUpdateCharacter, &CharacterComponentUpdater::UpdateComponents);
-    // TODO(backend): Listen(PlayFabManager::Instance()->OnPlayerInitialized,
-    // &CharacterComponentUpdater::PlayFabInitialized).
+    Listen(PlayFabManager::Instance()->OnPlayerInitialized, &CharacterComponentUpdater::PlayFabInitialized);
 }
 
 void CharacterComponentUpdater::UpdateComponents(const std::string& character) {

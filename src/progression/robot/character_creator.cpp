@@ -7,6 +7,7 @@
 #include "progression/robot/object_combiner.h"
 #include "progression/robot/ownership.h"
 #include "progression/robot/random_choice.h"
+#include "backend/play_fab_manager.h"
 
 namespace fizzwick {
 namespace {
@@ -26,9 +27,8 @@ void WearVariant(MeshRenderer& renderer, const Material& variant) {
     }
 }
 
-bool IsBotPartException(const std::string&) {
-    // TODO(backend): look it up in PlayFabManager's Data.BotPartExceptionsData.BotPartExceptions.
-    return false;
+bool IsBotPartException(const std::string& id) {
+    return std::ranges::count(PlayFabManager::Instance()->Data.BotPartExceptionsData.BotPartExceptions, id) > 0;
 }
 
 }  // namespace
@@ -55,11 +55,7 @@ void CharacterCreator::Describe(Fields& fields) {
 
 void CharacterCreator::OnEnable() {
     Listen(Events::Instance()->OnUpdateCharacter, &CharacterCreator::UpdateComponents);
-    // TODO(backend): Listen(PlayFabManager::Instance()->OnPlayerInitialized, &CharacterCreator::PlayFabInitialized).
-}
-
-void CharacterCreator::OnStart() {
-    PlayFabInitialized();
+    Listen(PlayFabManager::Instance()->OnPlayerInitialized, &CharacterCreator::PlayFabInitialized);
 }
 
 void CharacterCreator::PlayFabInitialized() {

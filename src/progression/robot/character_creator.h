@@ -61,7 +61,6 @@ private:
     static constexpr int kRandPoolSize = 7;
 
     void OnEnable() override;
-    void OnStart() override;
     void PlayFabInitialized();
     void BuildRandomPartPool();
     Ref<BodyPart> ChoosePart(const PartsBySlot& lists, BodySlots slot, bool all) const;
