@@ -10,9 +10,9 @@
 #include "match/input/install.h"
 #include "match/session/install.h"
 #include "multiplayer/install.h"
+#include "progression/customizing/install.h"
 #include "progression/robot/install.h"
 #include "tournaments/install.h"
-#include "progression/customizing/install.h"
 
 namespace fizzwick {
 

@@ -85,7 +85,7 @@ void CustomizingScrollSelectionComponent::SetNewBumperStates(BumperState state) 
     std::vector<Ref<Selectable>> buttons;
     for (const Ref<BodyPartMenuItem>& entry : entries_) buttons.emplace_back(entry->button);
     CustomizingNavigationComponent::SetScrollViewNavigation(buttons);
-    scrollRect_->ScrollTo({0, 1});
+    scrollRect_->ScrollTo(Vec2(0));
 }
 
 void CustomizingScrollSelectionComponent::ShowBodyPartSelection() {

@@ -9,7 +9,9 @@
 namespace fizzwick {
 
 void InstallCustomizing(App& app) {
-    app.Components().Add<CustomizingView, CustomizingNavigationComponent, CustomizingScrollSelectionComponent, CustomizingButtonController, BodyPartMenuItem>();
+    app.Components()
+        .Add<CustomizingView, CustomizingNavigationComponent, CustomizingScrollSelectionComponent,
+             CustomizingButtonController, BodyPartMenuItem>();
 }
 
 }  // namespace fizzwick

@@ -1,11 +1,11 @@
 #include "progression/robot/character.h"
 
+#include "backend/play_fab_manager.h"
 #include "base/json_record.h"
 #include "engine/scene/scene.h"
 #include "framework/config/config.h"
 #include "progression/robot/character_colorizer.h"
 #include "progression/robot/character_creator.h"
-#include "backend/play_fab_manager.h"
 
 namespace fizzwick {
 namespace {
@@ -177,7 +177,7 @@ Character CharacterDataManager::LoadCharacter(std::string_view json) {
 }
 
 Character CharacterDataManager::LoadPlayfabCharacter() {
-    const std::shared_ptr<Character>& held = PlayFabManager::Instance()->Character;
+    const std::optional<Character>& held = PlayFabManager::Instance()->Character;
     return held ? *held : CharacterCreator::Instance()->BuildDefaultCharacter();
 }
 

@@ -1,9 +1,9 @@
 #include "progression/robot/character_component.h"
 
+#include "backend/play_fab_manager.h"
 #include "framework/framework.h"
 #include "progression/robot/character_creator.h"
 #include "progression/robot/podium.h"
-#include "backend/play_fab_manager.h"
 
 namespace fizzwick {
 
@@ -19,8 +19,8 @@ void CharacterComponent::OnCreate() {
 
 void CharacterComponent::OnEnable() {
     if (loadPlayerCharacterOnEnable_ && PlayFabManager::Instance()->PlayerInitialized()) {
- LoadCharacter(CharacterDataManager::LoadPlayfabCharacter().ToString());
-}
+        LoadCharacter(CharacterDataManager::LoadPlayfabCharacter().ToString());
+    }
 }
 
 void CharacterComponent::OnDestroy() {

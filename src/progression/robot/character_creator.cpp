@@ -1,5 +1,6 @@
 #include "progression/robot/character_creator.h"
 
+#include "backend/play_fab_manager.h"
 #include "engine/render/assets/render_assets.h"
 #include "framework/framework.h"
 #include "progression/robot/character_colorizer.h"
@@ -7,7 +8,6 @@
 #include "progression/robot/object_combiner.h"
 #include "progression/robot/ownership.h"
 #include "progression/robot/random_choice.h"
-#include "backend/play_fab_manager.h"
 
 namespace fizzwick {
 namespace {
