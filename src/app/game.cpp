@@ -9,6 +9,7 @@
 #include "match/arena/install.h"
 #include "match/input/install.h"
 #include "match/session/install.h"
+#include "match/tutorial/install.h"
 #include "multiplayer/install.h"
 #include "progression/customizing/install.h"
 #include "progression/robot/install.h"
@@ -27,6 +28,7 @@ void AssembleGame(App& app, const GameOptions& options) {
     InstallArena(app);
     InstallMatchSession(app);
     InstallMatchInput(app);
+    InstallTutorials(app);
     InstallRobots(app);
     InstallCustomizing(app);
     InstallBackend(app);

@@ -1,5 +1,6 @@
 #include "match/input/hot_key_manager.h"
 
+#include "backend/integrations/partner/pelvaro_manager.h"
 #include "engine/host/host.h"
 #include "framework/framework.h"
 #include "match/input/hot_key.h"
@@ -89,7 +90,9 @@ void HotKeyManager::OnEnable() {
 }
 
 void HotKeyManager::Sample() {
-    // TODO(backend): in the partner edition (PelvaroManager's Pelvaro), the platform is always GenericController.
+    if (PelvaroManager::Instance()->Pelvaro) {
+        HotKeySystem::Instance()->currentHotKeyPlatform = HotKeyPlatform::GenericController;
+    }
     pressedHotKeyActions.clear();
     if (const InputActions* set = PlayerActionManager::Instance()->ActionsOf(0)) {
         for (const auto& [action, hotKey] : HotKeysOf(*set)) {

@@ -36,9 +36,13 @@ void PlayerActionManager::OnInputTypeChanged(BindingSourceType source) {
     LogInfo("[INPUT] Input Device Changed To: {}", EnumName(source));
 }
 
+InputDevice* PlayerActionManager::SinglePlayersPad() const {
+    return MainDevice ? MainDevice : InputDevices::Current().Active();
+}
+
 /// Picking up another pad is no change of kind, and must not leave a single player without controls.
 void PlayerActionManager::FollowActivePad() {
-    const InputDevice* active = InputDevices::Current().Active();
+    const InputDevice* active = SinglePlayersPad();
     if (Initialized || !active || PlayerActions.empty() || PlayerActions.front()->IsKeyboard()) return;
     PlayerActions.front()->Device = active;
 }
@@ -48,7 +52,7 @@ void PlayerActionManager::RebuildForCurrentKind() {
     switch (CurrentBindingSource) {
         case BindingSourceType::MouseBindingSource: return;
         case BindingSourceType::KeyBindingSource: return LoadSets({nullptr});
-        case BindingSourceType::DeviceBindingSource: return LoadSets({InputDevices::Current().Active()});
+        case BindingSourceType::DeviceBindingSource: return LoadSets({SinglePlayersPad()});
         default:
             LogError("MOUSE DETECTED");
             LoadSets({nullptr});

@@ -60,6 +60,8 @@ public:
     BindingSourceType CurrentBindingSource = BindingSourceType::MouseBindingSource;
     /// Between Initialize and DeInitialize.
     bool Initialized = false;
+    /// A single player's set follows whichever pad was pressed last, unless it is tied to this one.
+    InputDevice* MainDevice = nullptr;
 
     Signal<bool /*forKeyboard*/> BindingsChangedEvent;
     Signal<> BindingEndedEvent;
@@ -68,6 +70,7 @@ public:
 private:
     void OnCreate() override;
     void OnInputTypeChanged(BindingSourceType source);
+    InputDevice* SinglePlayersPad() const;
     void FollowActivePad();
     void RebuildForCurrentKind();
     void LoadSets(const std::vector<InputDevice*>& devices);

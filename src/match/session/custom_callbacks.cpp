@@ -1,5 +1,6 @@
 #include "match/session/custom_callbacks.h"
 
+#include "backend/integrations/analytics/analytics_event_manager.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
@@ -10,6 +11,7 @@
 #include "match/session/match_game.h"
 #include "match/session/match_replay.h"
 #include "multiplayer/rooms/room_manager.h"
+#include "progression/robot/character.h"
 #include "simulation/commands.h"
 #include "tournaments/spindrel_integration.h"
 
@@ -62,13 +64,29 @@ void SetUpSpectator(MatchGame& game, PlayerRef index) {
 }
 
 void CompleteSignedInRecord(RuntimePlayer& record) {
-    // TODO(backend): CharacterConfig from PlayFabManager's Character.
+    record.CharacterConfig = CharacterDataManager::LoadPlayfabCharacter().ToPlainString();
     record.SpindrelUserId = static_cast<uint64_t>(OwnProperty<int64_t>(RoomManager::QZUSERID_KEY));
     record.SpindrelTeamId = OwnProperty<uint8_t>(RoomManager::QZTEAMID_KEY);
 }
 
+void ReportAbilities(const RuntimePlayer& record) {
+    auto& analytics = AppState<EngineAnalytics>();
+    for (const std::string& ability : {record.AbilityA, record.AbilityB}) {
+        analytics.CustomEvent("player_choose_ability", AnalyticsParameters{{"ability", ability}});
+        AppState<MobileAnalytics>().LogEvent("player_choose_ability", {{"abilityID", ability}});
+    }
+    analytics.CustomEvent("player_abilities",
+                          AnalyticsParameters{{"abilityA", record.AbilityA}, {"abilityB", record.AbilityB}});
+}
+
+void ReportMatchStart(const MatchGame& game) {
+    const std::string status(EnumName(Events::Instance()->GetGameplayStatus()));
+    AnalyticsEventManager::Instance()->SendEvent(MatchStartEvent());
+    AppState<MobileAnalytics>().LogEvent("match_start", {{"map", game.MapScene()}, {"type", status}});
+}
+
 void SendRecord(MatchGame& game, PlayerRef index, RuntimePlayer record) {
-    // TODO(backend): the analytics events of the chosen abilities.
+    ReportAbilities(record);
     // In a battle royale everybody starts with empty hands.
     if (game.Current().IsBattleRoyale()) record.AbilityA = record.AbilityB = Simulation::kDummyAbility.Guid;
     game.SendPlayerData(index, record.ToByteArray());
@@ -107,9 +125,9 @@ void CustomCallbacks::OnGameStart(MatchGame& game) {
     Events::Instance()->FireOnMatchGameStarted(false);
     if (game.IsReplay()) {
         IsReplay() = true;
-        return;
+    } else {
+        ReportMatchStart(game);
     }
-    // TODO(backend): MatchStartEvent and "match_start".
 }
 
 void CustomCallbacks::OnGameStartFromSnapshot(MatchGame& game, int) {
@@ -197,7 +215,7 @@ void CustomCallbacks::OnGameDestroyed(MatchGame& game) {
     }
 
     if (!game.IsReplay()) {
-        // TODO(backend): "match_end".
+        AppState<MobileAnalytics>().LogEvent("match_end", {{"frameCount", game.Current().Number()}});
         const bool wasSpectator = RoomManager::Instance()->IsSpectator();
         SpindrelIntegration::SetPlayerProperty(RoomManager::SPECTATOR_KEY, false);
         if (!wasSpectator) MatchReplay::TrySaveReplay(game);

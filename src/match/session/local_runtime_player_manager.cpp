@@ -1,28 +1,32 @@
 #include "match/session/local_runtime_player_manager.h"
 
+#include "backend/play_fab_manager.h"
 #include "framework/framework.h"
 #include "framework/util/json_helper.h"
 #include "match/session/player_property.h"
 #include "multiplayer/rooms/room_manager.h"
+#include "progression/robot/character.h"
 
 namespace fizzwick {
 
 void LocalRuntimePlayerManager::OnEnable() {
-    // TODO(backend): listen to PlayFabManager's OnPlayerInitialized, OnAbilityUpgraded and OnDisplayNameUpdated.
-    Listen(Events::Instance()->OnUpdateCharacter, &LocalRuntimePlayerManager::OnCharacterUpdated);
+    PlayFabManager& backend = *PlayFabManager::Instance();
+    Listen(backend.OnPlayerInitialized, &LocalRuntimePlayerManager::OnPlayerInitialized);
+    Listen(backend.OnAbilityUpgraded, &LocalRuntimePlayerManager::UpdateAbilityLevels);
+    Listen(backend.OnDisplayNameUpdated, &LocalRuntimePlayerManager::UpdateIdentity);
+    Listen(Events::Instance()->OnUpdateCharacter, &LocalRuntimePlayerManager::UpdateIdentity);
 }
 
 void LocalRuntimePlayerManager::OnPlayerInitialized() {
     Players.clear();
     AddPlayer(0);
-    OnDisplayNameUpdated();
-    OnCharacterUpdated();
+    UpdateIdentity();
     UpdateAbilityLevels();
 }
 
 RuntimePlayer* LocalRuntimePlayerManager::AddPlayer(int playerIndex) {
-    RuntimePlayer loadout;
-    // TODO(backend): the two abilities of PlayFabManager's Abilities.
+    const SelectedAbilities& selected = PlayFabManager::Instance()->Abilities;
+    RuntimePlayer loadout{.AbilityA = selected.AbilityA, .AbilityB = selected.AbilityB};
     SetDefaultAbilities(loadout);
     return AddPlayer(loadout.AbilityA, loadout.AbilityB, 0, "Player", playerIndex);
 }
@@ -54,8 +58,7 @@ RuntimePlayer* LocalRuntimePlayerManager::GetPlayer(int playerIndex) {
 }
 
 void LocalRuntimePlayerManager::UpdatePhotonPlayerCustomProperties() {
-    // TODO(backend): the id of PlayFabManager's Profile.
-    const std::string id;
+    const std::string& id = PlayFabManager::Instance()->Profile.PlayfabID;
     std::vector<PlayerProperty> entries;
     for (const auto& [index, player] : Players) {
         entries.push_back({.AbilityA = player.AbilityA,
@@ -70,7 +73,14 @@ void LocalRuntimePlayerManager::UpdatePhotonPlayerCustomProperties() {
 }
 
 void LocalRuntimePlayerManager::UpdateAbilityLevels() {
-    // TODO(backend): the levels of PlayFabManager's AbilityData.
+    const PlayFabManager& backend = *PlayFabManager::Instance();
+    RuntimePlayer* player = GetFirstPlayer();
+    if (!player || backend.IsOfflineMode) return;
+    for (const services::AbilityData& ability : backend.Progress.AbilityData) {
+        if (!player->SetAbilityLevel(ability.Guid, ability.Level)) {
+            LogError("[LocalRuntimePlayerManager] Unknown ability Guid: {}", ability.Guid);
+        }
+    }
 }
 
 void LocalRuntimePlayerManager::SetDefaultAbilities(RuntimePlayer& player) {
@@ -79,12 +89,12 @@ void LocalRuntimePlayerManager::SetDefaultAbilities(RuntimePlayer& player) {
     }
 }
 
-void LocalRuntimePlayerManager::OnDisplayNameUpdated() {
-    // TODO(backend): the display name of PlayFabManager's Profile.
-}
-
-void LocalRuntimePlayerManager::OnCharacterUpdated() {
-    // TODO(backend): PlayFabManager's Character.
+void LocalRuntimePlayerManager::UpdateIdentity() {
+    RuntimePlayer* player = GetFirstPlayer();
+    if (!player) return;
+    player->BotName = PlayFabManager::Instance()->Profile.DisplayName();
+    player->CharacterConfig = CharacterDataManager::LoadPlayfabCharacter().ToPlainString();
+    UpdatePhotonPlayerCustomProperties();
 }
 
 }  // namespace fizzwick

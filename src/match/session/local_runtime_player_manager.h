@@ -42,8 +42,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisplayNameUpdated();
-    void OnCharacterUpdated();
+    void UpdateIdentity();
 };
 
 }  // namespace fizzwick

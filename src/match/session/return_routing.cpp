@@ -1,5 +1,6 @@
 #include "match/session/return_routing.h"
 
+#include "backend/play_fab_manager.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "match/session/session_runner.h"
@@ -13,8 +14,7 @@ bool IsOutOfRoom() {
 }
 
 bool IsOffline() {
-    // TODO(backend): PlayFabManager's IsOfflineMode.
-    return true;
+    return PlayFabManager::Instance()->IsOfflineMode;
 }
 
 bool StatusIs(GameplayStatus status) {
@@ -27,8 +27,8 @@ void ShowBackdrop(GameEnvironment environment) {
     UIManager::Instance()->Switch(environment);
 }
 
-void ShowMenu(Layer layer) {
-    ShowLayer(layer);
+void ShowMenu(Layer layer, float delay = kDefaultDelay) {
+    ShowLayer(layer, delay);
     ShowBackdrop(GameEnvironment::PlayerMenu);
 }
 
@@ -37,7 +37,7 @@ void ShowLevelProgress(float delay) {
     ShowBackdrop(GameEnvironment::LevelProgess);
 }
 
-void ShowLevelProgressBeforeItsBackdrop() {
+void ShowBackdropThenLevelProgress() {
     ShowBackdrop(GameEnvironment::LevelProgess);
     ShowLayer(Layer::LevelProgress, 0);
 }
@@ -87,9 +87,9 @@ Routine LeaveFromPause(bool playerIsDead) {
     if (StatusIs(GameplayStatus::Custom)) Config::Instance()->SetDefaultGameMode(false);
 
     if (playerIsDead && !skipsRewards) {
-        ShowLevelProgressBeforeItsBackdrop();
+        ShowBackdropThenLevelProgress();
     } else {
-        ShowLayer(Layer::Main, 0);
+        ShowMenu(Layer::Main, 0);
     }
     events.FireOnChangedInputEnabled(true);
     HideLayer(Layer::TouchControls);
@@ -105,7 +105,7 @@ Routine LeaveFromDeathScreen() {
     } else if (StatusIs(GameplayStatus::Custom)) {
         ReturnFromCustomMatch();
     } else {
-        ShowLevelProgressBeforeItsBackdrop();
+        ShowBackdropThenLevelProgress();
     }
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+// What a further local player's podium shows of it.
+
+#include "engine/scene/component.h"
+
+namespace fizzwick {
+
+class Image;
+
+/// Its two abilities.
+class LocalPlayerAbilityComponent : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void DisplayCurrentAbilities(int playerIndex);
+
+    /// Puts the next ability that the account owns into slot 1 or 2, passing over the one in the other slot.
+    void ChangeAbility(int slot, int playerIndex);
+
+private:
+    Ref<Image> loadoutIconOne_;
+    Ref<Image> loadoutIconTwo_;
+};
+
+/// Whether it is ready.
+class LocalPlayerReadyComponent : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetReadyStatus(bool isReady);
+    bool IsReady() const { return isReady_; }
+
+    Ref<Node> Podium;
+
+private:
+    void OnEnable() override { SetReadyStatus(false); }
+    void LightPodium() const;
+
+    Ref<Node> notReady_;
+    Ref<Node> ready_;
+    bool isReady_ = false;
+};
+
+}  // namespace fizzwick
