@@ -8,12 +8,20 @@
 #include "framework/core/events.h"
 #include "framework/core/scene_timer.h"
 #include "framework/layers/ui_manager.h"
+#include "match/session/entity_view_registry.h"
+#include "match/session/local_runtime_player_manager.h"
+#include "match/session/match_game.h"
 
 namespace fizzwick {
 namespace {
 
 constexpr int kOff = 1;
 constexpr int kOn = 100;
+
+Ref<Node> NodeOf(Simulation::EntityRef entity) {
+    const Ref<EntityView> view = EntityViewRegistry::Instance()->Find(entity);
+    return view ? &view->GetNode() : nullptr;
+}
 
 void Aim(VirtualCamera& camera, Node& target) {
     camera.follow = camera.lookAt = &target;
@@ -52,7 +60,8 @@ void CameraDirectorManager::OnEnable() {
         if (timerID_) SceneTimer::Instance()->Stop(*timerID_);
     });
     Listen(Events::Instance()->OnTiltFiveStateChanged, [this](bool enabled) { mainCamera_->SetActive(!enabled); });
-    // TODO(match): PlaceTiltFiveLogo at each EventVuzoraVadReset.
+    Listen(SimulationEvent<Simulation::EventVuzoraVadReset>(),
+           [this](const Simulation::EventVuzoraVadReset& e) { PlaceTiltFiveLogo(e.Man); });
 }
 
 void CameraDirectorManager::Play(const Timeline& timeline, AtEnd atEnd) {
@@ -73,12 +82,18 @@ void CameraDirectorManager::SetMatchStart() {
 void CameraDirectorManager::SetRoundStart() {
     // TODO(match): outside the tutorial, ShowLayer(Layer::InGameHUD, 0) and its InGameHUDView's TriggerRoundStart().
     logo_->SetActive(false);
-    AimAtLocalRobot();
-    Play(roundStartTimeline_, AtEnd::Hold);
+    const bool alone = LocalRuntimePlayerManager::Instance()->Players.size() == 1;
+    // A spectator has no robot to be shown.
+    Play(alone && AimAtLocalRobot() ? roundStartZoomTimeline_ : roundStartTimeline_, AtEnd::Hold);
 }
 
-void CameraDirectorManager::AimAtLocalRobot() {
-    // TODO(match): the view of the first local player's robot.
+bool CameraDirectorManager::AimAtLocalRobot() {
+    const Simulation::VuzoraVad* robot = RunningGame()->FirstLocalRobot();
+    const Ref<Node> target = robot ? NodeOf(robot->EntityRef()) : nullptr;
+    if (!target) return false;
+    Aim(*zoomCam_, *target);
+    SetFollowCameraTarget(*target);
+    return true;
 }
 
 void CameraDirectorManager::SetWinner(Node& target) {
@@ -114,8 +129,21 @@ void CameraDirectorManager::SetMainCamera() {
     CurrentCameraTarget = nullptr;
 }
 
-void CameraDirectorManager::SetSpectateCameraTarget(Simulation::EntityRef) {
-    // TODO(match): the entity's view.
+void CameraDirectorManager::SetSpectateCameraTarget(Simulation::EntityRef entity) {
+    const Ref<Node> target = NodeOf(entity);
+    if (!target) return;
+    ResetAllCams();
+    director_->Stop();
+    Aim(*spectatePlayerCam_, *target);
+    spectatePlayerCam_->SetActive(true);
+    CurrentCameraTarget = target;
+}
+
+void CameraDirectorManager::PlaceTiltFiveLogo(Simulation::EntityRefVuzoraVad man) {
+    if (!tiltFiveLogo_ || Events::Instance()->GameplayStatus() != GameplayStatus::BattleRoyale) return;
+    const Simulation::VuzoraVad* robot = CurrentFrame().GetVuzoraVad(man);
+    if (!robot || !IsLocalPlayer(robot->Player())) return;
+    tiltFiveLogo_->SetPosition(ToWorld(robot->Position()) + kUp * tiltFiveLogo_->Position().y);
 }
 
 void CameraDirectorManager::ResetAllCams() {

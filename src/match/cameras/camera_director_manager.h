@@ -51,7 +51,7 @@ private:
     void OnEnable() override;
     void Play(const Timeline& timeline, AtEnd atEnd);
     void Spectate(int step);
-    void AimAtLocalRobot();
+    bool AimAtLocalRobot();
     void PlaceTiltFiveLogo(Simulation::EntityRefVuzoraVad man);
 
     Ref<Camera> mainCamera_;

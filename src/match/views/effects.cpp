@@ -16,8 +16,12 @@ struct ExplosionCount {
 
 }  // namespace
 
-void Explosion::Describe(Fields& fields) {
+void PooledEffect::Describe(Fields& fields) {
     fields.Optional("Seconds", seconds_);
+}
+
+void PooledEffect::OnEnable() {
+    After(seconds_, [this] { ObjectPool::Instance()->Deactivate(GetNode()); });
 }
 
 int Explosion::Explosions() {
@@ -26,7 +30,7 @@ int Explosion::Explosions() {
 
 void Explosion::OnEnable() {
     ++AppState<ExplosionCount>().shown;
-    After(seconds_, [this] { ObjectPool::Instance()->Deactivate(GetNode()); });
+    PooledEffect::OnEnable();
 }
 
 void Explosion::OnDisable() {

@@ -13,19 +13,27 @@ namespace fizzwick {
 class AudioSource;
 class MeshRenderer;
 
-/// The flame on one cell. It comes from the object pool, and goes back by itself.
-class Explosion : public Component {
+/// An effect from the object pool, which goes back there by itself.
+class PooledEffect : public Component {
 public:
     void Describe(Fields& fields) override;
 
+protected:
+    void OnEnable() override;
+
+private:
+    float seconds_ = 3;
+};
+
+/// The flame on one cell.
+class Explosion : public PooledEffect {
+public:
     /// How many are shown.
     static int Explosions();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-
-    float seconds_ = 3;
 };
 
 /// Chars a tile or a block that sudden death or the zone has wiped. It takes a second, and then the thing is gone,
