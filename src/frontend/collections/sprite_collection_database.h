@@ -56,6 +56,7 @@ public:
     /// Both give nullSprite for what the collection lacks.
     Sprite GetCommonSpriteByKey(SpriteKeys key) const;
     Sprite GetEmojiSprite(Emojis emoji) const;
+    bool HasEmojiSprite(Emojis emoji) const { return emojiSpriteSet_.contains(emoji); }
 
     /// These three give none.
     Ref<Node> GetCommonTemplateByKey(TemplateKeys key) const;

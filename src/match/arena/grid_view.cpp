@@ -127,8 +127,10 @@ Ref<WallRef> GridView::OriginalFor(const CellData& cell) const {
         case CellContent::FixedBlock: return fixedWallPrefab_;
         case CellContent::DestructibleBlock: return destructibleWallPrefab_;
         case CellContent::BuiltBlock: return builtWallPrefab_;
-        case CellContent::PowerUp: return PickUpOf(PowerUpDataAssetExts::GetAsset(GridFrame().Find(cell.Data.PowerUpData)));
-        case CellContent::Ability: return PickUpOf(AbilityDataAssetExts::GetAsset(GridFrame().Find(cell.Data.AbilityData)));
+        case CellContent::PowerUp:
+            return PickUpOf(PowerUpDataAssetExts::GetAsset(GridFrame().Find(cell.Data.PowerUpData)));
+        case CellContent::Ability:
+            return PickUpOf(AbilityDataAssetExts::GetAsset(GridFrame().Find(cell.Data.AbilityData)));
         default: return nullptr;
     }
 }
@@ -136,7 +138,8 @@ Ref<WallRef> GridView::OriginalFor(const CellData& cell) const {
 void GridView::InitCell(const CellData& cell) {
     const Ref<WallRef> original = OriginalFor(cell);
     if (!original) return;
-    Ref<WallRef>& view = (cell.Content == CellContent::FixedBlock ? fixedBlocks_ : blocks_)[bounds_.IndexOf(cell.Point)];
+    Ref<WallRef>& view =
+        (cell.Content == CellContent::FixedBlock ? fixedBlocks_ : blocks_)[bounds_.IndexOf(cell.Point)];
     if (view) view->SetActive(false);
     view = Instantiate(original, {CellToWorld(bounds_, cell.Point)}, blocksParent_.Get());
     view->Point = cell.Point;

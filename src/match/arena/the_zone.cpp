@@ -16,7 +16,8 @@ void TheZone::Describe(Fields& fields) {
 
 void TheZone::OnEnable() {
     Get<MeshRenderer>()->hidden = !started_;
-    Listen(SimulationEvent<EventTheZoneStarted>(), [this](const EventTheZoneStarted& e) { StartTheZone(e.EndCell, e.Radius); });
+    Listen(SimulationEvent<EventTheZoneStarted>(),
+           [this](const EventTheZoneStarted& e) { StartTheZone(e.EndCell, e.Radius); });
     Listen(SimulationEvent<EventTheZoneStopped>(), &TheZone::StopTheZone);
     Listen(SimulationEvent<EventRoundFinished>(), &TheZone::StopTheZone);
     Listen(Events::Instance()->OnMatchGameDestroyed, &TheZone::StopTheZone);

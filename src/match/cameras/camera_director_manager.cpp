@@ -140,7 +140,7 @@ void CameraDirectorManager::SetSpectateCameraTarget(Simulation::EntityRef entity
 }
 
 void CameraDirectorManager::PlaceTiltFiveLogo(Simulation::EntityRefVuzoraVad man) {
-    if (!tiltFiveLogo_ || Events::Instance()->GameplayStatus() != GameplayStatus::BattleRoyale) return;
+    if (!tiltFiveLogo_ || Events::Instance()->GetGameplayStatus() != GameplayStatus::BattleRoyale) return;
     const Simulation::VuzoraVad* robot = CurrentFrame().GetVuzoraVad(man);
     if (!robot || !IsLocalPlayer(robot->Player())) return;
     tiltFiveLogo_->SetPosition(ToWorld(robot->Position()) + kUp * tiltFiveLogo_->Position().y);

@@ -4,6 +4,7 @@
 #include "engine/animation/timeline_player.h"
 #include "engine/scene/scene.h"
 #include "framework/layers/ui_manager.h"
+#include "progression/robot/character_component.h"
 
 namespace fizzwick {
 
@@ -24,11 +25,13 @@ void ChangeSceneToVictoryScreen::OnEnable() {
 }
 
 void VictoryScreen::Describe(Fields& fields) {
-    fields.Required("robots", robots_);
+    fields.Required("CharacterComponents", CharacterComponents);
 }
 
 void VictoryScreen::StartVictoryScene() {
-    for (const Ref<Animator>& robot : robots_) robot->SetTrigger(robot == robots_.front() ? "Land" : "Applaud");
+    for (const Ref<CharacterComponent>& robot : CharacterComponents) {
+        robot->Get<Animator>()->SetTrigger(robot == CharacterComponents.front() ? "Land" : "Applaud");
+    }
 }
 
 }  // namespace fizzwick

@@ -10,7 +10,6 @@
 
 namespace fizzwick {
 
-class Animator;
 class CharacterComponent;
 class TimelinePlayer;
 
@@ -40,11 +39,11 @@ public:
 
     void StartVictoryScene();
 
+    /// The rigs, in the order of their places. The match-over screen dresses them.
+    std::vector<Ref<CharacterComponent>> CharacterComponents;
+
 private:
     void OnEnable() override { StartVictoryScene(); }
-
-    /// In the order of their places.
-    std::vector<Ref<Animator>> robots_;
 };
 
 }  // namespace fizzwick

@@ -10,6 +10,7 @@
 #include "match/session/local_runtime_player_manager.h"
 #include "match/session/match_game.h"
 #include "match/session/match_replay.h"
+#include "match/views/little_guy.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "progression/robot/character.h"
 #include "simulation/commands.h"
@@ -197,8 +198,7 @@ void CustomCallbacks::StopTimer() {
 }
 
 void CustomCallbacks::OnUpdateView(MatchGame& game) {
-    // TODO(match): the robot of LittleGuy's CurrentPredictionTarget, which OnGameDestroyed clears.
-    if (const Simulation::VuzoraVad* robot = game.FirstLocalRobot()) {
+    if (const Simulation::VuzoraVad* robot = game.Current().GetVuzoraVad(LittleGuy::CurrentPredictionTarget())) {
         game.SetPredictionArea(robot->Position(), lockstep::FP::FromFloat(Config::Instance()->CullingRadius));
     }
 }
@@ -209,6 +209,7 @@ void CustomCallbacks::OnGameDestroyed(MatchGame& game) {
     handshake_ = {};
     FrameSetup::Instance()->ResetLoadGameSetup();
     Events::Instance()->FireOnMatchGameDestroyed();
+    LittleGuy::CurrentPredictionTarget() = {};
     for (const Layer layer : {Layer::TouchControls, Layer::Pause}) {
         UIManager::Instance()->CancelQueued(layer);
         HideLayer(layer, 0);

@@ -48,7 +48,8 @@ void ArrowBounce::OnStart() {
 
 void ArrowBounce::Update() {
     GetNode().SetLocalPosition(startPosition_ + kUp * heightRange_ * Wave(heightSpeed_));
-    if (!ignoreRotation_) GetNode().SetLocalRotation(FromEuler(startRotation_ + kUp * rotationRange_ * Wave(rotationSpeed_)));
+    if (!ignoreRotation_)
+        GetNode().SetLocalRotation(FromEuler(startRotation_ + kUp * rotationRange_ * Wave(rotationSpeed_)));
 }
 
 }  // namespace fizzwick

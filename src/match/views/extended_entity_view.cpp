@@ -19,7 +19,8 @@ void ExtendedEntityView::ApplyTransform(const Pose& pose) {
     if (localPlayer_ || pose.teleported) return EntityView::ApplyTransform(pose);
     Node& node = GetNode();
     node.SetLocalPosition(Lerp(node.LocalPosition(), pose.position, Time::Delta() / positionInterpolationFactor_));
-    node.SetLocalRotation(Slerp(node.LocalRotation(), pose.rotation, Clamp01(Time::Delta() / rotationInterpolationFactor_)));
+    node.SetLocalRotation(
+        Slerp(node.LocalRotation(), pose.rotation, Clamp01(Time::Delta() / rotationInterpolationFactor_)));
 }
 
 }  // namespace fizzwick

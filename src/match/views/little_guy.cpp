@@ -95,7 +95,8 @@ void LittleGuy::Update() {
 
     // The rig's own node belongs to its animations.
     Node& stance = *model_->GetNode().Parent();
-    stance.SetRotation(Slerp(stance.Rotation(), LookRotation(-kForward), Clamp01(kTurnsToCameraPerSecond * Time::Delta())));
+    stance.SetRotation(
+        Slerp(stance.Rotation(), LookRotation(-kForward), Clamp01(kTurnsToCameraPerSecond * Time::Delta())));
 }
 
 const RuntimePlayer* LittleGuy::PlayerRecord() const {
@@ -120,7 +121,8 @@ void LittleGuy::DisplayNameTag(bool display) {
     // A local player's keeps what the template says.
     if (display && (!IsLocal() || IsReplayRunning())) {
         const RuntimePlayer* record = PlayerRecord();
-        nameTag_->text = record ? record->BotName : Config::Instance()->GetRandomBotNameById(Robot().Fields.botNameIndex);
+        nameTag_->text =
+            record ? record->BotName : Config::Instance()->GetRandomBotNameById(Robot().Fields.botNameIndex);
         nameTag_->term = {};
         nameTag_->color = Color();
     }

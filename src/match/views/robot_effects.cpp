@@ -47,7 +47,8 @@ void RobotEffects::Cue(AssetRefAbilityData ability, AbilityCue::Moment when, int
     const std::string& guid = CurrentFrame().Find(ability)->Guid;
     for (const AbilityCue& cue : cues_) {
         if (cue.ability != guid || cue.when != when || cue.step != step) continue;
-        const Ref<Node> effect = cue.stay == AbilityCue::Stay::Behind ? Spawn(cue.effect) : Instantiate(cue.effect, GetNode());
+        const Ref<Node> effect =
+            cue.stay == AbilityCue::Stay::Behind ? Spawn(cue.effect) : Instantiate(cue.effect, GetNode());
         if (cue.stay == AbilityCue::Stay::Throughout) lasting_.emplace_back(ability, effect);
     }
 }
