@@ -16,6 +16,10 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/startup/init_manager.h"
 #include "framework/startup/level_loader.h"
+#include "framework/camera/cam_zoom.h"
+#include "framework/camera/move_cam.h"
+#include "framework/quality/quality_presets.h"
+#include "framework/quality/render_helpers.h"
 
 namespace fizzwick {
 
@@ -23,6 +27,9 @@ void InstallFramework(App& app) {
     ComponentRegistry& components = app.Components();
     components.Add<InitManager, LevelLoader, Updater, SceneTimer>();
     components.Add<Config, AssetWrappers, ObjectPool, SFXManager, SFX>();
+    components.Add<CamConfig, MoveCam, CamZoom, DynamicResolutionSetter, ShaderWarmer>();
+    components.Add<SceneObjectQualityPreset, ParticleSystemQualityPreset, PostProcessDisablePreset, PostProcessEnablePreset,
+        PostProcessQualityPreset, RendererQualityPreset, RendererQualityPresetAsAddressable, SceneQualityPreset>();
     components.Add<UIManager, LayerConfig, HideMeAnimationEvent, HideObjAnimationEvent>();
     components.Add<EmptyButton, OpenCloseButton, ButtonDelay, ButtonInvoker, EnableOnSelect, TriggerButtonOnCancel,
                    CancelEventRedirect, SemiAutomaticNavigationButton>();

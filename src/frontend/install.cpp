@@ -13,6 +13,16 @@
 #include "frontend/widgets/scroll_helpers.h"
 #include "frontend/widgets/selection_helpers.h"
 #include "frontend/widgets/small_components.h"
+#include "frontend/effects/flying_icons_manager.h"
+#include "frontend/effects/icon_collection_manager.h"
+#include "frontend/effects/orb.h"
+#include "frontend/settings/settings_view.h"
+#include "frontend/settings/settings_sound_view.h"
+#include "frontend/settings/settings_server_view.h"
+#include "frontend/settings/settings_graphics_view.h"
+#include "frontend/settings/settings_controls_view.h"
+#include "frontend/settings/settings_mobile_controls_view.h"
+#include "frontend/settings/settings_tilt_five_view.h"
 
 namespace fizzwick {
 namespace {
@@ -33,6 +43,9 @@ void InstallFrontend(App& app) {
     ComponentRegistry& components = app.Components();
     components.Add<SpriteCollectionDatabase, AddressableManager>();
     components.Add<MainView, ModeView, ModeButton, ButtonBig, PlayButton, PlaySelectionButton>();
+    components.Add<SettingsView, SettingsSoundView, SettingsGraphicsView, SettingsServerView, RegionSetButton,
+        SettingsControlsView, BindingEntry, SettingsMobileControlsView, SettingsTiltFiveView>();
+    components.Add<IconCollectionManager, IconCollectionComponent, FlyingIconsManager, OrbManager, Orb>();
     AddWidgets(components);
 }
 

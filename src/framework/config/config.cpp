@@ -7,6 +7,8 @@
 #include "engine/host/host.h"
 #include "engine/render/physics/body_2d.h"
 #include "engine/scene/scene.h"
+#include "match/session/local_runtime_player_manager.h"
+#include "multiplayer/realtime.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 
@@ -105,9 +107,13 @@ std::string Config::GetRandomBotName() const {
 }
 
 int Config::GetNextRandomBotColor(int current, bool checkonline) const {
-    // TODO(match): the Color of each of LocalRuntimePlayerManager's Players; 0 without any. Throw in a realtime room.
+    const std::map<int, RuntimePlayer>& players = LocalRuntimePlayerManager::Instance()->Players;
+    if (players.empty()) return 0;
+    if (Realtime().InRoom()) throw Error("Choosing a free colour in a room is not implemented");
     std::vector<int> worn;
-    if (checkonline) std::erase(worn, current);
+    for (const auto& [index, player] : players) {
+        if (!checkonline || player.Color != current) worn.push_back(player.Color);
+    }
     const int count = static_cast<int>(botBaseColors.size());
     int candidate = std::max(current, 0);
     for (int tried = 0; tried < count && std::ranges::count(worn, candidate) > 0; ++tried) {

@@ -78,7 +78,7 @@ void BaseManagement::MarkChanged() {
     if (changedAt_) return;
     changedAt_ = Time::Now();
     if (const Ref<Updater> updater = Updater::Existing()) {
-        lateUpdate_ = updater->OnLateUpdate.Subscribe(&subscriber_, [this] { SaveIfDue(); });
+        lateUpdate_ = updater->OnLateUpdate.Subscribe(subscriptions_.Watch(), [this] { SaveIfDue(); });
     }
 }
 

@@ -64,7 +64,7 @@ private:
 
     /// The game time of the first change that is not saved.
     std::optional<double> changedAt_;
-    Owner subscriber_;
+    Lifetime subscriptions_;
     Subscription lateUpdate_;
     std::thread writer_;
 };

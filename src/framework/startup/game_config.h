@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/core/singleton.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
@@ -11,6 +13,9 @@ struct GameConfig : Singleton<GameConfig> {
     GameConfig() = default;
 
     SaveMethod UseSaveMethod = SaveMethod::Xml;
+
+    /// What the save file is encrypted with on a device whose id is too short for a key.
+    std::string FallbackKeyText;
 };
 
 }  // namespace fizzwick::inline Brackwen::inline Framework

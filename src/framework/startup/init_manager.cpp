@@ -9,6 +9,8 @@
 #include "framework/layers/layer_config.h"
 #include "framework/layers/ui_manager.h"
 #include "framework/layers/view_manager.h"
+#include "framework/save/data_management.h"
+#include "framework/save/encrypt.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 namespace {
@@ -24,6 +26,7 @@ void InitManager::StartLayer::Describe(Fields& fields) {
 
 void InitManager::Describe(Fields& fields) {
     fields.Optional("SaveMethod", SaveMethod);
+    fields.Optional("FallbackKeyText", FallbackKeyText);
     fields.Optional("DefaultGameplayStatus", DefaultGameplayStatus);
     fields.Optional("DefaultEnvironment", DefaultEnvironment);
     fields.Optional("LayerEntries", LayerEntries);
@@ -42,7 +45,8 @@ void InitManager::OnCreate() {
     if (SaveMethod != SaveMethod::None) GameConfig::Instance()->UseSaveMethod = SaveMethod;
     if (Host::Current().GetPlatform() == Platform::Android)
         GameConfig::Instance()->UseSaveMethod = SaveMethod::BinaryCrypt;
-    // TODO(framework): create the save-file cipher.
+    GameConfig::Instance()->FallbackKeyText = FallbackKeyText;
+    Encrypt::Instance();
 }
 
 void InitManager::OnStart() {
@@ -55,7 +59,7 @@ void InitManager::OnStart() {
 
 void InitManager::OnQuit() {
     SceneSingleton::OnQuit();
-    // TODO(framework): DataManagement::ForceSaving.
+    DataManagement::Instance()->ForceSaving();
 }
 
 void InitManager::ShowStartScreens() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/event.h"
@@ -27,6 +28,7 @@ public:
 
     /// None leaves GameConfig's.
     Framework::SaveMethod SaveMethod = SaveMethod::BinaryCrypt;
+    std::string FallbackKeyText;
     GameplayStatus DefaultGameplayStatus = GameplayStatus::None;
     GameEnvironment DefaultEnvironment = GameEnvironment::None;
     std::vector<StartLayer> LayerEntries;

@@ -5,6 +5,9 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "frontend/menu/game_mode_terms.h"
+#include "match/session/local_runtime_player_manager.h"
+#include "multiplayer/rooms/room_manager.h"
+#include "multiplayer/realtime.h"
 
 namespace fizzwick {
 
@@ -66,8 +69,8 @@ void ButtonBig::SetText(Label& label, std::string newText) {
 }
 
 void ButtonBig::ResetToCurrentGameMode() {
-    // TODO(multiplayer): in a room whose configuration decodes (RoomManager's GetRoomRuntimeConfig), that one's mode.
-    const std::optional<GameMode> mode = Config::Instance()->CurrentGameMode();
+    const std::optional<RuntimeConfig> ofRoom = Realtime().InRoom() ? RoomManager::Instance()->GetRoomRuntimeConfig() : std::nullopt;
+    const std::optional<GameMode> mode = ofRoom ? ofRoom->GameMode : Config::Instance()->CurrentGameMode();
     if (!mode) return LogError("CurrentRuntimeConfig is null.");
     OnGameModeSelected(*mode);
 }
@@ -107,8 +110,8 @@ void PlaySelectionButton::SetInteractable(bool interactable) const {
 }
 
 void PlaySelectionButton::OnClicked() const {
-    // TODO(match): the Ready flag of LocalRuntimePlayerManager's Players[0], if there is one.
-    OnButtonClicked.Raise(false);
+    const RuntimePlayer* player = LocalRuntimePlayerManager::Instance()->GetFirstPlayer();
+    OnButtonClicked.Raise(player && player->Ready);
 }
 
 void PlaySelectionButton::OnLocalizeEvent() {

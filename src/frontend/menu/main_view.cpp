@@ -12,6 +12,9 @@
 #include "frontend/script_localization.h"
 #include "frontend/widgets/addressable_manager.h"
 #include "frontend/widgets/small_components.h"
+#include "backend/play_fab_manager.h"
+#include "backend/integrations/analytics/analytics_event_manager.h"
+#include "backend/integrations/ads/rewarded_ads_button.h"
 
 namespace fizzwick {
 namespace {
@@ -21,6 +24,10 @@ constexpr std::string_view kAfterMatchJingle = "Loadout_Groove_WinscreenJingle_N
 
 void PlayMenuLoop() {
     SoundManager::Instance()->Play(kMenuLoop, SoundManager::SoundType::Music, true);
+}
+
+bool IsOnline() {
+    return !PlayFabManager::Instance()->IsOfflineMode;
 }
 
 template <class T>
@@ -37,6 +44,7 @@ void MainView::Describe(Fields& fields) {
     fields.Required("modeButtonSubline", modeButtonSubline_);
     fields.Required("lootbox", lootbox_);
     fields.Optional("lootboxEnv", lootboxEnv_);
+    fields.Optional("rewardedAdsLootbox", rewardedAdsLootbox_);
     fields.Required("friendListButton", friendListButton_);
     fields.Optional("inviteButtons", inviteButtons_);
     fields.Required("shopButton", shopButton_);
@@ -57,7 +65,12 @@ void MainView::Describe(Fields& fields) {
 }
 
 void MainView::OnEnable() {
-    // TODO(backend): OnPlayerInitialized (Refresh, SetDefaultGameMode), OnPlayerProgressUpdated, OnDisplayNameUpdated.
+    PlayFabManager& backend = *PlayFabManager::Instance();
+    Listen(backend.OnPlayerInitialized, &MainView::Refresh);
+    Listen(backend.OnPlayerInitialized, [] { Config::Instance()->SetDefaultGameMode(false); });
+    Listen(backend.OnPlayerProgressUpdated, &MainView::Refresh);
+    Listen(backend.OnDisplayNameUpdated, &MainView::ShowPlayer);
+
     Events& events = *Events::Instance();
     Listen(events.OnInventoryUpdate, &MainView::OnInventoryUpdate);
     Listen(events.OnMatchGameStarted, [this] {
@@ -82,7 +95,7 @@ void MainView::ListenToButtons() {
     Listen(friendListButton_->onClick, &MainView::FriendListButtonBehaviour);
     for (const Ref<Button>& invite : inviteButtons_) Listen(invite->onClick, &MainView::FriendListButtonBehaviour);
     Listen(tournamentModeButton_->onClick, &MainView::OnTournamentButtonClicked);
-    // TODO(backend): rewardedAdsLootbox's OnFinishWatching calls OnLootboxClicked.
+    if (rewardedAdsLootbox_) Listen(rewardedAdsLootbox_->OnFinishWatching, &MainView::OnLootboxClicked);
 }
 
 void MainView::OnStart() {
@@ -97,12 +110,14 @@ void MainView::OnMatchGameDestroyed() {
 }
 
 void MainView::onShow() {
-    // TODO(backend): the analytics event, and GetModuleActiveStateData on later shows.
+    AnalyticsEventManager::Instance()->SendEvent(OpenMainMenuEvent());
+    PlayFabManager& backend = *PlayFabManager::Instance();
     UIManager& ui = *UIManager::Instance();
     if (firstShow_ && ui.ActiveEnvironment != GameEnvironment::PlayerMenu) ui.Switch(GameEnvironment::PlayerMenu);
+    if (!firstShow_ && IsOnline()) backend.GetModuleActiveStateData();
     SetModeButtonSubline();
     DisplayLootBox(0);
-    // TODO(backend): GetNumberLootBoxesInInventory, for DisplayLootBox.
+    if (IsOnline()) backend.GetNumberLootBoxesInInventory({this, &MainView::DisplayLootBox});
     Refresh();
     // TODO(match): enable the LocalMultiPlayerComponent.
     // TODO(progression): CustomizingView's ApplyBodyColorToPodium, MainViewAbilitySelection's Init.
@@ -121,13 +136,33 @@ void MainView::onHide() {
 }
 
 void MainView::Refresh() {
-    // TODO(backend): the currency group, the module buttons and offline mode.
+    const bool online = IsOnline();
+    if (!online) {
+        HideLayer(Layer::Quests);
+        DisplayLootBox(0);
+        modeButton_->SetInteractable(false);
+        if (modeSelect_) modeSelect_->SetInteractable(false);
+    }
+    CanvasGroupExtension::SetShown(*currencyGroup_, online);
     OnInventoryUpdate();
+
+    const services::ModuleActiveStateData& modules = PlayFabManager::Instance()->Data.ModuleActiveStateData;
+    rankingButton_->SetActive(online && modules.RankingActive);
+    friendListButton_->SetActive(online && modules.FriendListActive);
+    shopButton_->SetActive(online && modules.ShopActive);
+    tournamentModeButton_->SetActive(online && modules.TournamentActive);
+    for (const Ref<Node>& entry : onlineOnly_) entry->SetActive(online);
     ShowPlayer();
 }
 
 void MainView::ShowPlayer() {
-    // TODO(backend): level, name and the register button.
+    const PlayFabManager& backend = *PlayFabManager::Instance();
+    const services::PlayerProgress& progress = backend.Progress;
+    levelText_->SetText(fmt::format("{}  {}", ScriptLocalization::Shared::LevelText(), progress.CurrentLevel));
+    levelNumber_->SetText(std::to_string(progress.CurrentLevel));
+    levelBar_->value = Clamp01(static_cast<float>(progress.TotalXP) / static_cast<float>(std::max(progress.NextLevelXP, 1)));
+    playerNameText_->SetText(backend.Profile.DisplayName());
+    registerButton_->SetActive(IsOnline() && backend.Profile.PlayerNotRegistered());
 }
 
 void MainView::SetModeButtonSubline() {
@@ -139,7 +174,7 @@ void MainView::SetModeButtonSubline() {
 }
 
 void MainView::OnInventoryUpdate() {
-    // TODO(backend): online, DisplayLootBox(Inventory.LootBoxCount).
+    if (IsOnline()) DisplayLootBox(PlayFabManager::Instance()->Inventory.LootBoxCount);
 }
 
 void MainView::DisplayLootBox(int count) {
@@ -154,7 +189,7 @@ void MainView::OnLootboxClicked() {
 }
 
 void MainView::ShopButtonBehaviour() {
-    // TODO(backend): not offline.
+    if (!IsOnline()) return;
     constexpr float kBehindTheBlend = 0.5f;
     ShowLayer(Layer::Shop, kBehindTheBlend);
     HideLayer(Layer::Main, kBehindTheBlend);
@@ -163,7 +198,8 @@ void MainView::ShopButtonBehaviour() {
 }
 
 void MainView::FriendListButtonBehaviour() {
-    // TODO(backend): not offline; a registered player gets Layer::FriendList.
+    if (!IsOnline()) return;
+    if (!PlayFabManager::Instance()->Profile.PlayerNotRegistered()) return ShowLayer(Layer::FriendList);
     namespace Shared = ScriptLocalization::Shared;
     InfoBoxManager& box = *InfoBoxManager::Instance();
     box.ShowGeneric(Shared::ErrorText(), ScriptLocalization::InfoBox::RegisterToUseFriendList(),
@@ -172,8 +208,7 @@ void MainView::FriendListButtonBehaviour() {
 }
 
 void MainView::SetUpQuestUI() {
-    // TODO(backend): only online and with QuestsActive.
-    ShowLayer(Layer::Quests);
+    if (IsOnline() && PlayFabManager::Instance()->Data.ModuleActiveStateData.QuestsActive) ShowLayer(Layer::Quests);
 }
 
 void MainView::TrySetDefaultSelection(const Ref<Node>& control) {

@@ -13,6 +13,7 @@ class CanvasGroup;
 class Label;
 class PlaySelectionButton;
 class ProgressBar;
+class RewardedAdsButton;
 
 /// The main menu: the hub after start-up and after every match, from which every way into a match begins. It also
 /// plays the menu's music.
@@ -34,7 +35,7 @@ public:
     bool OpenCustomSetup(float delay);
 
     /// Whether more than one player is seated at this device.
-    bool HasLocalGroup() const;
+    static bool HasLocalGroup();
 
     /// Set when the custom match's set-up is opened.
     bool CreatingCustomMatchWithLocalPlayers = false;
@@ -86,6 +87,7 @@ private:
     Ref<Label> modeButtonSubline_;
     Ref<Node> lootbox_;
     Ref<Node> lootboxEnv_;
+    Ref<RewardedAdsButton> rewardedAdsLootbox_;
     Ref<Button> friendListButton_;
     std::vector<Ref<Button>> inviteButtons_;
     Ref<Button> shopButton_;

@@ -4,8 +4,29 @@
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
 #include "frontend/menu/main_view.h"
+#include "backend/play_fab_manager.h"
+#include "backend/integrations/analytics/analytics_event_manager.h"
+#include "backend/consent.h"
+#include "backend/screens/terms_of_use_view.h"
+#include "engine/host/preferences.h"
+#include "frontend/overlays/info_box_manager.h"
 
 namespace fizzwick {
+namespace {
+
+constexpr float kTermsDelay = 1;
+
+/// Counts this visit to the menu. An offer is due on the first, and again after the title data's number of visits.
+bool CountVisitForOffer() {
+    constexpr std::string_view kCounter = "SpecialOfferCounter";
+    Preferences& preferences = Preferences::Current();
+    const int limit = PlayFabManager::Instance()->Data.SpecialOffersData.ReappearingCount;
+    const int visits = preferences.GetInt(kCounter, limit);
+    preferences.SetInt(kCounter, visits < limit ? visits + 1 : 0);
+    return visits >= limit;
+}
+
+}  // namespace
 
 void MainView::OnHadLevelUp() {
     ++numberLevelUps_;
@@ -19,11 +40,29 @@ void MainView::HandleInfos() {
 }
 
 void MainView::CheckInfoBoxState() {
-    // TODO(backend): the box for the first ability that the level-ups unlocked.
+    const int level = PlayFabManager::Instance()->Progress.CurrentLevel;
+    const std::vector<AbilityConfig>& abilities = Config::Instance()->Abilities;
+    const auto unlocked = std::ranges::find_if(abilities, [&](const AbilityConfig& ability) {
+        return level - numberLevelUps_ < ability.Level && ability.Level <= level;
+    });
+    if (unlocked == abilities.end()) return;
+    const AbilityDataAsset& ability = *unlocked->Asset;
+    InfoBoxManager::Instance()->ShowAbilityUnlocked(ability.Name.Text(), ability.Icon);
+    // TODO(multiplayer): NotificationManager's AddNotificationOfItem(Ability, ability.Guid).
+    AnalyticsEventManager::Instance()->SendEvent(AbilityAvailableEvent(ability.Name.Key()));
+    numberLevelUps_ = 0;
 }
 
-void MainView::ShowPopUps(bool /*firstShow*/) {
-    // TODO(backend): the terms of use, the version check and the special offer.
+void MainView::ShowPopUps(bool firstShow) {
+    const Consent consent = StoredConsent();
+    if (consent != Consent::Valid) return TermsOfUseView::Init(consent == Consent::Outdated, kTermsDelay);
+    if (PlayFabManager::Instance()->IsOfflineMode) return;
+    const bool offerDue = CountVisitForOffer() && firstShow;
+    const auto showOffer = [offerDue](bool upToDate) {
+        if (!upToDate || !offerDue || !PlayFabManager::Instance()->Data.SpecialOffersData.ActiveState) return;
+        // TODO(progression): SpecialOfferView::InitSpecialOffer().
+    };
+    PlayFabManager::Instance()->CheckVersion({this, showOffer});
 }
 
 }  // namespace fizzwick

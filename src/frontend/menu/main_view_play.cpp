@@ -7,7 +7,10 @@
 #include "frontend/overlays/info_box_manager.h"
 #include "frontend/overlays/toast_notifications_manager.h"
 #include "frontend/script_localization.h"
-#include "services/service_clients.h"
+#include "backend/play_fab_manager.h"
+#include "match/session/local_runtime_player_manager.h"
+#include "multiplayer/rooms/room_manager.h"
+#include "multiplayer/realtime.h"
 
 namespace fizzwick {
 namespace {
@@ -15,10 +18,6 @@ namespace {
 namespace Toasts = ScriptLocalization::ToastNotifications;
 
 constexpr int kTutorialScene = 1;
-
-services::RealtimeClient& Realtime() {
-    return AppState<services::ServiceClients>().realtime;
-}
 
 bool PlayerIsAlone() {
     // TODO(multiplayer): FriendInviteHandler's PlayerIsAlone.
@@ -31,8 +30,7 @@ bool PlayerWillBeMasterClient() {
 }
 
 std::string TutorialPreference() {
-    // TODO(backend): followed by the player's id.
-    return std::string(MainView::TUTORIAL_KEY);
+    return std::string(MainView::TUTORIAL_KEY) + PlayFabManager::Instance()->Profile.PlayfabID;
 }
 
 std::vector<std::string> OtherPlayersInRoom() {
@@ -62,8 +60,7 @@ void MainView::OnModeButtonClicked() {
 }
 
 void MainView::OnModeSelectButtonClicked() {
-    // TODO(backend): only online.
-    ShowLayer(Layer::Mode);
+    if (!PlayFabManager::Instance()->IsOfflineMode) ShowLayer(Layer::Mode);
 }
 
 void MainView::OnModeSelected() {
@@ -71,9 +68,8 @@ void MainView::OnModeSelected() {
     if (PlayerIsAlone()) SetModeButtonSubline();
 }
 
-bool MainView::HasLocalGroup() const {
-    // TODO(match): the LocalMultiPlayerComponent is not alone.
-    return false;
+bool MainView::HasLocalGroup() {
+    return LocalRuntimePlayerManager::Instance()->Players.size() > 1;
 }
 
 bool MainView::LocalPlayersAreReady() const {
@@ -100,7 +96,10 @@ void MainView::OnBattleButton(bool currentReadyStatus) {
 }
 
 void MainView::OnPlayButtonClicked() {
-    // TODO(backend): offline, OpenCustomSetup(0) instead.
+    if (PlayFabManager::Instance()->IsOfflineMode) {
+        OpenCustomSetup(0);
+        return;
+    }
     if (!PlayerIsAlone()) return;
     // TODO(match): the toast NotAllPlayersReady.
     if (joinedSetupRoom_) {
@@ -142,7 +141,12 @@ void MainView::OnRankedModeSelected() {
 }
 
 bool MainView::MayPlayRanked() {
-    // TODO(backend): the toast RankedDisabled unless RankedModeActive.
+    if (!PlayFabManager::Instance()->Data.ModuleActiveStateData.RankedModeActive) {
+        LogError("Ranked Mode disabled on LIVE");
+        ShowLayer(Layer::Main, 0);
+        ToastNotificationsManager::Instance()->ShowInfo(Toasts::RankedDisabled());
+        return false;
+    }
     if (!PlayerIsAlone() || HasLocalGroup()) {
         ShowLayer(Layer::Main, 0);
         ToastNotificationsManager::Instance()->ShowWarning(Toasts::ModeOnlySolo());
@@ -160,7 +164,7 @@ Routine MainView::EnterRanked() {
     }
     Events::Instance()->SetGameplayStatus(GameplayStatus::Ranked);
     Config::Instance()->SetRandomRuntimeConfig(GameMode::Ranked);
-    // TODO(multiplayer): RoomManager's UpdateRuntimeConfig.
+    RoomManager::Instance()->UpdateRuntimeConfig();
     co_await Until([] { return Realtime().InLobby(); });
     ShowLayer(Layer::Main, 0);
 }

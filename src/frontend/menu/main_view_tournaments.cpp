@@ -4,6 +4,10 @@
 #include "engine/ui/ui.h"
 #include "framework/framework.h"
 #include "frontend/menu/main_view.h"
+#include "backend/play_fab_manager.h"
+#include "multiplayer/realtime.h"
+#include "frontend/overlays/toast_notifications_manager.h"
+#include "frontend/script_localization.h"
 
 namespace fizzwick {
 
@@ -24,12 +28,16 @@ void MainView::SetUpcomingTournamentBadge() {
 }
 
 void MainView::OnTournamentButtonClicked() {
-    // TODO(backend): only after CheckVersion.
-    OpenTournaments();
+    const auto open = [this](bool upToDate) {
+        if (upToDate) OpenTournaments();
+    };
+    PlayFabManager::Instance()->CheckVersion({this, open});
 }
 
 void MainView::OpenTournaments() {
-    // TODO(match): toasts in a room and with more than one local player.
+    const std::string leaveGroup = ScriptLocalization::ToastNotifications::LeaveGroupForTournament();
+    if (Realtime().InRoom()) return ToastNotificationsManager::Instance()->ShowWarning(leaveGroup);
+    if (HasLocalGroup()) return ToastNotificationsManager::Instance()->ShowInfo(leaveGroup);
     HideLayer(Layer::Main, 0);
     ShowLayer(Layer::TournamentList, 0);
     Events::Instance()->SetGameplayStatus(GameplayStatus::Tournament);

@@ -8,6 +8,10 @@
 #include "frontend/menu/main_view.h"
 #include "frontend/overlays/toast_notifications_manager.h"
 #include "frontend/script_localization.h"
+#include "backend/play_fab_manager.h"
+#include "backend/integrations/analytics/analytics_event_manager.h"
+#include "multiplayer/rooms/room_manager.h"
+#include "multiplayer/rooms/next_match.h"
 
 namespace fizzwick {
 namespace {
@@ -15,10 +19,6 @@ namespace {
 namespace Toasts = ScriptLocalization::ToastNotifications;
 
 constexpr std::array kRankNames = {"Unranked", "Bronze", "Silver", "Gold"};
-
-MainView& MainMenu() {
-    return *GetView<MainView>(Layer::Main);
-}
 
 }  // namespace
 
@@ -51,8 +51,17 @@ void ModeView::OnEnable() {
 }
 
 void ModeView::onShow() {
-    // TODO(backend): the analytics event; online, GetRankingPosition and the selectors' switches.
+    AnalyticsEventManager::Instance()->SendEvent(OpenModeSelectionEvent());
     ResetJoinLayer();
+    PlayFabManager& backend = *PlayFabManager::Instance();
+    if (backend.IsOfflineMode) return;
+    backend.GetRankingPosition({this, &ModeView::ShowRank});
+    const services::ModuleActiveStateData& modules = backend.Data.ModuleActiveStateData;
+    brawlModeSelector_->SetActive(modules.BrawlModeActive);
+    rumbleModeSelector_->SetActive(modules.RumbleModeActive);
+    customModeSelector_->SetActive(modules.CustomModeActive);
+    rankedModeSelector_->SetActive(modules.RankedModeActive);
+    battleRoyalModeSelector_->SetActive(modules.BattleRoyalModeActive);
     scrollView_->ScrollTo(Vec2(0));
 }
 
@@ -66,8 +75,7 @@ void ModeView::OnCancel(UiEvent&) {
 }
 
 void ModeView::ShowRank(int position, int points) {
-    // TODO(backend): the rank of these points.
-    const int rank = points;
+    const int rank = PlayFabManager::Instance()->Data.RankingPointsRewards.TierOf(points);
     if (position < 0 || rank >= std::ssize(kRankNames)) return;
     const std::string name = Translate(fmt::format("Menu/Ranking/Ranks/{}", kRankNames[rank]));
     rankedButtonSubline_->SetText(fmt::format("{} #{}", name, position + 1));
@@ -84,33 +92,32 @@ void ModeView::OnModeButtonClicked(GameMode gameMode) {
         HideLayer(Layer::Mode, 0);
         return events.FireOnSelectedRankedMode();
     }
-    if (gameMode == GameMode::BattleRoyale && MainMenu().HasLocalGroup()) {
+    if (gameMode == GameMode::BattleRoyale && MainView::HasLocalGroup()) {
         return ToastNotificationsManager::Instance()->ShowWarning(Toasts::NotAvailableInLocalMultiplayer());
     }
-    // TODO(multiplayer): clear GameModeManager's shouldSwitchToQuickplay.
+    GameModeManager::Instance()->SetShouldRememberQuickplayState(false);
     Config& config = *Config::Instance();
     if (const ModeConfig* mode = config.GetModeConfig(gameMode)) events.SetGameplayStatus(mode->GameplayStatus);
     LogInfo("Clicked on GameMode: {}", EnumName(gameMode));
     HideLayer(Layer::Mode, 0);
     config.SetRandomRuntimeConfig(gameMode);
-    // TODO(multiplayer): RoomManager's UpdateRuntimeConfig.
+    RoomManager::Instance()->UpdateRuntimeConfig();
     events.FireOnModeSelected();
 }
 
 void ModeView::OnCustomSetupClicked() {
-    if (MainMenu().OpenCustomSetup(kDefaultDelay)) HideLayer(Layer::Mode);
+    if (GetView<MainView>(Layer::Main)->OpenCustomSetup(kDefaultDelay)) HideLayer(Layer::Mode);
 }
 
 void ModeView::OnCustomJoinClicked() {
-    if (MainMenu().HasLocalGroup()) return ToastNotificationsManager::Instance()->ShowInfo(Toasts::InGroupWarning());
+    if (MainView::HasLocalGroup()) return ToastNotificationsManager::Instance()->ShowInfo(Toasts::InGroupWarning());
     joinLayer_->SetActive(true);
     Focus(closeButton_);
 }
 
 void ModeView::OnConfirmClicked() {
     const std::string tag = ToUpper(Trim(tagInputField_->Text()));
-    // TODO(multiplayer): RoomManager's IsCustomRoomAvailable.
-    if (tag.empty()) return errorMessage_->SetActive(true);
+    if (!RoomManager::Instance()->IsCustomRoomAvailable(tag)) return errorMessage_->SetActive(true);
     Events::Instance()->FireOnWillJoinCustomRoom(tag);
     Events::Instance()->SetGameplayStatus(GameplayStatus::Custom);
     HideLayer(Layer::Mode, 0);

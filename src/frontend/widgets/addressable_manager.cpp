@@ -18,7 +18,6 @@ Routine AddressableManager::CleanUp() {
     ShowLayer(Layer::Loading, 0);
     co_await EndOfFrame();
     RenderAssets::Current().UnloadUnused();
-    // TODO(progression): release the materials of CharacterCreator's bodyParts.
     HideLayer(Layer::Loading);
 }
 

@@ -3,12 +3,14 @@
 #include "engine/input/input_device.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/scene/scene.h"
+#include "match/cameras/camera_manager.h"
+#include "match/input/player_action_manager.h"
 
 namespace fizzwick {
 namespace {
 
 Vec3 WorldPointOf(const PointerEvent& event) {
-    return Camera::Main()->ScreenToWorld({event.position.x, 0}, 4);
+    return CameraManager::Instance()->GetActiveCamera()->ScreenToWorld({event.position.x, 0}, 4);
 }
 
 }  // namespace
@@ -40,8 +42,8 @@ void PlayerMenuDrag::Update() {
 
 float PlayerMenuDrag::Stick() const {
     if (inputDevice) return inputDevice->RightStick().x;
-    // TODO(match): for the mainPlayer, the X of Rotate in the first of PlayerActionManager's PlayerActions.
-    return 0;
+    const InputActions* actions = mainPlayer ? PlayerActionManager::Instance()->ActionsOf(0) : nullptr;
+    return actions ? actions->Rotate.Value().x : 0;
 }
 
 }  // namespace fizzwick

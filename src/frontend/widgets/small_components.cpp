@@ -4,6 +4,7 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "match/cameras/camera_manager.h"
 
 namespace fizzwick {
 
@@ -21,7 +22,7 @@ void ScriptedAnimation::Update() {
 }
 
 void TextAlignToCamera::LateUpdate() {
-    if (const Ref<Camera> camera = Camera::Main()) GetNode().SetRotation(camera->GetNode().Rotation());
+    GetNode().SetRotation(CameraManager::Instance()->GetActiveCamera()->GetNode().Rotation());
 }
 
 void SetDragThreshold::OnCreate() {

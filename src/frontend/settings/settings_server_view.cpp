@@ -1,0 +1,51 @@
+#include "frontend/settings/settings_server_view.h"
+
+#include "engine/ui/ui.h"
+#include "framework/framework.h"
+#include "framework/layers/focus.h"
+#include "multiplayer/connection/photon_init_manager.h"
+#include "multiplayer/realtime.h"
+
+namespace fizzwick {
+
+void RegionSetButton::Describe(Fields& fields) {
+    fields.Needs<Button>();
+}
+
+void RegionSetButton::Init(services::Region regionCode) {
+    regionCode_ = regionCode;
+    GetNode().SetName(EnumName(regionCode));
+    Get<Button>()->SetText(EnumName(regionCode));
+    ShowWhetherCurrent();
+}
+
+void RegionSetButton::OnEnable() {
+    Listen(Get<Button>()->onClick, [this] { SetRegion(); });
+    Listen(Events::Instance()->OnConnectedToPhotonRegion, [this] { ShowWhetherCurrent(); });
+    ShowWhetherCurrent();
+}
+
+void RegionSetButton::SetRegion() const {
+    Realtime().SetBestRegion(regionCode_);
+    PhotonInitManager::Instance()->ChangeRegion(regionCode_);
+}
+
+void RegionSetButton::ShowWhetherCurrent() const {
+    Get<Button>()->SetStyle(Realtime().CurrentRegion() == regionCode_ ? "accent" : "plain");
+}
+
+void SettingsServerView::Describe(Fields& fields) {
+    fields.Required("regionButton", regionButton_);
+    fields.Required("gridLayout", gridLayout_);
+}
+
+void SettingsServerView::onShow() {
+    if (regionSetButtons_.empty()) {
+        for (const services::Region region : Realtime().AvailableRegions()) {
+            regionSetButtons_.emplace_back(Instantiate(regionButton_, *gridLayout_))->Init(region);
+        }
+    }
+    if (!regionSetButtons_.empty()) Focus(regionSetButtons_.front());
+}
+
+}  // namespace fizzwick
