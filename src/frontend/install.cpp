@@ -2,9 +2,19 @@
 
 #include "engine/scene/scene.h"
 #include "frontend/collections/sprite_collection_database.h"
+#include "frontend/effects/flying_icons_manager.h"
+#include "frontend/effects/icon_collection_manager.h"
+#include "frontend/effects/orb.h"
 #include "frontend/menu/big_buttons.h"
 #include "frontend/menu/main_view.h"
 #include "frontend/menu/mode_view.h"
+#include "frontend/settings/settings_controls_view.h"
+#include "frontend/settings/settings_graphics_view.h"
+#include "frontend/settings/settings_mobile_controls_view.h"
+#include "frontend/settings/settings_server_view.h"
+#include "frontend/settings/settings_sound_view.h"
+#include "frontend/settings/settings_tilt_five_view.h"
+#include "frontend/settings/settings_view.h"
 #include "frontend/widgets/addressable_manager.h"
 #include "frontend/widgets/menu_buttons.h"
 #include "frontend/widgets/option_selector.h"
@@ -13,16 +23,6 @@
 #include "frontend/widgets/scroll_helpers.h"
 #include "frontend/widgets/selection_helpers.h"
 #include "frontend/widgets/small_components.h"
-#include "frontend/effects/flying_icons_manager.h"
-#include "frontend/effects/icon_collection_manager.h"
-#include "frontend/effects/orb.h"
-#include "frontend/settings/settings_view.h"
-#include "frontend/settings/settings_sound_view.h"
-#include "frontend/settings/settings_server_view.h"
-#include "frontend/settings/settings_graphics_view.h"
-#include "frontend/settings/settings_controls_view.h"
-#include "frontend/settings/settings_mobile_controls_view.h"
-#include "frontend/settings/settings_tilt_five_view.h"
 
 namespace fizzwick {
 namespace {
@@ -44,7 +44,7 @@ void InstallFrontend(App& app) {
     components.Add<SpriteCollectionDatabase, AddressableManager>();
     components.Add<MainView, ModeView, ModeButton, ButtonBig, PlayButton, PlaySelectionButton>();
     components.Add<SettingsView, SettingsSoundView, SettingsGraphicsView, SettingsServerView, RegionSetButton,
-        SettingsControlsView, BindingEntry, SettingsMobileControlsView, SettingsTiltFiveView>();
+                   SettingsControlsView, BindingEntry, SettingsMobileControlsView, SettingsTiltFiveView>();
     components.Add<IconCollectionManager, IconCollectionComponent, FlyingIconsManager, OrbManager, Orb>();
     AddWidgets(components);
 }

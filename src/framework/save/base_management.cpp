@@ -15,7 +15,8 @@ constexpr double kWaitMaxSec = 2;
 /// In a frame that is slow anyway, nobody notices the write begin.
 constexpr float kSlowFrame = 1.0f / 30;
 
-void Write(const std::vector<Pair>& pairs, SaveMethod method, const BaseManagement::Paths& paths, const Encrypt& cipher) {
+void Write(const std::vector<Pair>& pairs, SaveMethod method, const BaseManagement::Paths& paths,
+           const Encrypt& cipher) {
     try {
         if (method == SaveMethod::Xml) return DataStorage::SerializeXml(paths.xml, pairs);
         DataStorage::SerializeBinary(paths.binary, pairs);
@@ -39,11 +40,14 @@ std::vector<Pair> ReadEncrypted(const BaseManagement::Paths& paths, const Encryp
 
 }  // namespace
 
-BaseManagement::BaseManagement() : cipher_(*Encrypt::Instance()), useSaveMethod_(GameConfig::Instance()->UseSaveMethod) {}
+BaseManagement::BaseManagement()
+    : cipher_(*Encrypt::Instance()), useSaveMethod_(GameConfig::Instance()->UseSaveMethod) {}
 
 void BaseManagement::SetPath(const std::string& fileName, bool pathToUserData, const std::string& extension) {
     const std::filesystem::path folder = pathToUserData ? Host::Current().DataFolder() : "";
-    const auto named = [&](const std::string& usual) { return folder / (fileName + "." + (extension.empty() ? usual : extension)); };
+    const auto named = [&](const std::string& usual) {
+        return folder / (fileName + "." + (extension.empty() ? usual : extension));
+    };
     paths_ = {.xml = named("xml"), .binary = folder / (fileName + ".bin"), .encrypted = named("dec")};
 }
 

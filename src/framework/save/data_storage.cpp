@@ -64,7 +64,8 @@ std::vector<Pair> DataStorage::DeserializeXml(const Path& file) {
         LogWarning("Xml Deserialize File  {} doesn't exists.", file.string());
         return {};
     }
-    return TryRead("Xml", file.string(), [&] { return PairsFromXml(ReadTextFile(file)); }).value_or(std::vector<Pair>());
+    return TryRead("Xml", file.string(), [&] { return PairsFromXml(ReadTextFile(file)); })
+        .value_or(std::vector<Pair>());
 }
 
 std::vector<Pair> DataStorage::DeserializeXmlContent(std::string_view xml) {

@@ -31,7 +31,9 @@ struct DataStorage {
 
     /// Both tell whether there was anything to do.
     static bool CreateFolder(const Path& folder) { return std::filesystem::create_directories(folder); }
-    static bool DeleteFolder(const Path& folder) { return FolderExists(folder) && std::filesystem::remove_all(folder) > 0; }
+    static bool DeleteFolder(const Path& folder) {
+        return FolderExists(folder) && std::filesystem::remove_all(folder) > 0;
+    }
 
     static void SerializeBinary(const Path& file, const std::vector<Pair>& pairs);
     static void SerializeXml(const Path& file, const std::vector<Pair>& pairs);

@@ -12,7 +12,8 @@ namespace {
 constexpr size_t kKeySize = 32;
 
 bool MakesKey(std::string_view text) {
-    return text.size() >= kKeySize && std::ranges::all_of(AsBytes(text).first(kKeySize), [](uint8_t c) { return c < 128; });
+    return text.size() >= kKeySize &&
+           std::ranges::all_of(AsBytes(text).first(kKeySize), [](uint8_t c) { return c < 128; });
 }
 
 bool Transform(std::string_view verb, const std::filesystem::path& input, const std::filesystem::path& output,
@@ -41,11 +42,13 @@ ByteView Encrypt::Key() const {
 }
 
 bool Encrypt::EncryptFile(const std::filesystem::path& inputFile, const std::filesystem::path& outputFile) const {
-    return Transform("encrypt", inputFile, outputFile, [this](ByteView in) { return EncryptAes256Cbc(in, Key(), IV()); });
+    return Transform("encrypt", inputFile, outputFile,
+                     [this](ByteView in) { return EncryptAes256Cbc(in, Key(), IV()); });
 }
 
 bool Encrypt::DecryptFile(const std::filesystem::path& inputFile, const std::filesystem::path& outputFile) const {
-    return Transform("decrypt", inputFile, outputFile, [this](ByteView in) { return DecryptAes256Cbc(in, Key(), IV()); });
+    return Transform("decrypt", inputFile, outputFile,
+                     [this](ByteView in) { return DecryptAes256Cbc(in, Key(), IV()); });
 }
 
 Bytes Encrypt::EncryptStringToBytes(std::string_view plainText) const {

@@ -68,7 +68,8 @@ void IconCollectionComponent::Describe(Fields& fields) {
     fields.Optional("spread", spread_);
 }
 
-void IconCollectionComponent::AddIcons(Widget& origin, Widget& target, IconCollectionManager::IconKind kind, int amount) {
+void IconCollectionComponent::AddIcons(Widget& origin, Widget& target, IconCollectionManager::IconKind kind,
+                                       int amount) {
     IconCollectionManager::IconInfo* info = IconCollectionManager::Instance()->GetIconInfo(kind);
     if (!info) return;
     const Vec3 from = CentreIn(*Get<Widget>(), origin);
@@ -89,7 +90,8 @@ void IconCollectionComponent::Launch(IconCollectionManager::IconInfo& info, Vec3
         .OnComplete({this, [this, &info, icon, effect] { Land(info, icon, effect); }});
 }
 
-void IconCollectionComponent::Land(IconCollectionManager::IconInfo& info, const Ref<Node>& icon, const Ref<Node>& effect) {
+void IconCollectionComponent::Land(IconCollectionManager::IconInfo& info, const Ref<Node>& icon,
+                                   const Ref<Node>& effect) {
     icon->SetActive(false);
     info.IconQueue.push_back(icon);
     ++Icons;

@@ -6,8 +6,8 @@
 #include "framework/framework.h"
 #include "frontend/menu/game_mode_terms.h"
 #include "match/session/local_runtime_player_manager.h"
-#include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/realtime.h"
+#include "multiplayer/rooms/room_manager.h"
 
 namespace fizzwick {
 
@@ -69,7 +69,8 @@ void ButtonBig::SetText(Label& label, std::string newText) {
 }
 
 void ButtonBig::ResetToCurrentGameMode() {
-    const std::optional<RuntimeConfig> ofRoom = Realtime().InRoom() ? RoomManager::Instance()->GetRoomRuntimeConfig() : std::nullopt;
+    const std::optional<RuntimeConfig> ofRoom =
+        Realtime().InRoom() ? RoomManager::Instance()->GetRoomRuntimeConfig() : std::nullopt;
     const std::optional<GameMode> mode = ofRoom ? ofRoom->GameMode : Config::Instance()->CurrentGameMode();
     if (!mode) return LogError("CurrentRuntimeConfig is null.");
     OnGameModeSelected(*mode);

@@ -1,5 +1,8 @@
 #include "frontend/menu/main_view.h"
 
+#include "backend/integrations/ads/rewarded_ads_button.h"
+#include "backend/integrations/analytics/analytics_event_manager.h"
+#include "backend/play_fab_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/ui.h"
 #include "framework/config/config.h"
@@ -12,9 +15,6 @@
 #include "frontend/script_localization.h"
 #include "frontend/widgets/addressable_manager.h"
 #include "frontend/widgets/small_components.h"
-#include "backend/play_fab_manager.h"
-#include "backend/integrations/analytics/analytics_event_manager.h"
-#include "backend/integrations/ads/rewarded_ads_button.h"
 
 namespace fizzwick {
 namespace {
@@ -160,7 +160,8 @@ void MainView::ShowPlayer() {
     const services::PlayerProgress& progress = backend.Progress;
     levelText_->SetText(fmt::format("{}  {}", ScriptLocalization::Shared::LevelText(), progress.CurrentLevel));
     levelNumber_->SetText(std::to_string(progress.CurrentLevel));
-    levelBar_->value = Clamp01(static_cast<float>(progress.TotalXP) / static_cast<float>(std::max(progress.NextLevelXP, 1)));
+    levelBar_->value =
+        Clamp01(static_cast<float>(progress.TotalXP) / static_cast<float>(std::max(progress.NextLevelXP, 1)));
     playerNameText_->SetText(backend.Profile.DisplayName());
     registerButton_->SetActive(IsOnline() && backend.Profile.PlayerNotRegistered());
 }

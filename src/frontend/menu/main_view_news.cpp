@@ -1,14 +1,14 @@
 // What the main menu announces when it opens: new abilities, badges, the terms of use and special offers.
 
+#include "backend/consent.h"
+#include "backend/integrations/analytics/analytics_event_manager.h"
+#include "backend/play_fab_manager.h"
+#include "backend/screens/terms_of_use_view.h"
+#include "engine/host/preferences.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
 #include "frontend/menu/main_view.h"
-#include "backend/play_fab_manager.h"
-#include "backend/integrations/analytics/analytics_event_manager.h"
-#include "backend/consent.h"
-#include "backend/screens/terms_of_use_view.h"
-#include "engine/host/preferences.h"
 #include "frontend/overlays/info_box_manager.h"
 
 namespace fizzwick {

@@ -1,5 +1,6 @@
 // The main menu's ways into a match: the mode selection, the lobby, the tutorial and ranked play.
 
+#include "backend/play_fab_manager.h"
 #include "engine/host/preferences.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
@@ -7,10 +8,9 @@
 #include "frontend/overlays/info_box_manager.h"
 #include "frontend/overlays/toast_notifications_manager.h"
 #include "frontend/script_localization.h"
-#include "backend/play_fab_manager.h"
 #include "match/session/local_runtime_player_manager.h"
-#include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/realtime.h"
+#include "multiplayer/rooms/room_manager.h"
 
 namespace fizzwick {
 namespace {

@@ -1,13 +1,13 @@
 // The main menu's tournament button.
 
+#include "backend/play_fab_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/ui.h"
 #include "framework/framework.h"
 #include "frontend/menu/main_view.h"
-#include "backend/play_fab_manager.h"
-#include "multiplayer/realtime.h"
 #include "frontend/overlays/toast_notifications_manager.h"
 #include "frontend/script_localization.h"
+#include "multiplayer/realtime.h"
 
 namespace fizzwick {
 

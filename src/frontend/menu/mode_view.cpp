@@ -1,5 +1,7 @@
 #include "frontend/menu/mode_view.h"
 
+#include "backend/integrations/analytics/analytics_event_manager.h"
+#include "backend/play_fab_manager.h"
 #include "engine/ui/ui.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
@@ -8,10 +10,8 @@
 #include "frontend/menu/main_view.h"
 #include "frontend/overlays/toast_notifications_manager.h"
 #include "frontend/script_localization.h"
-#include "backend/play_fab_manager.h"
-#include "backend/integrations/analytics/analytics_event_manager.h"
-#include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/rooms/next_match.h"
+#include "multiplayer/rooms/room_manager.h"
 
 namespace fizzwick {
 namespace {

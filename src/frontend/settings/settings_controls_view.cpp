@@ -71,7 +71,8 @@ void SettingsControlsView::NamePages() {
 }
 
 void SettingsControlsView::ShowPage() {
-    for (int page = 0; page < std::ssize(pages_); ++page) pages_[page]->SetActive(page == controlType_->CurrentSelection());
+    for (int page = 0; page < std::ssize(pages_); ++page)
+        pages_[page]->SetActive(page == controlType_->CurrentSelection());
     UpdateRestoreButton();
 }
 
@@ -81,7 +82,8 @@ bool SettingsControlsView::ShowsKeyboard() const {
 
 std::vector<Ref<BindingEntry>> SettingsControlsView::Entries(bool forKeyboard) const {
     std::vector<Ref<BindingEntry>> entries = GetNode().FindAllInChildren<BindingEntry>(Among::All);
-    std::erase_if(entries, [&](const auto& entry) { return entry->GetNode().IsInside(*pages_[kGamepadPage]) == forKeyboard; });
+    std::erase_if(entries,
+                  [&](const auto& entry) { return entry->GetNode().IsInside(*pages_[kGamepadPage]) == forKeyboard; });
     return entries;
 }
 

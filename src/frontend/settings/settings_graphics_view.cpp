@@ -26,7 +26,8 @@ std::optional<int> StoredQuality() {
 }
 
 int StoredLimit() {
-    return StoredIndex(SettingsGraphicsView::LIMIT_KEY, kFrameRates.size()).value_or(Host::Current().IsMobile() ? 0 : 1);
+    return StoredIndex(SettingsGraphicsView::LIMIT_KEY, kFrameRates.size())
+        .value_or(Host::Current().IsMobile() ? 0 : 1);
 }
 
 void ApplyLimit(int index) {
@@ -87,7 +88,8 @@ void SettingsGraphicsView::OnStart() {
 
 void SettingsGraphicsView::OnEnvironmentChange(GameEnvironment environment) {
     // The stored limit, not the selector's, which may show a choice that was never applied.
-    Host::Current().SetTargetFrameRate(environment == GameEnvironment::Default ? kFrameRates[StoredLimit()] : kMenuFrameRate);
+    Host::Current().SetTargetFrameRate(environment == GameEnvironment::Default ? kFrameRates[StoredLimit()]
+                                                                               : kMenuFrameRate);
 }
 
 void SettingsGraphicsView::onShow() {
