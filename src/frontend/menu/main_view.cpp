@@ -15,6 +15,9 @@
 #include "frontend/script_localization.h"
 #include "frontend/widgets/addressable_manager.h"
 #include "frontend/widgets/small_components.h"
+#include "match/input/local_multiplayer/local_multi_player_component.h"
+#include "progression/customizing/customizing_view.h"
+#include "progression/customizing/customizing_navigation.h"
 
 namespace fizzwick {
 namespace {
@@ -98,6 +101,10 @@ void MainView::ListenToButtons() {
     if (rewardedAdsLootbox_) Listen(rewardedAdsLootbox_->OnFinishWatching, &MainView::OnLootboxClicked);
 }
 
+LocalMultiPlayerComponent& MainView::GetLocalMultiPlayerComponent() const {
+    return *Get<LocalMultiPlayerComponent>();
+}
+
 void MainView::OnStart() {
     PlayMenuLoop();
 }
@@ -119,8 +126,9 @@ void MainView::onShow() {
     DisplayLootBox(0);
     if (IsOnline()) backend.GetNumberLootBoxesInInventory({this, &MainView::DisplayLootBox});
     Refresh();
-    // TODO(match): enable the LocalMultiPlayerComponent.
-    // TODO(progression): CustomizingView's ApplyBodyColorToPodium, MainViewAbilitySelection's Init.
+    GetLocalMultiPlayerComponent().SetEnabled(true);
+    GetView<CustomizingView>(Layer::Customizing)->ApplyBodyColorToPodium();
+    // TODO(progression): MainViewAbilitySelection's Init.
     HandleInfos();
     ShowPopUps(firstShow_);
     SetUpTournament();
@@ -131,8 +139,8 @@ void MainView::onShow() {
 void MainView::onHide() {
     HideLayer(Layer::Quests);
     SetActiveIfAny(lootboxEnv_, false);
-    // TODO(progression): Deselect the loot box's CustomizingButtonController.
-    // TODO(match): disable the LocalMultiPlayerComponent.
+    if (const auto controller = lootbox_->Get<CustomizingButtonController>()) controller->Deselect();
+    GetLocalMultiPlayerComponent().SetEnabled(false);
 }
 
 void MainView::Refresh() {

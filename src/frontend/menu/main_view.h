@@ -11,6 +11,7 @@ class Animator;
 class Button;
 class CanvasGroup;
 class Label;
+class LocalMultiPlayerComponent;
 class PlaySelectionButton;
 class ProgressBar;
 class RewardedAdsButton;
@@ -33,6 +34,8 @@ public:
 
     /// Opens the custom match's set-up, unless a local player is not ready.
     bool OpenCustomSetup(float delay);
+
+    LocalMultiPlayerComponent& GetLocalMultiPlayerComponent() const;
 
     /// Whether more than one player is seated at this device.
     static bool HasLocalGroup();

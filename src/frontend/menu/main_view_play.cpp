@@ -11,6 +11,7 @@
 #include "match/session/local_runtime_player_manager.h"
 #include "multiplayer/realtime.h"
 #include "multiplayer/rooms/room_manager.h"
+#include "match/input/local_multiplayer/local_multi_player_component.h"
 
 namespace fizzwick {
 namespace {
@@ -73,8 +74,8 @@ bool MainView::HasLocalGroup() {
 }
 
 bool MainView::LocalPlayersAreReady() const {
-    // TODO(match): the LocalMultiPlayerComponent is disabled, or all its players are ready.
-    return true;
+    const LocalMultiPlayerComponent& seats = GetLocalMultiPlayerComponent();
+    return !seats.Enabled() || seats.AllPlayersReady();
 }
 
 bool MainView::OpenCustomSetup(float delay) {
@@ -101,7 +102,10 @@ void MainView::OnPlayButtonClicked() {
         return;
     }
     if (!PlayerIsAlone()) return;
-    // TODO(match): the toast NotAllPlayersReady.
+    const LocalMultiPlayerComponent& seats = GetLocalMultiPlayerComponent();
+    if (seats.LocalMultiPlayerActive() && !seats.AllPlayersReady()) {
+        return ToastNotificationsManager::Instance()->ShowWarning(Toasts::NotAllPlayersReady());
+    }
     if (joinedSetupRoom_) {
         ShowLayer(Layer::Main, 0);
         // TODO(multiplayer): FriendInviteHandler's LeaveRoom.
