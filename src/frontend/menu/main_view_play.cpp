@@ -8,10 +8,10 @@
 #include "frontend/overlays/info_box_manager.h"
 #include "frontend/overlays/toast_notifications_manager.h"
 #include "frontend/script_localization.h"
+#include "match/input/local_multiplayer/local_multi_player_component.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "multiplayer/realtime.h"
 #include "multiplayer/rooms/room_manager.h"
-#include "match/input/local_multiplayer/local_multi_player_component.h"
 
 namespace fizzwick {
 namespace {
