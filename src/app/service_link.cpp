@@ -4,6 +4,7 @@
 #include "engine/scene/app.h"
 #include "server/embedded_server.h"
 #include "services/service_clients.h"
+#include "services/tournaments/spindrel_client.h"
 
 namespace fizzwick {
 namespace {
@@ -34,6 +35,9 @@ void InstallServices(App& app, const ServiceLinkOptions& options) {
                                               : std::make_shared<ServiceClients>(
                                                     ServerAddress::FromUrl(options.serverUrl), options.authorityFile));
     app.On(Phase::Network).Subscribe(&app, [&clients] { clients.backend.Service(); });
+
+    auto& tournaments = app.Provide(std::make_shared<SpindrelManager>(clients.backend, app.GetHost().GetClock()));
+    app.On(Phase::Network).Subscribe(&app, [&tournaments] { tournaments.Client.Service(); });
 }
 
 }  // namespace fizzwick

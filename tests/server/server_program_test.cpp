@@ -72,15 +72,17 @@ class KilledUnderWrites : public BackendTest, public WithParamInterface<int> {
 protected:
     static constexpr int kCoins = 100'000'000;
 
-    /// Each pass changes two keys together, then swaps 300 coins for 3 tickets. It ends when the server does.
+    /// Changes two keys together, then swaps 300 coins for 3 tickets.
+    void Write(TestClient& game) {
+        const std::string next = std::to_string(writes + 1);
+        game.Call(UpdateUserData{{{"first", next}, {"second", next}}});
+        ++writes;
+        game.Call(ConfirmPurchase{game.Order("tickets.small")});
+        tickets += 3;
+    }
+
     void WriteUntilKilled(TestClient& game) try {
-        for (;;) {
-            const std::string next = std::to_string(writes + 1);
-            game.Call(UpdateUserData{{{"first", next}, {"second", next}}});
-            ++writes;
-            game.Call(ConfirmPurchase{game.Order("tickets.small")});
-            tickets += 3;
-        }
+        for (;;) Write(game);
     } catch (const Error& error) {
         EXPECT_EQ(game.lastError.code, ErrorCode::Unreachable) << error.what();
     }
@@ -117,13 +119,16 @@ TEST_P(KilledUnderWrites, TheServerLosesNothingAcknowledgedAndLeavesNothingHalfD
         game.Call(login);
         ExpectNothingLostOrHalfDone(game);
         if (kills == 25) break;
-        const std::jthread killer([&server, delay = std::chrono::microseconds(random() % 60'000)] {
+
+        // The kill falls anywhere in the next two passes, however slow the machine is.
+        const SystemClock stopwatch;
+        Write(game);
+        const std::jthread killer([&server, delay = stopwatch.Elapsed() * (random() % 200) / 100] {
             std::this_thread::sleep_for(delay);
             server.Process().SendSignal(SIGKILL);
         });
         WriteUntilKilled(game);
     }
-    EXPECT_GT(tickets, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, KilledUnderWrites, Range(0, 8));

@@ -15,6 +15,7 @@
 #include "server/progression/quests.h"
 #include "server/progression/seasons.h"
 #include "server/social/friends.h"
+#include "server/tournaments/tournament_routes.h"
 
 namespace fizzwick::server {
 
@@ -24,7 +25,8 @@ Backend::Backend(ServerOptions options, const Clock& clock) : world_(std::move(o
     for (const auto addRoutes :
          {AddLoginRoutes, AddRegistrationRoutes, AddProfileRoutes, AddDataRoutes, AddShopRoutes, AddLootRoutes,
           AddBoostRoutes, AddPlayerSetupRoutes, AddLevelRoutes, AddMatchReportRoutes, AddSeasonRoutes, AddQuestRoutes,
-          AddLeaderboardRoutes, AddFriendRoutes}) {
+          AddLeaderboardRoutes, AddFriendRoutes, AddTournamentQueryRoutes, AddTournamentSignUpRoutes,
+          AddTournamentGameRoutes}) {
         addRoutes(routes_);
     }
     routes_.AddUnguarded<ExecuteCloudScript>([this](World&, const Caller& caller, const ExecuteCloudScript& request) {

@@ -74,6 +74,7 @@ Content Content::Load(const Path& assetFolder) {
     content.calendar = Calendar(content.season.firstStart, content.season.weeks);
     content.quests = ReadRecordFile<QuestRules>(folder / "quests.json");
     content.starterKit = ReadRecordFile<StarterKit>(folder / "new_player.json");
+    content.tournaments = ReadRecordFile<std::vector<SeriesRules>>(folder / "tournaments.json");
     content.recoveryMail = ReadTextFile(folder / "recovery/mail.txt");
     content.recoveryPage = ReadTextFile(folder / "recovery/page.html");
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "server/content/calendar.h"
+#include "server/tournaments/series.h"
 #include "services/protocol/backend/data_requests.h"
 #include "services/protocol/backend/economy_requests.h"
 #include "services/protocol/backend/progression_records.h"
@@ -107,6 +108,7 @@ struct Content {
     Calendar calendar;
     QuestRules quests;
     StarterKit starterKit;
+    std::vector<SeriesRules> tournaments;
     std::string recoveryMail;
     std::string recoveryPage;
 };

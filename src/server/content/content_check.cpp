@@ -24,6 +24,7 @@ public:
         CheckLevels();
         CheckSeason();
         CheckQuests();
+        CheckTournaments();
     }
 
     std::vector<std::string> faults;
@@ -158,6 +159,18 @@ private:
                 coins.push_back(FindAmount(box->Container->VirtualCurrencyContents, kCoins).value_or(0));
         }
         Expect(coins == ranking.EndOfSeasonRewards, "EndOfSeasonRewards must be the coins in the rank boxes");
+    }
+
+    void CheckTournaments() {
+        std::set<std::string_view> keys;
+        for (const SeriesRules& series : content_.tournaments) {
+            const std::string fault = FindFault(series);
+            Expect(fault.empty(), "the tournament {}: {}", series.key, fault);
+            Expect(keys.insert(series.key).second, "the tournament {} is listed twice", series.key);
+            for (const TournamentPrize& prize : series.prizes) {
+                for (const TournamentItem& item : prize.Items) ExpectItems(series.key, {item.ExternalId});
+            }
+        }
     }
 
     void CheckQuests() {

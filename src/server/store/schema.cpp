@@ -106,7 +106,61 @@ constexpr const char* kPlayers = R"(
     CREATE INDEX friend_requests_by_receiver ON friend_requests (receiver);
 )";
 
-constexpr const char* kSteps[] = {kPlayers};
+constexpr const char* kTournaments = R"(
+    CREATE TABLE tournament_users (
+        id     INTEGER PRIMARY KEY,
+        player TEXT NOT NULL UNIQUE REFERENCES players,
+        nick   TEXT NOT NULL
+    ) STRICT;
+
+    -- `state` is a Cup.
+    CREATE TABLE tournaments (
+        id     INTEGER PRIMARY KEY,
+        series TEXT NOT NULL,
+        start  INTEGER NOT NULL,
+        ended  INTEGER NOT NULL,
+        state  TEXT NOT NULL,
+        UNIQUE (series, start)
+    ) STRICT;
+    CREATE INDEX tournaments_by_end ON tournaments (ended);
+
+    CREATE TABLE tournament_places (
+        user       INTEGER NOT NULL REFERENCES tournament_users,
+        tournament INTEGER NOT NULL REFERENCES tournaments,
+        season     INTEGER NOT NULL,
+        place      INTEGER NOT NULL,
+        appeared   INTEGER NOT NULL,
+        prizes     TEXT NOT NULL,
+        PRIMARY KEY (user, tournament)
+    ) STRICT;
+
+    -- `result` and `played` come with the first report.
+    CREATE TABLE games (
+        id     INTEGER PRIMARY KEY,
+        match  INTEGER NOT NULL,
+        number INTEGER NOT NULL,
+        result TEXT,
+        played INTEGER,
+        UNIQUE (match, number)
+    ) STRICT;
+
+    CREATE TABLE game_reports (
+        game   INTEGER NOT NULL REFERENCES games,
+        user   INTEGER NOT NULL REFERENCES tournament_users,
+        replay TEXT,
+        UNIQUE (game, user)
+    ) STRICT;
+
+    CREATE TABLE game_places (
+        user   INTEGER NOT NULL REFERENCES tournament_users,
+        game   INTEGER NOT NULL REFERENCES games,
+        season INTEGER NOT NULL,
+        place  INTEGER NOT NULL,
+        PRIMARY KEY (user, game)
+    ) STRICT;
+)";
+
+constexpr const char* kSteps[] = {kPlayers, kTournaments};
 
 }  // namespace
 
