@@ -11,15 +11,18 @@ namespace {
 
 using namespace services;
 
-std::shared_ptr<ServiceClients> StartOwnServer(App& app, bool virtualTime) {
+std::shared_ptr<ServiceClients> StartOwnServer(App& app, const ServiceLinkOptions& link) {
     server::ServerOptions options{.dataFolder = app.GetHost().DataFolder() / "server"};
-    if (virtualTime) options.seed = 1;
+    if (link.virtualTime) options.seed = 1;
     auto& own = app.Provide(std::make_shared<server::EmbeddedServer>(std::move(options), app.GetHost().GetClock()));
     app.On(Phase::Network).Subscribe(&app, [&own] { own.server.realtime.Update(); });
 
-    const BackendHandler handler = [&own](const BackendCall& call) { return own.server.backend.Handle(call); };
+    const BackendHandler handler = [&own, intercept = link.intercept](const BackendCall& call) {
+        std::optional<BackendReply> reply = intercept ? intercept(call) : std::nullopt;
+        return reply ? *std::move(reply) : own.server.backend.Handle(call);
+    };
     std::unique_ptr<BackendTransport> transport;
-    if (virtualTime) {
+    if (link.virtualTime) {
         transport = std::make_unique<InlineTransport>(handler);
     } else {
         transport = std::make_unique<ThreadedTransport>(handler);
@@ -31,7 +34,7 @@ std::shared_ptr<ServiceClients> StartOwnServer(App& app, bool virtualTime) {
 
 void InstallServices(App& app, const ServiceLinkOptions& options) {
     ServiceClients& clients =
-        app.Provide(options.serverUrl.empty() ? StartOwnServer(app, options.virtualTime)
+        app.Provide(options.serverUrl.empty() ? StartOwnServer(app, options)
                                               : std::make_shared<ServiceClients>(
                                                     ServerAddress::FromUrl(options.serverUrl), options.authorityFile));
     app.On(Phase::Network).Subscribe(&app, [&clients] { clients.backend.Service(); });

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+
+#include "services/protocol/backend/call.h"
 
 namespace fizzwick {
 
@@ -14,6 +18,8 @@ struct ServiceLinkOptions {
     std::filesystem::path authorityFile{};
     /// Makes the game's own server repeat itself exactly: every answer takes one frame, and chance has a fixed seed.
     bool virtualTime = false;
+    /// For tests: sees each call to the game's own server first, and may answer in its place.
+    std::function<std::optional<services::BackendReply>(const services::BackendCall&)> intercept{};
 };
 
 /// Provides `app.Get<services::ServiceClients>()`, and delivers the backend's answers in Phase::Network. Throws an

@@ -1,0 +1,101 @@
+#include "backend/screens/settings_account_view.h"
+
+#include "backend/consent.h"
+#include "backend/play_fab_manager.h"
+#include "engine/host/preferences.h"
+#include "framework/framework.h"
+#include "frontend/overlays/info_box_manager.h"
+#include "frontend/script_localization.h"
+
+namespace fizzwick {
+namespace {
+
+void FinishLogout() {
+    ForgetConsent();
+    Preferences::Current().Delete("RegisteredForIOSPushNotification");
+    for (const Layer layer : {Layer::Settings, Layer::SettingsAccount, Layer::Main}) HideLayer(layer);
+    // TODO(multiplayer): empty PlayFabManager's friends, sentFriendRequestUsers and receivedFriendRequestUsers.
+}
+
+}  // namespace
+
+void SettingsAccountView::Describe(Fields& fields) {
+    fields.Required("registerText", registerText_);
+    fields.Required("loginText", loginText_);
+    fields.Required("playerNameText", playerNameText_);
+    fields.Required("registerIdButton", registerIdButton_);
+    fields.Required("loginIdButton", loginIdButton_);
+    fields.Required("loginAppleButton", loginAppleButton_);
+    fields.Required("logoutButton", logoutButton_);
+    fields.Required("pushNotificationGroup", pushNotificationGroup_);
+    fields.Required("pushNotificationToggle", pushNotificationToggle_);
+    fields.Required("pushNotificationText", pushNotificationText_);
+}
+
+void SettingsAccountView::OnStart() {
+    Listen(registerIdButton_->onClick, &SettingsAccountView::RegisterId);
+    Listen(loginIdButton_->onClick, &SettingsAccountView::LoginId);
+    Listen(loginAppleButton_->onClick, &SettingsAccountView::LoginApple);
+    Listen(logoutButton_->onClick, &SettingsAccountView::Logout);
+    Listen(pushNotificationToggle_->onValueChanged,
+           [this](bool on) { on ? RegisterForPushNotifications() : UnregisterFromPushNotifications(); });
+}
+
+void SettingsAccountView::RegisterId() {
+    ShowLayer(Layer::Register);
+}
+
+void SettingsAccountView::LoginId() {
+    ShowLayer(Layer::Login);
+}
+
+void SettingsAccountView::LoginApple() {
+    PlayFabManager::Instance()->SignInWithAppleId();
+}
+
+void SettingsAccountView::UpdateButtonVisibility() {
+    const PlayFabManager& gateway = *PlayFabManager::Instance();
+    const bool guest = gateway.Profile.PlayerNotRegistered();
+    playerNameText_->SetText(gateway.Profile.DisplayName());
+    registerText_->SetActive(guest);
+    loginText_->SetActive(guest);
+    registerIdButton_->SetActive(guest);
+    loginIdButton_->SetActive(guest);
+    loginAppleButton_->SetActive(false);
+    logoutButton_->SetActive(!guest);
+
+    const bool pushOn = !gateway.HasOptedOutOfPushNotifications();
+    pushNotificationGroup_->SetActive(true);
+    pushNotificationToggle_->SetOnSilently(pushOn);
+    ShowPushState(pushOn);
+}
+
+void SettingsAccountView::RegisterForPushNotifications() {
+    PlayFabManager::Instance()->RegisterForPushNotifications();
+    ShowPushState(true);
+}
+
+void SettingsAccountView::UnregisterFromPushNotifications() {
+    PlayFabManager::Instance()->UnregisterFromPushNotifications();
+    ShowPushState(false);
+}
+
+void SettingsAccountView::ShowPushState(bool on) {
+    namespace Terms = ScriptLocalization::Menu_SettingsAccount;
+    pushNotificationText_->SetText(on ? Terms::RegisteredForPushNotifications() : Terms::NotRegisteredForPushNotifications());
+}
+
+void SettingsAccountView::Logout() {
+    namespace Shared = ScriptLocalization::Shared;
+    InfoBoxManager& box = *InfoBoxManager::Instance();
+    box.SetButtonTexts(Shared::YesText(), Shared::NoText(), "");
+    box.ShowGeneric(Shared::WarningText(), ScriptLocalization::InfoBox::LogoutWarning(),
+                    {this, &SettingsAccountView::LogOutNow}, InfoBoxManager::JustClose());
+}
+
+void SettingsAccountView::LogOutNow() {
+    PlayFabManager::Instance()->RemoveSuitabilityForPushNotifications();
+    PlayFabManager::Instance()->LogoutPlayer({this, FinishLogout});
+}
+
+}  // namespace fizzwick
