@@ -19,7 +19,7 @@ int PlaceOf(const Simulation::Frame& frame, PlayerRef player) {
     const Simulation::PlayerScoreContainer& scores = frame.Global().ScoreContainer;
     int place = frame.GetPlayerCount();
     for (const Simulation::VuzoraVad& robot : frame.GetAllVeriziVod()) {
-        if (scores.Data(robot.Player).SurvivedFrames < scores.Data(player).SurvivedFrames) --place;
+        if (scores.Data(robot.Player()).SurvivedFrames < scores.Data(player).SurvivedFrames) --place;
     }
     return place;
 }

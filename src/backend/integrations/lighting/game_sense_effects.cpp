@@ -44,7 +44,7 @@ LightColor BodyColorOfFirstPlayer() {
 }  // namespace
 
 std::string CheckedLightingName(const std::string& name) {
-    return Util::CheckStringValid(name, "^[A-Z0-9_-]*$", false).value_or("");
+    return Veldar::Util::CheckStringValid(name, "^[A-Z0-9_-]*$", false).value_or("");
 }
 
 AllKeysColorEffect::AllKeysColorEffect(std::string name, LightColor color) {

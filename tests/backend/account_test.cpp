@@ -1,0 +1,190 @@
+#include "backend/consent.h"
+#include "backend/gateway_test.h"
+#include "backend/integrations/platforms/push_messaging.h"
+
+namespace fizzwick {
+namespace {
+
+using namespace testing;
+
+class Account : public GatewayTest {
+protected:
+    void Fill(std::string_view field, std::string_view text) {
+        game.Click(field);
+        game.PressKeys({Key::LeftControl, Key::A});
+        game.Type(text);
+    }
+
+    void OpenAccountPage() {
+        ShowLayer(Layer::SettingsAccount, 0);
+        game.Run(0.5);
+    }
+
+    void Register(std::string_view name) {
+        OpenAccountPage();
+        game.Click("RegisterIdButton");
+        game.Wait("Register");
+        Fill("UserNameInput", name);
+        Fill("EmailInput", "ada@example.org");
+        Fill("PasswordInput", "difference");
+        game.Click("RegisterButton");
+    }
+
+    /// Leaves the account on the server, with a loadout to know it by, and goes to a device that has never played.
+    void RegisterAndChangeDevice() {
+        OpenMainMenu();
+        Register("Ada");
+        game.Gone("Register");
+        Gateway().Abilities.AbilityA = "stun-ability";
+        Gateway().SetPlayerSelectedAbilites();
+        Settle();
+        const std::filesystem::path folder = game.GetHost().DataFolder();
+        game.Stop();
+        for (const char* file : {"device_id", "preferences.json"}) std::filesystem::remove(folder / file);
+    }
+
+    void LogIn(std::string_view password) {
+        game.Wait("Login");
+        Fill("EmailInput", "ada@example.org");
+        Fill("PasswordInput", password);
+        game.Click("Card/LoginButton");
+    }
+
+    void LogOut() {
+        OpenAccountPage();
+        game.Click("LogoutButton");
+        game.Click("\"Yes\"");
+        game.Wait("StartScreen");
+        EXPECT_EQ(StoredConsent(), Consent::None);
+    }
+};
+
+TEST_F(Account, ARegisteredPlayerCanSwitchPushOffAndLogOutForANewAccount) {
+    OpenMainMenu();
+    Register("Ada");
+    game.Gone("SettingsAccount");
+    game.Expect("Ada");
+    OpenAccountPage();
+    game.ExpectAbsent("Log in");
+    game.Click("PushNotificationToggle");
+    game.Expect("Push messages are off");
+
+    Restart();
+    OpenAccountPage();
+    game.Expect("Push messages are off");
+    const std::string id = Gateway().Profile.PlayfabID;
+    LogOut();
+    game.Consent();
+    game.Click("Buttons/StartButton");
+    ASSERT_TRUE(game.RunUntil([&] { return Gateway().Profile.PlayfabID != id && Gateway().PlayerInitialized(); }, 90));
+    game.Gone("Loading");
+    EXPECT_TRUE(Gateway().Profile.PlayerNotRegistered());
+}
+
+TEST_F(Account, LoggingInMovesADeviceOntoTheAccount) {
+    RegisterAndChangeDevice();
+    game.Consent();
+    game.Click("Others/LoginButton");
+    game.Allow("Player Login failed");
+    LogIn("wrong one");
+    game.Expect("Player Login failed");
+    game.Click("\"Okay\"");
+    EXPECT_EQ(FindNode("UI/Login/Container/Card/PasswordInput")->Get<InputField>()->Text(), "");
+
+    LogIn("difference");
+    game.Wait("Main");
+    Restart();
+    EXPECT_EQ(Gateway().Profile.DisplayName(), "Ada");
+    EXPECT_EQ(Gateway().Abilities.AbilityA, "stun-ability");
+}
+
+TEST_F(Account, AFailedLinkStillLoadsTheAccountThatIsSignedIn) {
+    RegisterAndChangeDevice();
+    OpenMainMenu();
+    const std::string guest = Gateway().Profile.PlayfabID;
+    game.Allow("Player Registration failed");
+    Register("Lovelace");
+    game.Expect("Player Registration failed");
+    game.Click("\"Okay\"");
+    game.PressKey(Key::Escape);
+
+    Fail("LinkCustomID");
+    game.Click("LoginIdButton");
+    LogIn("difference");
+    game.Expect("customID linking failed");
+    game.Run(1);
+    EXPECT_EQ(Gateway().Abilities.AbilityA, "stun-ability");
+
+    Gateway().GetPlayerData(guest);
+    Settle();
+    EXPECT_EQ(Gateway().Abilities.AbilityA, "stun-ability") << "the former account is now another player";
+}
+
+TEST_F(Account, AFailedContactAddressLeavesTheFormUsable) {
+    OpenMainMenu();
+    Fail("AddOrUpdateContactEmail");
+    Register("Ada");
+    game.ExpectLogged("add mail failed");
+    game.Click("Register/Container/Header/Back");
+    game.Gone("Register");
+}
+
+TEST_F(Account, EachShowingOfTheResetFormAllowsOneRequest) {
+    RegisterAndChangeDevice();
+    game.Consent();
+    game.Click("Others/LoginButton");
+    const auto request = [&](std::string_view feedback, std::string_view other) {
+        game.Click("ForgotPassword");
+        game.Wait("PasswordReset");
+        Fill("PasswordReset/Container/Card/EmailInput", "ada@example.org");
+        game.Click("SubmitButton");
+        game.Expect(feedback);
+        EXPECT_FALSE(game.Shows(other) || game.Shows("Send link"));
+        game.Click("PasswordReset/Container/Header/Back");
+        game.Gone("PasswordReset");
+    };
+    Fail("SendAccountRecoveryEmail");
+    request("did not work", "inbox");
+    replies.clear();
+    request("inbox", "did not work");
+    EXPECT_FALSE(std::filesystem::is_empty(game.GetHost().DataFolder() / "server/outbox"));
+}
+
+TEST_F(Account, ANewAppleAccountIsAskedForAName) {
+    game.Options().host.platform = Platform::IPhonePlayer;
+    game.Consent();
+    Gateway().SignInWithAppleId();
+    game.Wait("UsernamePopUp");
+    game.Run(1.5);
+    game.Allow("Could not update the display name");
+    Fill("NameInput", "Al");
+    game.Click("SendButton");
+    game.Run(1);
+    Fill("NameInput", "Alan");
+    game.Click("SendButton");
+    game.Gone("UsernamePopUp");
+
+    Restart();
+    EXPECT_EQ(Gateway().Profile.DisplayName(), "Alan");
+    game.Wait("Main");
+    LogOut();
+    EXPECT_THAT(calls, Not(Contains("UnlinkApple")));
+    EXPECT_FALSE(game.GetHost().Credentials().Has("AppleIdToken"));
+}
+
+TEST_F(Account, OnlyAndroidRegistersForPushOnceItHasBothTokenAndLogin) {
+    for (const Platform platform : {Platform::Android, Platform::Linux}) {
+        game.Stop();
+        game.Options().host.platform = platform;
+        calls.clear();
+        game.Consent();
+        AppState<PushMessaging>().TokenReceived.Raise("token");
+        game.SignIn();
+        EXPECT_EQ(std::ranges::count(calls, "AndroidDevicePushNotificationRegistration"), platform == Platform::Android);
+    }
+    AppState<PushMessaging>().MessageReceived.Raise({"server", {{"k", "v"}}, {{"Hi", "There"}}});
+    EXPECT_EQ(Gateway().lastMsg, "DATA: {\"k\":\"v\"}\nTITLE: Hi\nBODY: There\n");
+}
+
+}  // namespace
+}  // namespace fizzwick
