@@ -168,7 +168,7 @@ TEST_F(Account, ANewAppleAccountIsAskedForAName) {
     EXPECT_EQ(Gateway().Profile.DisplayName(), "Alan");
     game.Wait("Main");
     LogOut();
-    EXPECT_THAT(calls, Not(Contains("UnlinkApple")));
+    EXPECT_THAT(calls, Not(testing::Contains("UnlinkApple")));
     EXPECT_FALSE(game.GetHost().Credentials().Has("AppleIdToken"));
 }
 
@@ -180,7 +180,8 @@ TEST_F(Account, OnlyAndroidRegistersForPushOnceItHasBothTokenAndLogin) {
         game.Consent();
         AppState<PushMessaging>().TokenReceived.Raise("token");
         game.SignIn();
-        EXPECT_EQ(std::ranges::count(calls, "AndroidDevicePushNotificationRegistration"), platform == Platform::Android);
+        EXPECT_EQ(std::ranges::count(calls, "AndroidDevicePushNotificationRegistration"),
+                  platform == Platform::Android);
     }
     AppState<PushMessaging>().MessageReceived.Raise({"server", {{"k", "v"}}, {{"Hi", "There"}}});
     EXPECT_EQ(Gateway().lastMsg, "DATA: {\"k\":\"v\"}\nTITLE: Hi\nBODY: There\n");

@@ -16,8 +16,9 @@ using Integrations = GatewayTest;
 
 TEST_F(Integrations, ThePartnerEditionSignsInByItsProfileAndPostsScores) {
     std::vector<WebRequest> posts;
-    game.Options().host.arguments = {"-plvProfileId", "77", "-plvNickname", "nick", "-plvLanguage", "de",
-                                     "-plvApiUrl", "http://partner", "-plvApiKey", "key", "-plvAppId", "a\r\nEvil: 1"};
+    game.Options().host.arguments = {"-plvProfileId", "77",  "-plvNickname", "nick",
+                                     "-plvLanguage",  "de",  "-plvApiUrl",   "http://partner",
+                                     "-plvApiKey",    "key", "-plvAppId",    "a\r\nEvil: 1"};
     game.Options().prepareHost = [&](HeadlessHost& host) {
         host.web = [&](const WebRequest& request) {
             posts.push_back(request);
@@ -37,7 +38,8 @@ TEST_F(Integrations, ThePartnerEditionSignsInByItsProfileAndPostsScores) {
     game.ExpectLogged("Current Pelvaro Win Value: 1");
     ASSERT_THAT(posts, SizeIs(1));
     EXPECT_EQ(posts[0].url, "http://partner/Leaderboards/SetLeaderboardScore/v1");
-    EXPECT_EQ(posts[0].body, R"({"profileId":"77","leaderboardId":"wins-leaderboard","score":1,"scoreMethod":"KeepBest"})");
+    EXPECT_EQ(posts[0].body,
+              R"({"profileId":"77","leaderboardId":"wins-leaderboard","score":1,"scoreMethod":"KeepBest"})");
     EXPECT_THAT(posts[0].headers, ElementsAre(Pair("Content-Type", "application/json"), Pair("X-API-KEY", "key")));
 
     PelvaroManager::Instance()->UpdatePelvaroKillScore(15);
@@ -55,12 +57,14 @@ TEST_F(Integrations, OnlyTheButtonWhoseAdWasWatchedToTheEndIsRewarded) {
                 </Row></Canvas>)");
     std::string rewarded;
     for (const std::string name : {"A", "B"}) {
-        FindNode("Offers/Row/" + name)->Get<RewardedAdsButton>()->OnFinishWatching.Subscribe(this, [&, name] { rewarded += name; });
+        FindNode("Offers/Row/" + name)->Get<RewardedAdsButton>()->OnFinishWatching.Subscribe(this, [&, name] {
+            rewarded += name;
+        });
     }
     game.SignIn();
 
     game.Click("Row/A");
-    FindNode("Ads/Screen/SkipButton")->Get<Button>()->Click();
+    game.Click("Screen/SkipButton");
     game.Click("Row/A");
     game.Allow("Ads failed to show");
     FindComponent<AdService>()->OnShowFailure.Raise({"Error", "Broken"});
@@ -71,13 +75,13 @@ TEST_F(Integrations, OnlyTheButtonWhoseAdWasWatchedToTheEndIsRewarded) {
 }
 
 TEST_F(Integrations, AnAdThatHasNotLoadedGivesAToast) {
-    game.Options().assemble = [&](App& app) {
-        AssembleGame(app, {.services = {.virtualTime = true}, .scene = "MenuNew"});
-        FindNode("Ads/Screen/VideoPlayer")->Get<VideoPlayer>()->clip = {};
-    };
+    game.Options().game.scene = "MenuNew";
+    game.GetApp();
+    for (const Ref<VideoPlayer>& player : FindComponents<VideoPlayer>(Among::All)) player->clip = {};
     game.Allow("Ads failed to load");
     game.Consent();
-    LoadNode(R"(<Canvas name="Offer" order="84"><Button name="Ad" anchor="center" text="Ad"><RewardedAdsButton/></Button></Canvas>)");
+    LoadNode(
+        R"(<Canvas name="Offer" order="84"><Button name="Ad" anchor="center" text="Ad"><RewardedAdsButton/></Button></Canvas>)");
     game.Click("Offer/Ad");
     game.Expect(Translate("ToastNotifications/AdNotReady"));
 }

@@ -80,7 +80,7 @@ TEST_F(ProgressionCalls, APurchaseEndsInThanksOrInTheReason) {
     game.Allow("PayForPurchase");
     Gateway().BuyItem(*tooDear);
     game.Click("\"Okay\"");
-    EXPECT_THAT(calls, Not(Contains("ConfirmPurchase")));
+    EXPECT_THAT(calls, Not(testing::Contains("ConfirmPurchase")));
 
     Answer("ConfirmPurchase", Json::Parse(R"({"Items":[{"ItemId":"Hat02", "ItemClass":"Hat"}]})"));
     Gateway().ConfirmPurchase("order");
@@ -116,8 +116,9 @@ TEST_F(ProgressionCalls, RankingPointsThatCannotBeReadCountAsNone) {
         game.Run(0.5);
         return all;
     };
-    Answer("GetLeaderboardAroundPlayer", services::GetLeaderboardResult{
-        {{"A", {}, 0, 30}, {"B", {}, 1, 20}, {Gateway().Profile.PlayfabID, {}, 2, 10}}});
+    Answer(
+        "GetLeaderboardAroundPlayer",
+        services::GetLeaderboardResult{{{"A", {}, 0, 30}, {"B", {}, 1, 20}, {Gateway().Profile.PlayfabID, {}, 2, 10}}});
     EXPECT_THAT(gather(), ElementsAre(20, 0, 30, 10));
     Fail("GetLeaderboardAroundPlayer");
     EXPECT_THAT(gather(), ElementsAre(0, 0, 0, 0));

@@ -44,9 +44,15 @@ TEST(PlayerInventory, FilesEachItemByItsClass) {
 }
 
 TEST(Versions, JoinIntoANumberButCompareByTheirParts) {
-    for (const auto& [text, number] : std::map<std::string, std::optional<int>>{
-             {"1.2.3", 12003}, {"1.2.007", 12007}, {"1.10.3", 110003}, {"1.2.3.4", 120034}, {"1.2.1000", -1},
-             {"1.2", {}}, {"1.x.3", {}}, {"1.2.-3", {}}, {"99999.99999.1", {}}}) {
+    for (const auto& [text, number] : std::map<std::string, std::optional<int>>{{"1.2.3", 12003},
+                                                                                {"1.2.007", 12007},
+                                                                                {"1.10.3", 110003},
+                                                                                {"1.2.3.4", 120034},
+                                                                                {"1.2.1000", -1},
+                                                                                {"1.2", {}},
+                                                                                {"1.x.3", {}},
+                                                                                {"1.2.-3", {}},
+                                                                                {"99999.99999.1", {}}}) {
         EXPECT_EQ(VersionToInt(text), number) << text;
     }
     EXPECT_EQ(IsOlderVersion("1.10.0", "2.0.0"), true);
@@ -67,8 +73,13 @@ TEST(PelvaroData, NeedsTheProfileFlagAndSurvivesAMissingValue) {
 
 TEST(Lighting, KeysHaveTheirZonesNames) {
     using K = fizzwick::Key;
-    for (const auto& [key, zone] : std::map<K, std::string>{{K::A, "a"}, {K::F10, "f10"}, {K::UpArrow, "uparrow"},
-             {K::Key0, "keyboard-0"}, {K::Pad5, "keypad-5"}, {K::LeftShift, "l-shift"}, {K::Delete, ""}}) {
+    for (const auto& [key, zone] : std::map<K, std::string>{{K::A, "a"},
+                                                            {K::F10, "f10"},
+                                                            {K::UpArrow, "uparrow"},
+                                                            {K::Key0, "keyboard-0"},
+                                                            {K::Pad5, "keypad-5"},
+                                                            {K::LeftShift, "l-shift"},
+                                                            {K::Delete, ""}}) {
         EXPECT_EQ(HighlightHotkeysEffect::ConvertKey(key), zone);
     }
 }

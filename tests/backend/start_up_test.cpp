@@ -14,8 +14,10 @@ using StartUp = GatewayTest;
 
 TEST_F(StartUp, LoadsInOrderAndEvaluatesTheProgressOnlyOnce) {
     game.SignIn();
-    const std::vector<std::string> order{"LoginWithCustomID", "Init", "CheckQuestInventory", "GetTitleData",
-        "GetUserInventory", "GetTitleNews", "GetCatalogItems", "GetDropTableItems", "ReevaluatePlayerProgress"};
+    const std::vector<std::string> order{
+        "LoginWithCustomID",       "Init",         "CheckQuestInventory", "GetTitleData",
+        "GetUserInventory",        "GetTitleNews", "GetCatalogItems",     "GetDropTableItems",
+        "ReevaluatePlayerProgress"};
     auto call = calls.begin();
     for (const std::string& name : order) ASSERT_NE(call = std::find(call, calls.end(), name), calls.end()) << name;
 
@@ -23,12 +25,14 @@ TEST_F(StartUp, LoadsInOrderAndEvaluatesTheProgressOnlyOnce) {
     EXPECT_THAT(name, MatchesRegex("Guest[0-9A-Fa-f]{4}"));
     EXPECT_EQ(Gateway().Progress.CurrentLevel, 1);
     EXPECT_THAT(Gateway().DropTables.Tables, Not(IsEmpty()));
-    EXPECT_THAT(Analytics(), HasSubstr(R"("player.Login","parameters":{"platform":"Linux","guestStatus":"isGuest","currentLevel":1})"));
+    EXPECT_THAT(
+        Analytics(),
+        HasSubstr(R"("player.Login","parameters":{"platform":"Linux","guestStatus":"isGuest","currentLevel":1})"));
 
     calls.clear();
     Restart();
     EXPECT_EQ(Gateway().Profile.DisplayName(), name);
-    EXPECT_THAT(calls, Not(Contains("ReevaluatePlayerProgress")));
+    EXPECT_THAT(calls, Not(testing::Contains("ReevaluatePlayerProgress")));
     EXPECT_THAT(Analytics(), HasSubstr(R"("event":"application.Quit"})"));
 }
 
@@ -39,7 +43,7 @@ TEST_F(StartUp, AFailedEvaluationIsTriedAgainAtTheNextStart) {
     replies.clear();
     calls.clear();
     Restart();
-    EXPECT_THAT(calls, Contains("ReevaluatePlayerProgress"));
+    EXPECT_THAT(calls, testing::Contains("ReevaluatePlayerProgress"));
 }
 
 TEST_F(StartUp, ALoginThatCannotGetThroughKeepsTheConsentAndLeadsToTheStartScreen) {
@@ -58,8 +62,9 @@ TEST_F(StartUp, ALoginThatCannotGetThroughKeepsTheConsentAndLeadsToTheStartScree
 TEST_F(StartUp, ReachesTheMenuWhenEveryReadFailsOrIsGibberish) {
     game.SignIn();
     game.Allow("");
-    for (const services::BackendReply& reply : {services::ErrorReply(services::ErrorCode::ServerFault, "Out of order"),
-             services::BackendReply{200, R"({"FunctionResult":"[", "Data":{"abilityUpgradeData":"[", "playerProgress":"[",
+    for (const services::BackendReply& reply :
+         {services::ErrorReply(services::ErrorCode::ServerFault, "Out of order"),
+          services::BackendReply{200, R"({"FunctionResult":"[", "Data":{"abilityUpgradeData":"[", "playerProgress":"[",
                                              "PlayerCharacter":"[", "SelectedAbilites":"["}})"}}) {
         for (const std::string& call : calls) {
             if (call != "LoginWithCustomID" && call != "GetAccessToken") replies[call] = reply;
@@ -94,7 +99,8 @@ TEST_F(StartUp, TheOfflineStartHasTheServersBalanceAndEndsARequestUnderWay) {
 
     const auto balance = [] {
         std::string text = WriteJson(Config::Instance()->AbilityUpgradeData.Upgrades) +
-                           WriteJson(Gateway().Data.BattleRoyaleConfig) + WriteJson(Gateway().Data.BotPartExceptionsData);
+                           WriteJson(Gateway().Data.BattleRoyaleConfig) +
+                           WriteJson(Gateway().Data.BotPartExceptionsData);
         for (const AbilityConfig& ability : Config::Instance()->Abilities) {
             text += fmt::format("{} {}", ability.Asset->Guid, ability.Level);
         }
@@ -119,10 +125,11 @@ TEST_F(StartUp, TheWaitingOverlayShowsForSlowAnswersOnlyAndNeverSticks) {
     EXPECT_TRUE(game.IsShown("WaitingForResponse"));
     Gateway().PlayFabResponseReceived();
     game.Gone("WaitingForResponse", 0.6);
-    EXPECT_THAT(UIManager::Instance()->layerStack, Not(Contains(Layer::WaitingForResponse)));
+    EXPECT_THAT(UIManager::Instance()->layerStack, Not(testing::Contains(Layer::WaitingForResponse)));
 
     game.Allow("A faulty handler");
-    Gateway().Send(services::GetTitleNews{}, [](const auto&) { throw Error("A faulty handler"); }, {}, Counted::UntilHandled);
+    Gateway().Send(
+        services::GetTitleNews{}, [](const auto&) { throw Error("A faulty handler"); }, {}, Counted::UntilHandled);
     Settle();
 }
 
@@ -142,8 +149,12 @@ protected:
     TitleTexts texts{
         {"abilityUpgradeData", R"({"jump-ability":[{"minplayerlevel":5}], "kick-ability":[{"MinPlayerLevel":5}],
                                    "stun-ability":[{"MinPlayerLevel":2}], "unknown-ability":[{}]})"},
-        {"xpBalancing", "{}"}, {"balancingTableVersion", "7"}, {"networkProtocol", "{}"}, {"banner", "{}"},
-        {"config", R"({"MaxWaitTime":42})"}, {"priceData", "{oops"}};
+        {"xpBalancing", "{}"},
+        {"balancingTableVersion", "7"},
+        {"networkProtocol", "{}"},
+        {"banner", "{}"},
+        {"config", R"({"MaxWaitTime":42})"},
+        {"priceData", "{oops"}};
 };
 
 TEST_F(TitleDataRead, DecidesTheAbilitiesAndGoesOnWithoutOptionalKeys) {
@@ -184,7 +195,8 @@ TEST_F(StartUp, TheVersionCheckWarnsOnlyAnOutdatedBuild) {
     };
     EXPECT_EQ(check(fmt::format(R"({{"Linux":"{}"}})", Version())), true);
     game.Allow("[P");
-    for (const char* unusable : {R"({"Android":"0.0.1"})", R"({"Linux":"1.2"})", "["}) EXPECT_EQ(check(unusable), false);
+    for (const char* unusable : {R"({"Android":"0.0.1"})", R"({"Linux":"1.2"})", "["})
+        EXPECT_EQ(check(unusable), false);
     EXPECT_FALSE(game.IsShown("InfoBox"));
     EXPECT_EQ(check(R"({"Linux":"99.0.0"})"), false);
     game.Expect(Translate("InfoBox/VersionNotMatching"));

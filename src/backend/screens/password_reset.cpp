@@ -19,7 +19,8 @@ void PasswordResetForm::Submit() {
 
 void PasswordResetForm::HandleSubmitResponse(const PlayFabManager::RecoveryResponse& response) {
     const bool failed = std::holds_alternative<services::BackendError>(response);
-    if (const Ref<Node> feedback = failed ? responseFailureFeedback_ : responseSuccessFeedback_) feedback->SetActive(true);
+    if (const Ref<Node> feedback = failed ? responseFailureFeedback_ : responseSuccessFeedback_)
+        feedback->SetActive(true);
     LogInfo("password reset response");
     submitButton->SetActive(false);
 }

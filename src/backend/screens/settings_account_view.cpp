@@ -82,7 +82,8 @@ void SettingsAccountView::UnregisterFromPushNotifications() {
 
 void SettingsAccountView::ShowPushState(bool on) {
     namespace Terms = ScriptLocalization::Menu_SettingsAccount;
-    pushNotificationText_->SetText(on ? Terms::RegisteredForPushNotifications() : Terms::NotRegisteredForPushNotifications());
+    pushNotificationText_->SetText(on ? Terms::RegisteredForPushNotifications()
+                                      : Terms::NotRegisteredForPushNotifications());
 }
 
 void SettingsAccountView::Logout() {

@@ -44,7 +44,8 @@ std::optional<MatchEndData> AnalyticsHelper::GetMachEndData() {
 
 void AnalyticsHelper::EarlyLeave() {
     const MatchGame* game = PlayedGame();
-    const Simulation::RuntimePlayer* record = game ? game->Current().GetPlayerData(game->LocalPlayers().front()) : nullptr;
+    const Simulation::RuntimePlayer* record =
+        game ? game->Current().GetPlayerData(game->LocalPlayers().front()) : nullptr;
     if (!record || record->Spectator) return;
     if (const auto data = GetMachEndData()) AnalyticsEventManager::Instance()->SendEvent(MatchQuitEvent(*data));
 }

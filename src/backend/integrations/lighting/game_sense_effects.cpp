@@ -15,18 +15,31 @@ constexpr const char* kKeyboard = "rgb-per-key-zones";
 constexpr FlashRate kOnce{1, 1};
 
 constexpr Key kKeysUnderTheirOwnName[] = {
-    Key::Return, Key::Escape, Key::Backspace, Key::Tab, Key::Backslash, Key::Semicolon, Key::Quote, Key::Backquote,
-    Key::Comma, Key::Period, Key::Slash, Key::Insert, Key::Home, Key::PageDown, Key::PageUp, Key::RightArrow,
-    Key::LeftArrow, Key::DownArrow, Key::UpArrow,
+    Key::Return,    Key::Escape,     Key::Backspace, Key::Tab,       Key::Backslash, Key::Semicolon, Key::Quote,
+    Key::Backquote, Key::Comma,      Key::Period,    Key::Slash,     Key::Insert,    Key::Home,      Key::PageDown,
+    Key::PageUp,    Key::RightArrow, Key::LeftArrow, Key::DownArrow, Key::UpArrow,
 };
 
 constexpr std::pair<Key, std::string_view> kZonesOfKeys[] = {
-    {Key::Space, "spacebar"}, {Key::CapsLock, "caps"}, {Key::Minus, "dash"}, {Key::Equals, "equal"},
-    {Key::LeftBracket, "l-bracket"}, {Key::RightBracket, "r-bracket"}, {Key::Numlock, "keypad-num-lock"},
-    {Key::PadDivide, "keypad-divide"}, {Key::PadMultiply, "keypad-times"}, {Key::PadMinus, "keypad-minus"},
-    {Key::PadPlus, "keypad-plus"}, {Key::PadEnter, "keypad-enter"}, {Key::PadPeriod, "keypad-period"},
-    {Key::LeftControl, "l-control"}, {Key::LeftAlt, "l-alt"}, {Key::LeftShift, "l-shift"},
-    {Key::RightControl, "r-control"}, {Key::RightAlt, "r-alt"}, {Key::RightShift, "r-shift"},
+    {Key::Space, "spacebar"},
+    {Key::CapsLock, "caps"},
+    {Key::Minus, "dash"},
+    {Key::Equals, "equal"},
+    {Key::LeftBracket, "l-bracket"},
+    {Key::RightBracket, "r-bracket"},
+    {Key::Numlock, "keypad-num-lock"},
+    {Key::PadDivide, "keypad-divide"},
+    {Key::PadMultiply, "keypad-times"},
+    {Key::PadMinus, "keypad-minus"},
+    {Key::PadPlus, "keypad-plus"},
+    {Key::PadEnter, "keypad-enter"},
+    {Key::PadPeriod, "keypad-period"},
+    {Key::LeftControl, "l-control"},
+    {Key::LeftAlt, "l-alt"},
+    {Key::LeftShift, "l-shift"},
+    {Key::RightControl, "r-control"},
+    {Key::RightAlt, "r-alt"},
+    {Key::RightShift, "r-shift"},
 };
 
 /// None unless the action's first binding is a key.
@@ -70,8 +83,9 @@ HighlightHotkeysEffect::HighlightHotkeysEffect(std::string name, LightColor colo
     }
 
     IlluminationMode = IlluminationMode::Percent;
-    for (const PlayerAction* action : {&set->Up, &set->Left, &set->Down, &set->Right, &set->PlaceBomb, &set->LeftAbility,
-                                       &set->RightAbility, &set->LeftAbilitySwitch, &set->RightAbilitySwitch}) {
+    for (const PlayerAction* action :
+         {&set->Up, &set->Left, &set->Down, &set->Right, &set->PlaceBomb, &set->LeftAbility, &set->RightAbility,
+          &set->LeftAbilitySwitch, &set->RightAbilitySwitch}) {
         const Key key = FirstKey(*action);
         if (key != Key::None) Handlers.push_back({{kKeyboard, ConvertKey(key)}, IlluminationMode, color});
     }

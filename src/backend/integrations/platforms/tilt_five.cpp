@@ -97,7 +97,8 @@ void TiltFive_SetCanvasTransformOnEnable::Describe(Fields& fields) {
 
 void TiltFive_SetCanvasTransformOnEnable::OnEnable() {
     const Events& events = *Events::Instance();
-    setToDefault_ ? events.FireOnTiltFive_ResetCanvasTransform() : events.FireOnTiltFive_SetCanvasTransform(transformData_);
+    setToDefault_ ? events.FireOnTiltFive_ResetCanvasTransform()
+                  : events.FireOnTiltFive_SetCanvasTransform(transformData_);
 }
 
 }  // namespace fizzwick
