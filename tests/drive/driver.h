@@ -118,6 +118,8 @@ public:
                     const std::function<void(Simulation::RuntimeConfig&)>& adjust = {});
     /// Runs until the robots may move in the next round.
     void AwaitRound();
+    /// As the lobby does before a match, for a test that starts its own session.
+    void CloseMenus();
     // Past the start screen.
 
     /// Accepts the terms, if it asks for that.

@@ -2,6 +2,7 @@
 #include "drive/driver.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "match/session/local_runtime_player_manager.h"
 #include "match/session/session_runner.h"
 
 namespace fizzwick {
@@ -17,7 +18,9 @@ bool Await(Driver& driver, Signal<Args...>& signal, double seconds) {
     return driver.RunUntil([&] { return raised; }, seconds);
 }
 
-void CloseMenus() {
+}  // namespace
+
+void Driver::CloseMenus() {
     UIManager& ui = *UIManager::Instance();
     for (const Layer layer : std::vector(ui.layerStack)) {
         if (layer == Layer::ToastNotifications) continue;
@@ -26,8 +29,6 @@ void CloseMenus() {
     }
     if (ui.ActiveEnvironment != GameEnvironment::Default) ui.Switch(GameEnvironment::Default, 0);
 }
-
-}  // namespace
 
 void Driver::StartMatch(std::string_view arena, GameMode mode, const std::function<void(RuntimeConfig&)>& adjust) {
     AwaitOpening();
@@ -43,7 +44,10 @@ void Driver::StartMatch(std::string_view arena, GameMode mode, const std::functi
     config.SetRuntimeConfig(mode, *ParseField<const MapPreset*>(arena), true);
     if (adjust) adjust(config.CurrentRuntimeConfig.value());
 
-    SessionRunner::StartGame("driver", config.CurrentPlayerCount, {config.CurrentRuntimeConfig.value()});
+    const int localPlayers = static_cast<int>(LocalRuntimePlayerManager::Instance()->Players.size());
+    SessionRunner::StartGame("driver",
+                             config.CurrentRuntimeConfig->EnableBots ? config.CurrentPlayerCount : localPlayers,
+                             {config.CurrentRuntimeConfig.value()});
     if (!Await(*this, Events::Instance()->OnMatchSceneLoadDone, kPatience)) throw Error("the match has not started");
 }
 

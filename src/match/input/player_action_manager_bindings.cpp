@@ -86,7 +86,8 @@ PlayerAction* PlayerActionManager::Find(InputActions& set, Actions action) {
 
 bool PlayerActionManager::HasCustomBindings(bool forKeyboard) {
     const Preferences& preferences = Preferences::Current();
-    return preferences.GetText(CurrentKey(forKeyboard)) != preferences.GetText(DefaultKey(forKeyboard));
+    const std::string defaults = preferences.GetText(DefaultKey(forKeyboard));
+    return preferences.GetText(CurrentKey(forKeyboard), defaults) != defaults;
 }
 
 void PlayerActionManager::RestoreDefaults(bool forKeyboard) {

@@ -27,6 +27,7 @@ void TutorialEffectController::Describe(Fields& fields) {
     fields.Optional("isExplosion", isExplosion_);
     fields.Optional("time", time_);
     fields.Optional("particles", particles_);
+    fields.Action("Trigger", [this] { SetActive(true); });
 }
 
 void TutorialEffectController::OnEnable() {

@@ -26,7 +26,7 @@ private:
     Ref<Node> marker_;
 };
 
-/// An effect that a clip switches on. It switches itself off again.
+/// An effect that a clip sets off with the action Trigger. It switches itself off again.
 class TutorialEffectController : public Component {
 public:
     void Describe(Fields& fields) override;

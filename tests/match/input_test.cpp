@@ -1,0 +1,128 @@
+#include "engine/host/preferences.h"
+#include "engine/scene/loader.h"
+#include "match/input/player_action_manager.h"
+#include "match/input/touch_controls.h"
+#include "match/match_fixture.h"
+
+namespace fizzwick {
+namespace {
+
+using Simulation::Direction;
+using Actions = PlayerActionManager::Actions;
+using MatchInput = MatchFixture;
+
+struct Bindings : MatchFixture {
+    Bindings() { game.StartOffline(); }
+
+    static std::vector<InputBinding> Of(Actions action, bool forKeyboard) {
+        return PlayerActionManager::Find(*PlayerActionManager::LoadBindings(forKeyboard), action)->Bindings();
+    }
+
+    static const InputActions& Live() { return *PlayerActionManager::Instance()->ActionsOf(0); }
+};
+
+TEST(TouchStick, ItGivesOneDirectionBeyondItsThreshold) {
+    const std::pair<Vec2, Direction> cases[] = {{{0.3f, 0.3f}, Direction::None},  {{0.5f, 0.6f}, Direction::Up},
+                                                {{-0.6f, 0.1f}, Direction::Left}, {{0.1f, -1}, Direction::Down},
+                                                {{0.46f, 0}, Direction::Right},   {{0.6f, 0.6f}, Direction::None}};
+    for (const auto& [stick, direction] : cases) EXPECT_EQ(TouchControls::DirectionOf(stick), direction);
+}
+
+TEST_F(MatchInput, ATapBetweenTwoTicksIsNotLost) {
+    StartQuietMatch();
+    game.AwaitRound();
+    game.GetHost().SetTargetFrameRate(1000);
+    game.PressKey(Key::F);
+    const int tick = CurrentFrame().Number();
+    game.RunUntil([&] { return CurrentFrame().Number() > tick; });
+    game.PressKey(Key::Space);
+    game.Run(0.1);
+    EXPECT_EQ(Robot().Fields.BombsActive, 1);
+}
+
+TEST_F(MatchInput, AnotherPadTakesOverFromOneThatIsPulledOut) {
+    StartQuietMatch();
+    game.AwaitRound();
+    const PadControl inwards = StartsOnTheLeft() ? PadControl::DPadRight : PadControl::DPadLeft;
+    game.PressPad(1, inwards, 0.3);
+    game.Plug(2);
+    game.Unplug(1);
+    const Vec3 before = ShownPosition();
+    game.PressPad(2, inwards, 0.5);
+    EXPECT_GT(glm::distance(before, ShownPosition()), 1);
+}
+
+TEST_F(Bindings, ANewKeyOutlastsARestartAndLeavesTheMenusTheirs) {
+    const int& changes = Count(PlayerActionManager::Instance()->BindingsChangedEvent);
+    PlayerActionManager::Instance()->ListenForBinding(Actions::LeftAbility, true);
+    game.PressKey(Key::Space);
+    game.Run(0.1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(Live().LeftAbility.HasBinding(Key::Space));
+    EXPECT_TRUE(Live().Submit.HasBinding(Key::Space));
+    EXPECT_FALSE(Live().PlaceBomb.HasBinding(Key::Space));
+
+    game.Stop();
+    game.Run(0.5);
+    EXPECT_TRUE(Live().LeftAbility.HasBinding(Key::Space));
+    EXPECT_TRUE(PlayerActionManager::HasCustomBindings(true));
+    EXPECT_FALSE(PlayerActionManager::HasCustomBindings(false));
+
+    // With a pad in hand there is no live keyboard set.
+    game.PressPad(1, PadControl::RightStickButton);
+    PlayerActionManager::Instance()->RestoreDefaults(true);
+    EXPECT_FALSE(PlayerActionManager::HasCustomBindings(true));
+    game.PressKey(Key::F);
+    EXPECT_TRUE(Live().PlaceBomb.HasBinding(Key::Space));
+}
+
+TEST_F(Bindings, APadIsReboundOnlyToItsButtons) {
+    PlayerActionManager& manager = *PlayerActionManager::Instance();
+    const int& ended = Count(manager.BindingEndedEvent);
+    for (const PadControl control : {PadControl::DPadUp, PadControl::Action3}) {
+        EXPECT_FALSE(PlayerActionManager::HasCustomBindings(false));
+        manager.ListenForBinding(Actions::PlaceBomb, false);
+        game.PressPad(1, control);
+        game.Run(0.1);
+    }
+    EXPECT_EQ(ended, 2);
+    EXPECT_THAT(Of(Actions::PlaceBomb, false), testing::ElementsAre(PadControl::Action3));
+    EXPECT_FALSE(PlayerActionManager::HasCustomBindings(true));
+    EXPECT_TRUE(Live().PlaceBomb.HasBinding(PadControl::Action3));
+}
+
+TEST_F(Bindings, DamagedOrOutdatedOnesGiveWayToTheDefaults) {
+    Preferences::Current().SetText("KeyboardBindings", "{nonsense");
+    EXPECT_THAT(Of(Actions::Up, true), testing::ElementsAre(Key::W));
+
+    Preferences::Current().SetInt("BindingVersion", 1);
+    game.Stop();
+    game.Frame();
+    EXPECT_FALSE(PlayerActionManager::HasCustomBindings(true));
+}
+
+TEST_F(MatchInput, AHotKeyFiresOncePerPressAndOnlyOnTheTopScreen) {
+    game.StartOffline();
+    Node& node = LoadNode(
+        R"(<Button name="Probe" anchor="center"><Use template="templates/input/hot_key" action="LeftStickButton"/></Button>)");
+    node.SetParent(*FindNode("UI/Main/Container"));
+    const int& clicks = Count(node.Get<Button>()->onClick);
+    game.Run(0.1);
+    game.PressPad(1, PadControl::LeftStickButton, 0.5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(node.FindBelow("Glyph")->ActiveSelf());
+
+    // Held while the screen above closes.
+    ShowLayer(Layer::ExitLayer, 0);
+    game.GetHost().Post(PadChanged{1, PadControl::LeftStickButton, 1});
+    game.Run(0.2);
+    HideLayer(Layer::ExitLayer, 0);
+    game.Run(0.2);
+    EXPECT_EQ(clicks, 1);
+
+    game.PressKey(Key::F);
+    EXPECT_FALSE(node.FindBelow("Glyph")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace fizzwick
