@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "backend/play_fab_manager.h"
+#include "drive/driver.h"
+#include "engine/render/quality.h"
+#include "framework/config/config.h"
+#include "framework/framework.h"
+#include "framework/sound/sound_manager.h"
+#include "frontend/script_localization.h"
+#include "match/session/local_runtime_player_manager.h"
+
+namespace fizzwick {
+namespace {
+
+class MainMenu : public testing::Test {
+protected:
+    MainMenu() {
+        game.SignIn();
+        game.Click("Apply");
+        game.Wait("Main");
+    }
+
+    void Revisit() {
+        HideLayer(Layer::Main, 0);
+        ShowLayer(Layer::Main, 0);
+        game.Run(1.5);
+    }
+
+    Driver game;
+};
+
+TEST_F(MainMenu, TwoLocalPlayersGetNeitherRoyaleNorRanked) {
+    game.Click("ModeButton");
+    LocalRuntimePlayerManager::Instance()->AddPlayer(1);
+    game.Click("BattleRoyale");
+    game.Expect(ScriptLocalization::ToastNotifications::NotAvailableInLocalMultiplayer());
+    game.Click("Ranked");
+    game.Expect(ScriptLocalization::ToastNotifications::ModeOnlySolo());
+    game.Wait("Main");
+    EXPECT_EQ(Config::Instance()->CurrentGameMode(), GameMode::Brawl);
+    EXPECT_EQ(Events::Instance()->GetGameplayStatus(), GameplayStatus::OnlineFour);
+}
+
+TEST_F(MainMenu, AfterAMatchComeTheJingleTheLoopAndOneBoxForAllUnlocks) {
+    const std::vector<AbilityConfig>& abilities = Config::Instance()->Abilities;
+    const AbilityConfig next = *std::ranges::find_if(abilities, [](const AbilityConfig& one) { return one.Level > 1; });
+    for (int& level = PlayFabManager::Instance()->Progress.CurrentLevel; level < abilities.back().Level; ++level) {
+        Events::Instance()->FireOnHadLevelUp();
+    }
+    Events::Instance()->FireOnMatchGameDestroyed();
+    EXPECT_EQ(SoundManager::Instance()->currentlyPlayingMusic, "Loadout_Groove_WinscreenJingle_NX02");
+    Revisit();
+    game.Expect(next.Asset->Name.Text());
+    game.PressKey(Key::Escape);
+    game.Gone("InfoBox");
+    Revisit();
+    for (const char* cover : {"InfoBox", "Loading", "WaitingForResponse"}) EXPECT_FALSE(game.IsShown(cover)) << cover;
+    EXPECT_TRUE(game.RunUntil([] { return SoundManager::Instance()->currentlyPlayingMusic == "Loadout_Groove_02_NX07"; }, 20));
+}
+
+TEST_F(MainMenu, TheMusicStaysOffAfterARestart) {
+    game.Click("Corner/Settings");
+    game.Click("Entries/Sound");
+    game.Drag("Music/Slider", {-400, 0});
+    game.Stop();
+    game.Run(1);
+    EXPECT_NEAR(AppState<Mixer>().Level(MixerGroup::Music), -80, 0.01);
+}
+
+TEST(Settings, StoredChoicesOutsideTheListsCountAsAbsent) {
+    Driver game({.prepareHost = [](HeadlessHost& host) {
+        host.GetPreferences().SetInt("GraphicsSettingsVersion", 2);
+        host.GetPreferences().SetInt("QUALITY", 9);
+        host.GetPreferences().SetInt("LIMITFPS", 2);
+    }});
+    game.StartOffline();
+    EXPECT_EQ(AppState<RenderQuality>().Level(), RenderQuality().Level());
+    EXPECT_EQ(game.GetHost().TargetFrameRate(), 30);
+    UIManager::Instance()->Switch(GameEnvironment::Default, 0);
+    EXPECT_EQ(game.GetHost().TargetFrameRate(), 60);
+}
+
+TEST(Settings, APhoneOffersTouchControlsAndOfflineNoPageOpens) {
+    Driver game({.host = {.platform = Platform::Android}});
+    game.StartOffline();
+    for (const char* online : {"Shop", "Friends", "Tournaments"}) EXPECT_FALSE(game.Shows(online)) << online;
+    game.Click("Corner/Settings");
+    game.Click("Documents/TermsOfUse");
+    EXPECT_THAT(game.GetHost().openedUrls, testing::IsEmpty());
+    EXPECT_FALSE(game.Shows("Leave the game"));
+    game.Click("Entries/MobileControls");
+    game.Click("Floating");
+    EXPECT_EQ(Preferences::Current().GetInt("TouchJoystickType"), 1);
+}
+
+}  // namespace
+
+}  // namespace fizzwick
