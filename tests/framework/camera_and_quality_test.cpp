@@ -13,8 +13,8 @@ protected:
     PanningCamera() { Step(2); }
 
     void DragFrom(Vec2 start, Vec2 way) {
-        const InputEvent events[] = {MouseMoved{start}, MouseButtonChanged{MouseButton::Left, true}, MouseMoved{start + way},
-                                     MouseButtonChanged{MouseButton::Left, false}};
+        const InputEvent events[] = {MouseMoved{start}, MouseButtonChanged{MouseButton::Left, true},
+                                     MouseMoved{start + way}, MouseButtonChanged{MouseButton::Left, false}};
         for (const InputEvent& event : events) {
             host.Post(event);
             Step();
@@ -50,7 +50,8 @@ TEST_F(PanningCamera, ZoomsByTheWheelUntilItIsSwitchedOff) {
 using Quality = BareFramework;
 
 TEST_F(Quality, APresetActsAtItsOwnLevelsAlsoWhenItComesLater) {
-    constexpr const char* kDecoration = R"(<SceneObjectQualityPreset name="Extra" quality="Low Medium" destroy="true"/>)";
+    constexpr const char* kDecoration =
+        R"(<SceneObjectQualityPreset name="Extra" quality="Low Medium" destroy="true"/>)";
     const Ref<Node> early = &LoadNode(kDecoration);
     GraphicsQualityPreset::SetQuality(2);
     Step();
@@ -67,7 +68,8 @@ TEST_F(Quality, LoadedMaterialsKeepTheOrderOfTheirReferences) {
           <RendererQualityPresetAsAddressable quality="Ultra" materials="wood, gold"/>
         </MeshRenderer>)");
     Step(3);
-    EXPECT_THAT(ball.Get<MeshRenderer>()->materials, testing::ElementsAre(Material::Parse("wood"), Material::Parse("gold")));
+    EXPECT_THAT(ball.Get<MeshRenderer>()->materials,
+                testing::ElementsAre(Material::Parse("wood"), Material::Parse("gold")));
 }
 
 TEST_F(Quality, TheRenderScaleSettlesAtTheShareOfTheTargetRate) {

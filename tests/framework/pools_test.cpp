@@ -48,7 +48,8 @@ TEST_F(Pools, TheSimplePoolReusesItsOwnAndDestroysStrangers) {
 
 TEST_F(Pools, AMatchSoundFitsTheBombAndItsSourceComesBack) {
     LoadNode(R"(<Node name="Sounds"><Use template="managers/sfx"/></Node>)");
-    for (const auto& [power, clip] : {std::pair(2, "bomb_tiny"), {3, "bomb_average"}, {5, "bomb_average"}, {6, "bomb_huge"}}) {
+    for (const auto& [power, clip] :
+         {std::pair(2, "bomb_tiny"), {3, "bomb_average"}, {5, "bomb_average"}, {6, "bomb_huge"}}) {
         SFXManager::Instance()->PlayBombSound(power, {4, 0, 2});
         const Ref<AudioSource> source = holder.FindInChildren<AudioSource>();
         EXPECT_EQ(source->clip, Sound::Find(clip));

@@ -28,7 +28,8 @@ protected:
 TEST(SaveCipher, AgreesWithTheOpensslCommandAndFallsBackForUnfitIds) {
     constexpr std::string_view kExpected = "e207887fdf628ab86333dd0c326252b2dce170c5ae20b69eb4bfb63a40308ae5";
     const std::string notAscii = "ä" + std::string(40, 'x');
-    for (const Encrypt& cipher : {Encrypt(kKeyText, ""), Encrypt(kKeyText.substr(1, 31), kKeyText), Encrypt(notAscii, kKeyText)}) {
+    for (const Encrypt& cipher :
+         {Encrypt(kKeyText, ""), Encrypt(kKeyText.substr(1, 31), kKeyText), Encrypt(notAscii, kKeyText)}) {
         EXPECT_EQ(ToHex(cipher.EncryptStringToBytes("Bombs away, sixteen and more")), kExpected);
         EXPECT_EQ(cipher.DecryptStringFromBytes(FromHex(kExpected)), "Bombs away, sixteen and more");
     }
@@ -38,7 +39,8 @@ TEST(SaveCipher, AgreesWithTheOpensslCommandAndFallsBackForUnfitIds) {
 TEST(SaveFormats, TheBinaryReaderAcceptsNothingButPairs) {
     const Bytes good = PairsToBinary({Pair("a", 1), Pair("b", "two")});
     EXPECT_THAT(PairsFromBinary(good), ElementsAre(Pair("a", 1), Pair("b", "two")));
-    for (size_t size = 0; size < good.size(); ++size) EXPECT_THROW(PairsFromBinary(ByteView(good).first(size)), FormatError);
+    for (size_t size = 0; size < good.size(); ++size)
+        EXPECT_THROW(PairsFromBinary(ByteView(good).first(size)), FormatError);
     EXPECT_THROW(PairsFromBinary(AsBytes(ReplaceAll(AsText(good), ".Pair", ".Evil"))), FormatError);
     for (size_t i = 0; i < good.size(); ++i) {
         Bytes damaged = good;
@@ -62,7 +64,8 @@ TEST_F(SaveStore, PairsComeBackInTheOrderInWhichTheyWereLastSet) {
         EXPECT_EQ(store.Increase("new"), 1);
         EXPECT_EQ(store.Get("missing", 7).Int(), 7);
         store.ForceSaving();
-        EXPECT_THAT(Open(method).Items(), ElementsAre(Pair("name", " <Zoë> & co "), Pair("most", "2147483647"), Pair("new", 1)));
+        EXPECT_THAT(Open(method).Items(),
+                    ElementsAre(Pair("name", " <Zoë> & co "), Pair("most", "2147483647"), Pair("new", 1)));
     }
     EXPECT_FALSE(exists(File("gamedata.bin")));
     EXPECT_FALSE(Contains(ReadTextFile(File("gamedata.dec")), "most"));
@@ -88,7 +91,8 @@ TEST_F(SaveStore, ItWritesTwoSecondsAfterTheFirstChangeOrInASlowFrameAfterOne) {
 
 TEST_F(SaveStore, ADamagedOrForeignFileIsReportedAndLeftAsItIs) {
     const std::string foreign(AsText(Encrypt(kKeyText, "").EncryptStringToBytes("from another device")));
-    for (const auto& [method, name] : {std::pair(SaveMethod::BinaryCrypt, "gamedata.dec"), {SaveMethod::Xml, "gamedata.xml"}}) {
+    for (const auto& [method, name] :
+         {std::pair(SaveMethod::BinaryCrypt, "gamedata.dec"), {SaveMethod::Xml, "gamedata.xml"}}) {
         ReplaceFile(File(name), foreign);
         DataManagement& store = Open(method);
         store.ForceSaving();

@@ -35,16 +35,6 @@ TEST_F(Utilities, QuestsAreRenewedAtNineUtc) {
     }
 }
 
-TEST_F(Utilities, TheShopRotatesOnMondaysAtNineLocalTime) {
-    host.utcOffset = [](UtcTime) { return 2h; };
-    const LocalTime monday = std::chrono::local_days(2027y / 1 / 4) + 9h;
-    for (const auto& [now, next] : {std::pair(-10h, 0h), {-1h, 0h}, {0h, 168h}, {50h, 168h}}) {
-        host.clock.SetNow(host.ToUtc(monday + now));
-        EXPECT_EQ(Epoch::DateTimeOfNextShopRotation(), monday + next);
-    }
-    EXPECT_EQ(Epoch::LocalTimeSpanToUTC(1h), 23h);
-}
-
 TEST(Epoch, WritesCountdownsAndMeasuresAcrossTheWholeRange) {
     EXPECT_EQ(Epoch::SecondsToDayHourMinute(90061), "01d 01h 01m");
     EXPECT_EQ(Epoch::SecondsToMinuteSecond(3725), "02:05");

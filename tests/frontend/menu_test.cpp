@@ -51,11 +51,12 @@ TEST_F(MainMenu, AfterAMatchComeTheJingleTheLoopAndOneBoxForAllUnlocks) {
     EXPECT_EQ(SoundManager::Instance()->currentlyPlayingMusic, "Loadout_Groove_WinscreenJingle_NX02");
     Revisit();
     game.Expect(next.Asset->Name.Text());
-    game.PressKey(Key::Escape);
+    game.Click("PositiveButton");
     game.Gone("InfoBox");
     Revisit();
     for (const char* cover : {"InfoBox", "Loading", "WaitingForResponse"}) EXPECT_FALSE(game.IsShown(cover)) << cover;
-    EXPECT_TRUE(game.RunUntil([] { return SoundManager::Instance()->currentlyPlayingMusic == "Loadout_Groove_02_NX07"; }, 20));
+    EXPECT_TRUE(
+        game.RunUntil([] { return SoundManager::Instance()->currentlyPlayingMusic == "Loadout_Groove_02_NX07"; }, 20));
 }
 
 TEST_F(MainMenu, TheMusicStaysOffAfterARestart) {

@@ -13,7 +13,8 @@ namespace {
 using MenuWidgets = BareFramework;
 
 TEST_F(MenuWidgets, ASelectorStopsAtItsEndsAndStaysWithinAShorterList) {
-    Node& screen = LoadNode(R"(<Canvas name="UI"><Use template="templates/ui/option_selector" term="Shared/OnText"/></Canvas>)");
+    Node& screen =
+        LoadNode(R"(<Canvas name="UI"><Use template="templates/ui/option_selector" term="Shared/OnText"/></Canvas>)");
     OptionSelector& selector = *screen.FindInChildren<OptionSelector>();
     int changes = 0;
     selector.OnOptionChanged.Subscribe(&selector, [&] { ++changes; });

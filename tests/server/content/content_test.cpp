@@ -37,7 +37,7 @@ TEST(Content, TheTitleDataIsTextsThatTheGameCanRead) {
     const auto data = Content::Load(AssetPath()).TitleDataAt(0);
     EXPECT_TRUE(ParseNumber<int>(data.at("balancingTableVersion")));
     EXPECT_THAT(ReadJson<AbilityUpgrades>(data.at("abilityUpgradeData")), SizeIs(8));
-    EXPECT_THAT(ReadJson<BattleRoyaleConfig>(data.at("battleRoyaleConfig")).ZoneRadius, Not(IsEmpty()));
+    EXPECT_THAT(Json::Parse(data.at("battleRoyaleConfig")).At("ZoneRadius").Items(), Not(IsEmpty()));
     EXPECT_GT(ReadJson<ExternalConfig>(data.at("config")).RoyaleLobbyTime, 0);
     EXPECT_TRUE(Json::Parse(data.at("versionLive")).Find("Linux"));
     EXPECT_THAT(data, IsSupersetOf({Key("xpBalancing"), Key("networkProtocol"), Key("banner")}));

@@ -6,30 +6,17 @@
 
 namespace fizzwick::services {
 
-/// One level of one ability.
+/// What one level of one ability takes. What it does in a match is read by the simulation, as are the other keys of
+/// assets/balance/.
 struct UpgradeData {
     int Level = 0;
-    float Cooldown = 0;
-    float Duration = 0;
-    float Anticipation = 0;
-    float DashSpeed = 0;
     int MinPlayerLevel = 0;
     int Cost = 0;
-    float BombSpeed = 0;
-    float StunDuration = 0;
-    float Delay = 0;
 
     void Members(JsonMembers& member) {
         member("Level", Level);
-        member("Cooldown", Cooldown);
-        member("Duration", Duration);
-        member("Anticipation", Anticipation);
-        member("DashSpeed", DashSpeed);
         member("MinPlayerLevel", MinPlayerLevel);
         member("Cost", Cost);
-        member("BombSpeed", BombSpeed);
-        member("StunDuration", StunDuration);
-        member("Delay", Delay);
     }
 };
 
@@ -159,25 +146,6 @@ struct RankedSeasonConfig {
     void Members(JsonMembers& member) { member("rankedEndingTimestamp", rankedEndingTimestamp); }
 };
 
-/// "battleRoyaleConfig"
-struct BattleRoyaleConfig {
-    std::vector<int> ZoneRadius;
-    std::vector<float> ZoneSpeed;
-    int ZoneEndRadius = 0;
-    float AbilityEquipTime = 0;
-    float AbilityUseThreshold = 0;
-    int PauseDuration = 0;
-
-    void Members(JsonMembers& member) {
-        member("ZoneRadius", ZoneRadius);
-        member("ZoneSpeed", ZoneSpeed);
-        member("ZoneEndRadius", ZoneEndRadius);
-        member("AbilityEquipTime", AbilityEquipTime);
-        member("AbilityUseThreshold", AbilityUseThreshold);
-        member("PauseDuration", PauseDuration);
-    }
-};
-
 struct ShopRotation {
     int Id = 0;
     std::vector<std::string> Items;
@@ -258,30 +226,6 @@ struct ModuleActiveStateData {
         member("RankedModeActive", RankedModeActive);
         member("BattleRoyalModeActive", BattleRoyalModeActive);
         member("TestTimerFix", TestTimerFix);
-    }
-};
-
-/// "powerUpConfig"
-struct PowerUpConfig {
-    int BombCapacityCap = 0;
-    int BombRangeCap = 0;
-    int SpeedCap = 0;
-
-    void Members(JsonMembers& member) {
-        member("BombCapacityCap", BombCapacityCap);
-        member("BombRangeCap", BombRangeCap);
-        member("SpeedCap", SpeedCap);
-    }
-};
-
-/// "suddenDeathConfig" has one for each name of a game mode.
-struct SuddenDeathConfig {
-    int SuddenDeathPauseRadius = 0;
-    int SuddenDeathPauseDuration = 0;
-
-    void Members(JsonMembers& member) {
-        member("SuddenDeathPauseRadius", SuddenDeathPauseRadius);
-        member("SuddenDeathPauseDuration", SuddenDeathPauseDuration);
     }
 };
 
