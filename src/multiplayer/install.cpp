@@ -3,13 +3,27 @@
 #include "engine/scene/scene.h"
 #include "multiplayer/connection/network_error_manager.h"
 #include "multiplayer/connection/photon_init_manager.h"
+#include "multiplayer/custom/custom_create_view.h"
+#include "multiplayer/custom/custom_match_lobby_view.h"
+#include "multiplayer/lobby/bots_slot_manager.h"
+#include "multiplayer/lobby/lobby_view.h"
+#include "multiplayer/rooms/match_over_player_info.h"
 #include "multiplayer/rooms/next_match.h"
 #include "multiplayer/rooms/room_manager.h"
+#include "multiplayer/social/chat/photon_chat_manager.h"
+#include "multiplayer/social/party/friend_invite_handler.h"
+#include "multiplayer/social/party/friend_invite_view.h"
 
 namespace fizzwick {
 
 void InstallMultiplayer(App& app) {
-    app.Components().Add<RoomManager, GameModeManager, RematchManager, PhotonInitManager, NetworkErrorManager>();
+    ComponentRegistry& components = app.Components();
+    components.Add<RoomManager, GameModeManager, RematchManager, MatchOverPlayerInfo>();
+    components.Add<PhotonInitManager, NetworkErrorManager, PhotonChatManager>();
+    components.Add<LobbyView, BotsSlotManager, FriendInviteView, FriendInviteHandler, WorldAnchor>();
+    components.Add<CustomCreateView, OptionToggle, PowerUpSelector, AbilityButton, AcceptOnCancel,
+                   OptionSelectorNavigationRedirect, CustomArenaButton, ArenaPlan>();
+    components.Add<CustomMatchLobbyView, PlayerInRoom, MatchOption>();
 }
 
 }  // namespace fizzwick

@@ -12,6 +12,7 @@
 #include "match/session/local_runtime_player_manager.h"
 #include "multiplayer/realtime.h"
 #include "multiplayer/rooms/room_manager.h"
+#include "multiplayer/social/party/friend_invite_handler.h"
 
 namespace fizzwick {
 namespace {
@@ -20,28 +21,8 @@ namespace Toasts = ScriptLocalization::ToastNotifications;
 
 constexpr int kTutorialScene = 1;
 
-bool PlayerIsAlone() {
-    // TODO(multiplayer): FriendInviteHandler's PlayerIsAlone.
-    return true;
-}
-
-bool PlayerWillBeMasterClient() {
-    // TODO(multiplayer): FriendInviteHandler's RematchRoomName begins with the player's id, and is longer.
-    return false;
-}
-
 std::string TutorialPreference() {
     return std::string(MainView::TUTORIAL_KEY) + PlayFabManager::Instance()->Profile.PlayfabID;
-}
-
-std::vector<std::string> OtherPlayersInRoom() {
-    std::vector<std::string> userIds;
-    if (const services::Room* room = Realtime().CurrentRoom()) {
-        for (const services::RoomPlayer& player : room->players) {
-            if (player.userId != Realtime().LocalPlayer().userId) userIds.push_back(player.userId);
-        }
-    }
-    return userIds;
 }
 
 void StartTutorial() {
@@ -53,7 +34,7 @@ void StartTutorial() {
 }  // namespace
 
 void MainView::OnModeButtonClicked() {
-    if (!PlayerIsAlone() && !Realtime().IsMaster()) {
+    if (!FriendInviteHandler::PlayerIsAlone() && !Realtime().IsMaster()) {
         return ToastNotificationsManager::Instance()->ShowWarning(Toasts::NotMasterClient());
     }
     HideLayer(Layer::Main, 0);
@@ -66,7 +47,7 @@ void MainView::OnModeSelectButtonClicked() {
 
 void MainView::OnModeSelected() {
     ShowLayer(Layer::Main, 0);
-    if (PlayerIsAlone()) SetModeButtonSubline();
+    if (FriendInviteHandler::PlayerIsAlone()) SetModeButtonSubline();
 }
 
 bool MainView::HasLocalGroup() {
@@ -91,7 +72,9 @@ bool MainView::OpenCustomSetup(float delay) {
 
 void MainView::OnBattleButton(bool currentReadyStatus) {
     if (currentReadyStatus) return;
-    if (!PlayerIsAlone() && !(Realtime().IsMaster() && PlayerWillBeMasterClient())) return;
+    if (!FriendInviteHandler::PlayerIsAlone() &&
+        !(Realtime().IsMaster() && FriendInviteHandler::Instance()->PlayerWillBeMasterClient()))
+        return;
     if (!LocalPlayersAreReady()) return ToastNotificationsManager::Instance()->ShowInfo(Toasts::LocalPlayersNotReady());
     OnPlayButtonClicked();
 }
@@ -101,14 +84,14 @@ void MainView::OnPlayButtonClicked() {
         OpenCustomSetup(0);
         return;
     }
-    if (!PlayerIsAlone()) return;
+    if (!FriendInviteHandler::PlayerIsAlone()) return;
     const LocalMultiPlayerComponent& seats = GetLocalMultiPlayerComponent();
     if (seats.LocalMultiPlayerActive() && !seats.AllPlayersReady()) {
         return ToastNotificationsManager::Instance()->ShowWarning(Toasts::NotAllPlayersReady());
     }
     if (joinedSetupRoom_) {
         ShowLayer(Layer::Main, 0);
-        // TODO(multiplayer): FriendInviteHandler's LeaveRoom.
+        FriendInviteHandler::Instance()->LeaveRoom();
         leavingRoom_ = true;
     } else if (!leavingRoom_) {
         SwitchToLobby();
@@ -123,7 +106,7 @@ void MainView::OnJoinedPhotonLobby() {
 void MainView::SwitchToLobby() {
     Events& events = *Events::Instance();
     if (events.GetGameplayStatus() == GameplayStatus::None) events.SetGameplayStatus(GameplayStatus::OnlineFour);
-    if (events.GetGameplayStatus() != GameplayStatus::Custom) events.FireOnExpectedUsersSet(OtherPlayersInRoom());
+    if (events.GetGameplayStatus() != GameplayStatus::Custom) events.FireOnExpectedUsersSet(OtherUserIds());
     if (!Preferences::Current().Has(TutorialPreference())) return ShowTutorialInfoBox();
     ShowLayer(Layer::Lobby, 0);
     HideLayer(Layer::Main, 0);
@@ -151,7 +134,7 @@ bool MainView::MayPlayRanked() {
         ToastNotificationsManager::Instance()->ShowInfo(Toasts::RankedDisabled());
         return false;
     }
-    if (!PlayerIsAlone() || HasLocalGroup()) {
+    if (!FriendInviteHandler::PlayerIsAlone() || HasLocalGroup()) {
         ShowLayer(Layer::Main, 0);
         ToastNotificationsManager::Instance()->ShowWarning(Toasts::ModeOnlySolo());
         LogInfo("Rank is only playable as single player. You are not alone");
@@ -163,7 +146,7 @@ bool MainView::MayPlayRanked() {
 
 Routine MainView::EnterRanked() {
     if (joinedSetupRoom_) {
-        // TODO(multiplayer): FriendInviteHandler's LeaveRoom.
+        FriendInviteHandler::Instance()->LeaveRoom();
         co_await Until([] { return Realtime().InLobby(); });
     }
     Events::Instance()->SetGameplayStatus(GameplayStatus::Ranked);

@@ -12,6 +12,7 @@
 #include "frontend/script_localization.h"
 #include "multiplayer/rooms/next_match.h"
 #include "multiplayer/rooms/room_manager.h"
+#include "multiplayer/social/party/friend_invite_handler.h"
 
 namespace fizzwick {
 namespace {
@@ -82,7 +83,7 @@ void ModeView::ShowRank(int position, int points) {
 }
 
 void ModeView::ToggleInteractableState(const Ref<ModeButton>& button) {
-    // TODO(multiplayer): and only when the player is not alone.
+    if (FriendInviteHandler::PlayerIsAlone()) return;
     if (button && Events::Instance()->GetGameplayStatus() == GameplayStatus::Ranked) button->SetInteractable(false);
 }
 

@@ -3,9 +3,9 @@
 #include "backend/play_fab_manager.h"
 #include "engine/scene/scene.h"
 #include "framework/config/config.h"
-#include "framework/core/events.h"
 #include "multiplayer/connection/network_error_manager.h"
 #include "multiplayer/rooms/room_manager.h"
+#include "multiplayer/social/chat/photon_chat_manager.h"
 
 namespace fizzwick {
 
@@ -30,7 +30,12 @@ Routine PhotonInitManager::Reconnect() {
 }
 
 void PhotonInitManager::ConnectToPhotonServices() {
-    RoomManager::Instance()->ConnectToPhoton(PlayFabManager::Instance()->Profile.PlayfabID);
+    const PlayerProfile& profile = PlayFabManager::Instance()->Profile;
+    if (profile.PlayfabID.empty()) return;
+    RoomManager::Instance()->ConnectToPhoton(profile.PlayfabID);
+    PhotonChatManager::Instance()->ConnectToPhotonChat(
+        profile.PlayfabID,
+        {.displayName = profile.DisplayName(), .deviceUniqueIdentifier = PlayFabManager::PublicDeviceIdentifier()});
 }
 
 RoutineHandle PhotonInitManager::ChangeRegion(Region region) {
@@ -38,7 +43,7 @@ RoutineHandle PhotonInitManager::ChangeRegion(Region region) {
 }
 
 Routine PhotonInitManager::MoveTo(Region region, RoutineHandle earlierMove) {
-    Events::Instance()->FireOnRequestSent();
+    PlayFabManager::Instance()->PlayFabRequestSent();
     co_await earlierMove.Finished();
     LogInfo("try change region to {}", EnumName(region));
     co_await DisconnectQuietly();
@@ -50,7 +55,7 @@ Routine PhotonInitManager::MoveTo(Region region, RoutineHandle earlierMove) {
     co_await Until([] { return Realtime().State() != RealtimeState::Connecting; });
     if (Realtime().IsConnected()) LogInfo("connected to new region {}", EnumName(region));
     co_await NextFrame();
-    Events::Instance()->FireOnResponseReceived();
+    PlayFabManager::Instance()->PlayFabResponseReceived();
 }
 
 /// Only for this disconnect: should the connect after it fail, the player is told.

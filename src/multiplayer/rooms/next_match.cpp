@@ -15,6 +15,7 @@ void GameModeManager::OnLayerChange(Layer layer, UIAction action) {
     Events::Instance()->SetGameplayStatus(GameplayStatus::Quickplay);
     if (auto& config = Config::Instance()->CurrentRuntimeConfig) config->GameMode = GameMode::Quickplay;
     Events::Instance()->FireOnGameModeSet(GameMode::Quickplay);
+    if (RoomHas(RoomKeys::USINGFRIENDFEATURE_KEY)) RoomManager::Instance()->UpdateRuntimeConfig();
 }
 
 void RematchManager::OnEnable() {

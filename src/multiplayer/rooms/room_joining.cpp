@@ -5,8 +5,11 @@
 #include "engine/scene/scene.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
+#include "match/session/frame_setup.h"
+#include "match/session/local_runtime_player_manager.h"
 #include "multiplayer/rooms/matchmaking.h"
 #include "multiplayer/rooms/room_manager.h"
+#include "multiplayer/social/party/friend_invite_handler.h"
 
 namespace fizzwick {
 namespace {
@@ -45,8 +48,7 @@ bool HasTag(const RoomListing& room, const std::string& tag) {
 }
 
 int LocalPlayerCount() {
-    // TODO(match): the size of LocalRuntimePlayerManager's Players.
-    return 1;
+    return static_cast<int>(LocalRuntimePlayerManager::Instance()->Players.size());
 }
 
 void LogRoomList() {
@@ -68,7 +70,7 @@ void RoomManager::ConnectToOnlineMatch(const UserIds& expectedUsers) {
         .quickplay = status == GameplayStatus::Quickplay,
         .localPlayers = LocalPlayerCount(),
         .expectedUsers = static_cast<int>(expectedUsers.size()),
-        // TODO(multiplayer): .partyRoom is FriendInviteHandler's RematchRoomName.
+        .partyRoom = FriendInviteHandler::Instance()->RematchRoomName,
     };
     const auto room = FindListedRoom([&](const RoomListing& listed) { return search.Accepts(listed); });
     JoinOrCreate(room ? room->name : NewGuid(), expectedUsers);
@@ -150,9 +152,9 @@ bool RoomManager::StartRematch() {
 
 void RoomManager::ReconnectToExistingMatch() {
     if (!Realtime().InLobby()) return;
-    // TODO(match): FrameSetup's LastRoom; and its ResetLoadGameSetup before the join.
-    const std::string lastRoom;
+    const std::string lastRoom = FrameSetup::LastRoom();
     if (lastRoom.empty()) return FailRejoin("No last room found.");
+    FrameSetup::Instance()->ResetLoadGameSetup();
     // By name, since a room is hidden from the list before its match starts.
     rejoining_ = Realtime().JoinRoom(lastRoom);
 }
@@ -164,7 +166,7 @@ void RoomManager::FailRejoin(std::string_view reason) {
 }
 
 void RoomManager::ClearLastMatchData() {
-    // TODO(match): FrameSetup's ClearLastMatchKeys.
+    FrameSetup::ClearLastMatchKeys();
 }
 
 bool RoomManager::RoomExists(const std::string& roomName) const {

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
+#include "match/session/frame_setup.h"
 
 namespace fizzwick {
 namespace {
@@ -45,8 +46,8 @@ void RoomManager::OnEnable() {
 }
 
 void RoomManager::OnStart() {
-    // TODO(match): FrameSetup's LastPlayerID when one is stored.
-    playerName_ = NewGuid();
+    playerName_ = FrameSetup::LastPlayerID();
+    if (playerName_.empty()) playerName_ = NewGuid();
     visibleRoomProperties_ = {
         ROOMTAG_KEY,
         CUSTOM_KEY,

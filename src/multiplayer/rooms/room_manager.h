@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/core/singleton.h"
+#include "lockstep/snapshot.h"
 #include "match/session/player_property.h"
 #include "multiplayer/realtime.h"
 #include "multiplayer/rooms/room_keys.h"
@@ -52,6 +53,7 @@ public:
 
     /// From the lobby. It ends in OnJoinedPhotonRoom or OnReconnectToPreviousMatchFailed.
     void ReconnectToExistingMatch();
+    void FailRejoin(std::string_view reason);
     void ClearLastMatchData();
 
     // The lobby's room list, also in room_joining.cpp.
@@ -93,7 +95,7 @@ public:
     void SetStartGameProperty();
 
     /// Starts the session: afresh, or from a snapshot. False when there is no match to start.
-    bool StartMatch(int initialFrame = 0, Bytes frameData = {});
+    bool StartMatch(std::optional<lockstep::Snapshot> snapshot = {});
 
     /// Abandons the join that is under way, by leaving as soon as it succeeds.
     bool cancelJoiningRoom = false;
@@ -111,7 +113,6 @@ private:
     void OnMasterChanged(const services::RoomPlayer& master);
 
     void CreateClosedRoom(const std::string& name, services::Properties properties, const UserIds& expectedUsers);
-    void FailRejoin(std::string_view reason);
     int SessionPlayerCount() const;
 
     /// The user id of a connect that names none.

@@ -4,6 +4,8 @@
 #include "engine/scene/scene.h"
 #include "framework/config/config.h"
 #include "framework/util/json_helper.h"
+#include "match/session/local_runtime_player_manager.h"
+#include "match/session/session_runner.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "tournaments/spindrel_integration.h"
 
@@ -135,10 +137,9 @@ std::optional<PlayerProperty> RoomManager::GetPlayerProperty(const std::string& 
 }
 
 bool RoomManager::AllPlayersScenesReady() const {
-    // TODO(match): true as well while the runner plays a replay.
     const Room* room = Realtime().CurrentRoom();
     const auto ready = [](const RoomPlayer& player) { return player.properties.Contains(SCENEREADY_KEY); };
-    return !room || std::ranges::all_of(room->players, ready);
+    return IsReplayRunning() || !room || std::ranges::all_of(room->players, ready);
 }
 
 bool RoomManager::IsSpectator() const {
@@ -197,23 +198,24 @@ void RoomManager::SetStartGameProperty() {
     SpindrelIntegration::SetRoomProperty(STARTGAME_KEY, true);
 }
 
-bool RoomManager::StartMatch(int initialFrame, Bytes frameData) {
+bool RoomManager::StartMatch(std::optional<lockstep::Snapshot> snapshot) {
     const bool follows = Realtime().InRoom() && !Realtime().IsMaster();
     const std::optional<RuntimeConfig>& config = Config::Instance()->CurrentRuntimeConfig;
     if ((follows && !AdoptRoomSetup()) || !config || (!config->IsLocalGame && !Realtime().InRoom())) {
         LogWarning("[RoomManager] Can't start the match. Reason: No configuration, or no room for it.");
         return false;
     }
-    // TODO(match): start the runner with the nickname, SessionPlayerCount(), *config, initialFrame and frameData.
-    LogInfo("{} {} {}", SessionPlayerCount(), initialFrame, frameData.size());
+    const SessionMode mode = config->IsLocalGame ? SessionMode::Local : SessionMode::Multiplayer;
+    SessionRunner::StartGame(Realtime().LocalPlayer().nickname, SessionPlayerCount(),
+                             {*config, mode, std::move(snapshot)});
     return true;
 }
 
 int RoomManager::SessionPlayerCount() const {
     const Config& config = *Config::Instance();
     const bool bots = config.CurrentRuntimeConfig->EnableBots;
-    // TODO(match): the size of LocalRuntimePlayerManager's Players in place of 1.
-    if (config.CurrentRuntimeConfig->IsLocalGame) return bots ? config.CurrentPlayerCount : 1;
+    const int localPlayers = static_cast<int>(LocalRuntimePlayerManager::Instance()->Players.size());
+    if (config.CurrentRuntimeConfig->IsLocalGame) return bots ? config.CurrentPlayerCount : localPlayers;
     return (bots ? GetMaxSlots() : static_cast<int>(GetAllPlayerProperties().size())) + kSpectatorSlots;
 }
 

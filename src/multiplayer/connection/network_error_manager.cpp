@@ -1,0 +1,133 @@
+#include "multiplayer/connection/network_error_manager.h"
+
+#include "backend/play_fab_manager.h"
+#include "framework/config/config.h"
+#include "framework/framework.h"
+#include "frontend/overlays/info_box_manager.h"
+#include "frontend/overlays/loading_screen_controller.h"
+#include "frontend/script_localization.h"
+#include "match/session/frame_setup.h"
+#include "match/session/local_runtime_player_manager.h"
+#include "match/session/session_runner.h"
+#include "multiplayer/connection/photon_init_manager.h"
+#include "multiplayer/rooms/room_manager.h"
+#include "progression/robot/character.h"
+
+namespace fizzwick {
+namespace {
+
+/// A master who is still loading the match does not answer, so it is asked again. In seconds.
+constexpr float kSnapshotPatience = 4;
+constexpr int kSnapshotAttempts = 5;
+
+void SwitchEnvironmentNow(GameEnvironment environment) {
+    UIManager& ui = *UIManager::Instance();
+    if (ui.ActiveEnvironment != environment) ui.Switch(environment, 0);
+}
+
+void ReturnToMainMenu() {
+    UIManager& ui = *UIManager::Instance();
+    // Also those that are only about to be shown.
+    for (const Layer layer : std::vector(ui.layerStack)) ui.CancelQueued(layer);
+    for (const LayerEntry& entry : LayerManager::Instance()->GetAllLayersWithAction(UIAction::Show)) {
+        ui.CancelQueued(entry.Layer);
+        HideLayer(entry.Layer, 0);
+    }
+    ShowLayer(Layer::Main, 0);
+    // TODO(debug): ShowLayer(Layer::DebugStuff, 0).
+    SwitchEnvironmentNow(GameEnvironment::PlayerMenu);
+}
+
+bool HasSomebodyToAsk() {
+    return Realtime().InRoom() && !Realtime().IsMaster();
+}
+
+}  // namespace
+
+void NetworkErrorManager::OnEnable() {
+    Events& events = *Events::Instance();
+    Listen(events.OnConnectToPhotonFailed, [this] { wasEstablishedConnection_ = false; });
+    Listen(events.OnEstablishedPhotonConnectionFailed, [this] { wasEstablishedConnection_ = true; });
+    Listen(events.OnPhotonDisconnected, &NetworkErrorManager::OnDisconnected);
+    Listen(events.OnPhotonRoomListUpdated, &NetworkErrorManager::TryRejoin);
+    Listen(events.OnJoinedPhotonRoom, &NetworkErrorManager::OnJoinedRoom);
+    Listen(events.OnMatchGameStarted, &NetworkErrorManager::OnMatchGameStarted);
+    Listen(events.OnReconnectToPreviousMatchFailed, [this] {
+        shouldReconnect_ = false;
+        LoadingScreenController::Instance()->HideLoading();
+    });
+    Listen(PlayFabManager::Instance()->OnPlayerInitialized, &NetworkErrorManager::OnPlayerInitialized);
+}
+
+void NetworkErrorManager::OnDisconnected() {
+    resuming_.Stop();
+    if (!Enable) return;
+    shouldReconnect_ = false;
+    SessionRunner::ShutdownAll();
+    ReturnToMainMenu();
+
+    namespace Texts = ScriptLocalization::InfoBox;
+    InfoBoxManager& box = *InfoBoxManager::Instance();
+    box.SetButtonTexts({}, {}, ScriptLocalization::Shared::ReconnectText());
+    box.ShowGeneric(ScriptLocalization::Shared::ErrorText(),
+                    wasEstablishedConnection_ ? Texts::LostConnectionToServer() : Texts::CouldNotConnectToServer(), {},
+                    {}, {this, &NetworkErrorManager::Reconnect});
+}
+
+void NetworkErrorManager::Reconnect() {
+    PlayFabManager& backend = *PlayFabManager::Instance();
+    if (backend.PlayerInitialized()) {
+        PhotonInitManager::Instance()->ConnectToPhotonServices();
+        if (backend.Character) Events::Instance()->FireOnUpdateCharacter(backend.Character->ToString());
+    } else {
+        reconnectingToPlayFab_ = true;
+        backend.Reconnect();
+    }
+    LoadingScreenController::Instance()->ShowLoading();
+    Config::Instance()->SetDefaultGameMode(false);
+    shouldReconnect_ = true;
+}
+
+void NetworkErrorManager::OnPlayerInitialized() {
+    if (std::exchange(reconnectingToPlayFab_, false)) LoadingScreenController::Instance()->HideLoading();
+}
+
+void NetworkErrorManager::TryRejoin() {
+    if (!shouldReconnect_) return;
+    LoadingScreenController::Instance()->ShowLoading();
+    RoomManager::Instance()->ReconnectToExistingMatch();
+}
+
+void NetworkErrorManager::OnJoinedRoom() {
+    if (std::exchange(shouldReconnect_, false)) resuming_ = StartRoutine(ResumeMatch());
+}
+
+Routine NetworkErrorManager::ResumeMatch() {
+    FrameSetup& frames = *FrameSetup::Instance();
+    for (int attempt = 0; attempt < kSnapshotAttempts && !frames.LoadDone() && HasSomebodyToAsk(); ++attempt) {
+        frames.GetCurrentSnapshot();
+        const int asked = Realtime().CurrentRoom()->masterActor;
+        const double askAgainAt = Time::Now() + kSnapshotPatience;
+        co_await Until([&] {
+            return frames.LoadDone() || Time::Now() > askAgainAt || !Realtime().InRoom() ||
+                   Realtime().CurrentRoom()->masterActor != asked;
+        });
+    }
+
+    RoomManager& rooms = *RoomManager::Instance();
+    if (RuntimePlayer* own = LocalRuntimePlayerManager::Instance()->GetFirstPlayer())
+        own->Color = FrameSetup::LastColor();
+    if (frames.LoadDone() && rooms.StartMatch(frames.Loaded)) co_return;
+    rooms.LeaveRoom();
+    rooms.FailRejoin("Nobody is left to send the match.");
+}
+
+void NetworkErrorManager::OnMatchGameStarted(bool lateJoin) {
+    if (!lateJoin || RoomManager::Instance()->IsSpectator()) return;
+    LoadingScreenController::Instance()->HideLoading();
+    HideLayer(Layer::Main, 0);
+    ShowLayer(Layer::InGameHUD, 0);
+    SwitchEnvironmentNow(GameEnvironment::Default);
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,78 @@
+#include "multiplayer/social/party/invite_slot.h"
+
+#include "engine/render/cameras/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
+#include "multiplayer/lobby/remote_player_slot.h"
+#include "progression/robot/character_component.h"
+#include "progression/robot/podium.h"
+
+namespace fizzwick {
+
+void InviteSlot::Describe(Fields& fields) {
+    fields.Required("Button", Button);
+    fields.Required("CancelButton", CancelButton);
+    fields.Required("Checkmark", Checkmark);
+    fields.Required("LoadingImage", LoadingImage);
+    fields.Required("AbilityLayer", AbilityLayer);
+    fields.Required("ReadyLayer", ReadyLayer);
+}
+
+void InviteSlot::Init(fizzwick::RemotePlayerSlot& podiumSlot) {
+    RemotePlayerSlot = &podiumSlot;
+    Reset();
+}
+
+void InviteSlot::Reset() {
+    playerPlayfabId.clear();
+    localPlayerId.clear();
+    RemotePlayerSlot->Clear(false);
+    EnableCancelButton(false);
+    SetButtonState(true);
+    SetCheckmarkState(false);
+    for (const Ref<Node>& part : {LoadingImage, AbilityLayer, ReadyLayer}) part->SetActive(false);
+}
+
+void InviteSlot::SetSearching(const std::string& id) {
+    RemotePlayerSlot->ObservedUserID = playerPlayfabId = id;
+    RemotePlayerSlot->slot->SetActive(true);
+    SetButtonState(false);
+    LoadingImage->SetActive(true);
+    EnableCancelButton(true);
+}
+
+void InviteSlot::ShowRobot(const Character& look) const {
+    RemotePlayerSlot->slot->SetActive(true);
+    RemotePlayerSlot->LoadCharacter(look);
+    SetButtonState(false);
+    LoadingImage->SetActive(false);
+}
+
+void InviteSlot::SetCheckmarkState(bool enabled) const {
+    Checkmark->SetActive(enabled);
+    RemotePlayerSlot->SetReadyLight(enabled);
+}
+
+void InviteSlot::SetButtonState(bool enabled) const {
+    Button->SetActive(enabled);
+}
+
+void InviteSlot::EnableCancelButton(bool enabled) const {
+    CancelButton->SetActive(enabled);
+}
+
+void WorldAnchor::Describe(Fields& fields) {
+    fields.Required("target", target_);
+    fields.Optional("worldOffset", worldOffset_);
+}
+
+void WorldAnchor::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Widget> widget = Get<Widget>();
+    Widget* parent = widget->ParentWidget();
+    if (!camera || !parent) return;
+    const Vec2 pixel = camera->WorldToScreen(target_->ToWorld(worldOffset_));
+    widget->offset = parent->FromScreen(pixel) - parent->Size() / 2.0f;
+}
+
+}  // namespace fizzwick
