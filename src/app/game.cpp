@@ -7,11 +7,13 @@
 #include "frontend/install.h"
 #include "frontend/overlays/install.h"
 #include "match/arena/install.h"
+#include "match/hud/install.h"
 #include "match/input/install.h"
 #include "match/session/install.h"
 #include "match/tutorial/install.h"
 #include "multiplayer/install.h"
 #include "progression/customizing/install.h"
+#include "progression/results/install.h"
 #include "progression/robot/install.h"
 #include "tournaments/install.h"
 
@@ -29,6 +31,8 @@ void AssembleGame(App& app, const GameOptions& options) {
     InstallMatchSession(app);
     InstallMatchInput(app);
     InstallTutorials(app);
+    InstallHud(app);
+    InstallResults(app);
     InstallRobots(app);
     InstallCustomizing(app);
     InstallBackend(app);

@@ -31,7 +31,7 @@ void PrintTo(const Recording& recording, std::ostream* out) {
 
 const Recording kRecordings[] = {
     {"Brawl", "workshop", GameMode::Brawl, 1, [](RuntimeConfig& config) { config.WinsRequired = 2; },
-     0xb95aca0eba2eb3a0},
+     0x719629d4f9585239},
     {"BeltsAndSwaps", "assembly-line", GameMode::Rumble, 6,
      [](RuntimeConfig& config) {
          config.NormalBlockSpawnChance = 30;

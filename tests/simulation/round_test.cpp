@@ -76,7 +76,7 @@ TEST(Match, AChainOfBombsKillsTheRivalAndTheThirdWinEndsIt) {
         EXPECT_EQ(results.back().ScoreContainer.Data(1).SurvivedFrames, match.f.Number() - 15);
         EXPECT_EQ(results.back().GameOver, round == 3);
         if (round < 3) {
-            EXPECT_EQ(match.RunUntil<EventRoundStarted>(), 300 + 180);
+            EXPECT_EQ(match.RunUntil<EventRoundStarted>(), 420 + 180);
         }
     }
     const auto& rebuilt = match.Listen<EventGridInitialized>();

@@ -129,6 +129,7 @@ void MainView::onShow() {
     GetLocalMultiPlayerComponent().SetEnabled(true);
     GetView<CustomizingView>(Layer::Customizing)->ApplyBodyColorToPodium();
     // TODO(progression): MainViewAbilitySelection's Init.
+    SetUpQuestUI();
     HandleInfos();
     ShowPopUps(firstShow_);
     SetUpTournament();
@@ -137,7 +138,7 @@ void MainView::onShow() {
 }
 
 void MainView::onHide() {
-    HideLayer(Layer::Quests);
+    HideLayer(Layer::Quests, 0);
     SetActiveIfAny(lootboxEnv_, false);
     if (const auto controller = lootbox_->Get<CustomizingButtonController>()) controller->Deselect();
     GetLocalMultiPlayerComponent().SetEnabled(false);
@@ -217,7 +218,8 @@ void MainView::FriendListButtonBehaviour() {
 }
 
 void MainView::SetUpQuestUI() {
-    if (IsOnline() && PlayFabManager::Instance()->Data.ModuleActiveStateData.QuestsActive) ShowLayer(Layer::Quests);
+    UIManager::Instance()->CancelQueued(Layer::Quests);
+    if (IsOnline() && PlayFabManager::Instance()->Data.ModuleActiveStateData.QuestsActive) ShowLayer(Layer::Quests, 0);
 }
 
 void MainView::TrySetDefaultSelection(const Ref<Node>& control) {

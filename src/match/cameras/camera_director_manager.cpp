@@ -8,6 +8,7 @@
 #include "framework/core/events.h"
 #include "framework/core/scene_timer.h"
 #include "framework/layers/ui_manager.h"
+#include "match/hud/in_game_hud_view.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "match/session/match_game.h"
@@ -80,7 +81,10 @@ void CameraDirectorManager::SetMatchStart() {
 }
 
 void CameraDirectorManager::SetRoundStart() {
-    // TODO(match): outside the tutorial, ShowLayer(Layer::InGameHUD, 0) and its InGameHUDView's TriggerRoundStart().
+    if (Events::Instance()->GetGameplayStatus() != GameplayStatus::Tutorial) {
+        ShowLayer(Layer::InGameHUD, 0);
+        GetView<InGameHUDView>(Layer::InGameHUD)->TriggerRoundStart();
+    }
     logo_->SetActive(false);
     const bool alone = LocalRuntimePlayerManager::Instance()->Players.size() == 1;
     // A spectator has no robot to be shown.

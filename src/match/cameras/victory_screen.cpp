@@ -4,6 +4,7 @@
 #include "engine/animation/timeline_player.h"
 #include "engine/scene/scene.h"
 #include "framework/layers/ui_manager.h"
+#include "match/screens/match_over_view.h"
 #include "progression/robot/character_component.h"
 
 namespace fizzwick {
@@ -21,7 +22,7 @@ void WinTimelineDirector::SetWinnerObject(Node& winner) {
 
 void ChangeSceneToVictoryScreen::OnEnable() {
     UIManager::Instance()->Switch(GameEnvironment::VictoryScreen);
-    // TODO(match): GetView<MatchOverView>(Layer::MatchOverScreen)->End().
+    GetView<MatchOverView>(Layer::MatchOverScreen)->End();
 }
 
 void VictoryScreen::Describe(Fields& fields) {

@@ -93,7 +93,11 @@ PlayerRef LocalInput::GetPlayerID(int runtimePlayer) const {
 lockstep::PlayerInput LocalInput::PollInput(PlayerRef player) {
     lastPolledFrame_ = Time::FrameCount();
     const int position = PositionOf(player);
-    if (UsesTouch()) return position == 0 ? Repeatable(TouchControls::Instance()->Read()) : lockstep::PlayerInput();
+    if (UsesTouch()) {
+        // No key is down, so none is held back any longer: the next press is a fresh one.
+        if (position >= 0 && position < std::ssize(states_)) states_[position] = {};
+        return position == 0 ? Repeatable(TouchControls::Instance()->Read()) : lockstep::PlayerInput();
+    }
 
     const InputActions* actions = PlayerActionManager::Instance()->ActionsOf(position);
     if (!actions || !sendInputs_) return {};

@@ -23,6 +23,7 @@ public:
 
     /// What the fingers do at this moment.
     Simulation::Input Read() const;
+    Vec2 Stick() const { return joystick_->Value(); }
 
     /// One of the four, or none near the centre and exactly between two.
     static Simulation::Direction DirectionOf(Vec2 stick);

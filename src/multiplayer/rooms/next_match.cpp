@@ -2,6 +2,8 @@
 
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "match/session/session_runner.h"
+#include "multiplayer/realtime.h"
 #include "multiplayer/rooms/room_manager.h"
 
 namespace fizzwick {
@@ -18,10 +20,12 @@ void GameModeManager::OnLayerChange(Layer layer, UIAction action) {
     if (RoomHas(RoomKeys::USINGFRIENDFEATURE_KEY)) RoomManager::Instance()->UpdateRuntimeConfig();
 }
 
+void RematchManager::JoinRematchRoom() {
+    if (RoomManager::Instance()->StartRematch()) ShowLayer(Layer::Lobby, 0);
+}
+
 void RematchManager::OnEnable() {
-    Listen(Events::Instance()->OnJoinedPhotonLobby, [] {
-        if (RoomManager::Instance()->StartRematch()) ShowLayer(Layer::Lobby, 0);
-    });
+    Listen(Events::Instance()->OnJoinedPhotonLobby, JoinRematchRoom);
     Listen(Events::Instance()->OnMatchGameDestroyed, [this] {
         if (std::exchange(shouldRematch_, false)) RoomManager::Instance()->StartMatch();
     });
@@ -30,9 +34,11 @@ void RematchManager::OnEnable() {
 void RematchManager::SetupRematch() {
     const std::optional<RuntimeConfig>& config = Config::Instance()->CurrentRuntimeConfig;
     if (config && config->IsLocalGame) {
-        shouldRematch_ = true;
+        shouldRematch_ = static_cast<bool>(SessionRunner::Default());
+        if (!shouldRematch_) RoomManager::Instance()->StartMatch();
     } else {
         RoomManager::Instance()->SetupRematchRoom();
+        if (Realtime().InLobby()) JoinRematchRoom();
     }
 }
 

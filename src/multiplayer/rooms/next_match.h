@@ -22,11 +22,12 @@ private:
 /// Online, all who ask for a rematch meet in a new room. A match on this device simply starts again.
 class RematchManager : public SceneSingleton<RematchManager> {
 public:
-    /// While the finished match's session still stands.
+    /// It starts at once if the finished match has been left, and otherwise as soon as it has.
     void SetupRematch();
 
 private:
     void OnEnable() override;
+    static void JoinRematchRoom();
 
     bool shouldRematch_ = false;
 };

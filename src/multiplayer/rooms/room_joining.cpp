@@ -135,16 +135,20 @@ void RoomManager::LeaveRoom() {
     Realtime().LeaveRoom();
 }
 
-void RoomManager::SetupRematchRoom() {
+void RoomManager::RememberRoomForRematch() {
     const Room* room = Realtime().CurrentRoom();
-    if (!room) return LogWarning("[RoomManager] Cannot start rematch. Reason: old room is null.");
-    rematchRoomName_ = fmt::format("{}[*R*]", room->name);
-    rematchRoomProps_ = room->properties;
-    LeaveRoom();
+    rematchRoomName_ = room ? fmt::format("{}[*R*]", room->name) : "";
+    rematchRoomProps_ = room ? room->properties : services::Properties();
+}
+
+void RoomManager::SetupRematchRoom() {
+    if (rematchRoomName_.empty()) return LogWarning("[RoomManager] Cannot start rematch. Reason: old room is null.");
+    rematchWanted_ = true;
+    if (Realtime().InRoom()) LeaveRoom();
 }
 
 bool RoomManager::StartRematch() {
-    if (rematchRoomName_.empty()) return false;
+    if (!std::exchange(rematchWanted_, false)) return false;
     LogInfo("[RoomManager] Trying to join a rematch room");
     JoinOrCreate(std::exchange(rematchRoomName_, {}), std::exchange(rematchRoomProps_, {}), true, 0);
     return true;

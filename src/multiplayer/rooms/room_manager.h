@@ -46,7 +46,9 @@ public:
                       uint8_t spectatorCount, const UserIds& expectedUsers = {});
     void LeaveRoom();
 
-    /// Leaves the room, for one whose name all of its players derive alike.
+    /// When a match ends: its room will have been left by the time that the player asks for a rematch.
+    void RememberRoomForRematch();
+    /// Leaves that room, for one whose name all of its players derive alike.
     void SetupRematchRoom();
     /// Goes there, from the lobby. False when no rematch was set up.
     bool StartRematch();
@@ -120,6 +122,7 @@ private:
     std::vector<std::string> visibleRoomProperties_;
     std::string rematchRoomName_;
     services::Properties rematchRoomProps_;
+    bool rematchWanted_ = false;
     bool rejoining_ = false;
 };
 

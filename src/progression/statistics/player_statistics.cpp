@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include "backend/play_fab_manager.h"
 #include "base/enum_names.h"
 #include "base/sorting.h"
 #include "framework/core/events.h"
+#include "match/session/local_runtime_player_manager.h"
 
 namespace fizzwick {
 namespace {
 
 bool PlayCounts() {
-    // TODO(backend): false in offline mode.
-    // TODO(match): false with more than one of LocalRuntimePlayerManager's Players.
+    if (PlayFabManager::Instance()->IsOfflineMode || LocalRuntimePlayerManager::Instance()->Players.size() > 1)
+        return false;
     const GameplayStatus status = Events::Instance()->GetGameplayStatus();
     return status != GameplayStatus::Custom && status != GameplayStatus::Tournament;
 }
@@ -89,7 +91,7 @@ services::StoredStats PlayerStatistics::ToStored() const {
 }
 
 void PlayerStatistics::SendToPlayfab() {
-    // TODO(backend): if (loaded_) PlayFabManager::SendPlayerStats(ToStored()).
+    if (loaded_) PlayFabManager::Instance()->SendPlayerStats(ToStored());
 }
 
 }  // namespace fizzwick

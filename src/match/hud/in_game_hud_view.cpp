@@ -1,0 +1,264 @@
+#include "match/hud/in_game_hud_view.h"
+
+#include "engine/host/host.h"
+#include "engine/render/cameras/camera.h"
+#include "framework/framework.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/util/epoch.h"
+#include "match/cameras/camera_manager.h"
+#include "match/hud/player_panels.h"
+#include "match/hud/robot_info.h"
+#include "match/session/entity_view.h"
+#include "match/session/match_game.h"
+#include "multiplayer/rooms/room_manager.h"
+#include "tournaments/spindrel_integration.h"
+
+namespace fizzwick {
+namespace {
+
+using Simulation::Frame;
+using Simulation::VuzoraVad;
+
+constexpr float kSuddenDeathCountdownSeconds = 3;
+constexpr int kLongestKillFeed = 6;
+
+void PlayMusic(std::string_view name, bool loop) {
+    SoundManager::Instance()->Play(name, SoundManager::SoundType::Music, loop);
+}
+
+void Restart(const Ref<Node>& animated) {
+    animated->SetActive(false);
+    animated->SetActive(true);
+}
+
+}  // namespace
+
+void KilledPlayerInfo::Describe(Fields& fields) {
+    fields.Required("nameText", nameText_);
+    fields.Optional("timeToLive", timeToLive_);
+}
+
+void KilledPlayerInfo::Init(const std::string& name) const {
+    nameText_->SetText(name);
+    GetNode().Destroy(timeToLive_);
+}
+
+void InGameHUDView::Describe(Fields& fields) {
+    fields.Required("killFeedParent", killFeedParent_);
+    fields.Required("killedPlayerInfoPrefab", killedPlayerInfoPrefab_);
+    fields.Required("time", time_);
+    fields.Required("alivePlayer", alivePlayer_);
+    fields.Required("killsText", killsText_);
+    fields.Required("infinityImage", infinityImage_);
+    fields.Required("playerViews", playerViews_);
+    fields.Required("localPlayerView", localPlayerView_);
+    fields.Required("roundCountDown", roundCountDown_);
+    fields.Required("waitforOtherPlayers", waitforOtherPlayers_);
+    fields.Required("SuddenDeathCountdown", suddenDeathCountdown_);
+    fields.Required("spectatorButtons", spectatorButtons_);
+    fields.Required("emojiBar", emojiBar_);
+    fields.Required("indicatorsContainer", indicatorsContainer_);
+    fields.Required("zoneEndPointIndicator", zoneEndPointIndicator_);
+    fields.Required("arrowImage", arrowImage_);
+    fields.Required("flagImage", flagImage_);
+    fields.Required("layerContentGroup", layerContentGroup_);
+    fields.Required("leaveButton", leaveButton_);
+    fields.Required("spectateNextPlayerButton", spectateNextPlayerButton_);
+    fields.Required("mainCameraButton", mainCameraButton_);
+    fields.Required("spectateNextButton", spectateNextButton_);
+    fields.Required("spectatePreviousButton", spectatePreviousButton_);
+    fields.Required("settingsButton", settingsButton_);
+    fields.Required("toggleBottomInterfaceButton", toggleBottomInterfaceButton_);
+    fields.Required("toggleHUDButton", toggleHUDButton_);
+    fields.Required("showHUDButton", showHUDButton_);
+    fields.Optional("borderWidth", borderWidth_);
+}
+
+void InGameHUDView::OnEnable() {
+    Events& events = *Events::Instance();
+    Listen(events.OnRoundStart, &InGameHUDView::OnRoundStarted);
+    Listen(events.OnMatchGameStarted, &InGameHUDView::OnGameStarted);
+    Listen(events.OnMatchGameDestroyed, &InGameHUDView::OnGameDestroyed);
+    Listen(events.OnMatchSceneLoadDone, [this] { SetWaitForPlayers(true); });
+    Listen(events.OnAllPlayerScenesLoaded, [this] { SetWaitForPlayers(false); });
+    Listen(SimulationEvent<Simulation::EventVuzoraVadDeceased>(), &InGameHUDView::OnDeceased);
+    Listen(SimulationEvent<Simulation::EventVuzoraVadReset>(), &InGameHUDView::OnVuzoraVadReset);
+    Listen(SimulationEvent<Simulation::EventSuddenDeathStarted>(), &InGameHUDView::OnSuddenDeathStarted);
+    Listen(SimulationEvent<Simulation::EventRoundFinished>(), &InGameHUDView::OnRoundFinished);
+    Listen(SimulationEvent<Simulation::EventPlayerSwitchedAbility>(), &InGameHUDView::OnPlayerSwitchedAbility);
+    Listen(settingsButton_->onClick, [] { Events::Instance()->FireOnPauseGame(); });
+    ListenAsSpectator();
+}
+
+void InGameHUDView::onShow() {
+    if (!RunningGame()) return;
+    const Frame& frame = CurrentFrame();
+    isSpectator_ = IsReplayRunning() || RoomManager::Instance()->IsSpectator();
+    isTournamentMatch_ = SpindrelIntegration::IsInTournamentRoom();
+
+    ShowContent(true);
+    emojiBar_->SetActive(!Host::Current().IsMobile());
+    indicatorsContainer_->SetActive(frame.IsBattleRoyale());
+    time_->SetActive(frame.RuntimeConfig().RoundTimeInSec > 0);
+    infinityImage_->SetActive(frame.RuntimeConfig().RoundTimeInSec <= 0);
+
+    // Not left to the robots' resets, since a player who joins late hears of none.
+    UnbindPanels();
+    BindPanels();
+    UpdateCounters();
+    if (isSpectator_) InitSpectator();
+}
+
+void InGameHUDView::onHide() {
+    HideCountdowns();
+    suddenDeathMusic_.Stop();
+    spectatorButtons_->SetActive(false);
+    // TODO(debug): with the preference "StreamerMode" at 1, the DebugStuff view's DisableSounds().
+}
+
+void InGameHUDView::HideCountdowns() const {
+    roundCountDown_->SetActive(false);
+    suddenDeathCountdown_->SetActive(false);
+}
+
+void InGameHUDView::LateUpdate() {
+    if (!RunningGame()) return;
+    time_->SetText(Epoch::SecondsToMinuteSecond(GetTimetext()));
+    if (indicatorsContainer_->IsActiveAndEnabled()) UpdateZoneIndicator();
+    ReadToggleKeys();
+}
+
+int InGameHUDView::GetTimetext() {
+    return std::max(static_cast<int>(CurrentFrame().Global().RoundTimer.Time.AsFloat()), 0);
+}
+
+void InGameHUDView::OnGameStarted() {
+    autoSpectateNextPlayer_ = false;
+    currectSpectated_.reset();
+    currentSpectatedIndex_ = 0;
+    killFeedParent_->DestroyChildren();
+    allPlayers_.clear();
+    for (const VuzoraVad& robot : CurrentFrame().GetAllVeriziVod()) allPlayers_.push_back(robot.EntityRef());
+    // TODO(debug): with the preference "StreamerMode" at 1, the DebugStuff view's EnableSounds().
+}
+
+void InGameHUDView::OnGameDestroyed() {
+    wasSuddenDeath_ = false;
+    spectateBombCoroutine_.Stop();
+    SetWaitForPlayers(false);
+    UnbindPanels();
+    if (IsShown(Layer::InGameHUD)) HideLayer(Layer::InGameHUD, 0);
+}
+
+void InGameHUDView::TriggerRoundStart() {
+    Restart(roundCountDown_);
+    Events::Instance()->FireOnRoundStart();
+    if (std::exchange(wasSuddenDeath_, false)) {
+        PlayMusic(CurrentFrame().IsBattleRoyale() ? "Match_Groove_02_BR_PA" : "Match_Groove_02_NX02_PA", true);
+    }
+}
+
+void InGameHUDView::OnRoundStarted() {
+    becameSpectator_ = false;
+    arrowImage_->SetActive(true);
+    flagImage_->SetActive(false);
+}
+
+void InGameHUDView::OnSuddenDeathStarted() {
+    wasSuddenDeath_ = true;
+    SoundManager::Instance()->StopMusic();
+    Restart(suddenDeathCountdown_);
+    suddenDeathMusic_.Stop();
+    suddenDeathMusic_ = After(kSuddenDeathCountdownSeconds, [] { PlayMusic("SuddenDeath_Groove_01_NX03_PA", true); });
+}
+
+void InGameHUDView::OnRoundFinished(const Simulation::EventRoundFinished& e) {
+    HideCountdowns();
+    currectSpectated_.reset();
+    if (e.GameOver) wasSuddenDeath_ = false;
+    SoundManager::Instance()->StopMusic();
+    PlayMusic("SuddenDeath_Groove_01_NX02_PA_Outro", false);
+}
+
+void InGameHUDView::OnDeceased(const Simulation::EventVuzoraVadDeceased& e) {
+    if (autoSpectateNextPlayer_ && currectSpectated_ == Simulation::EntityRef(e.Man))
+        OnSpectateNextPlayerButtonClicked();
+    if (Events::Instance()->GetGameplayStatus() == GameplayStatus::BattleRoyale) AddToKillFeed(e.Man);
+    UpdateCounters();
+}
+
+void InGameHUDView::AddToKillFeed(Simulation::EntityRefVuzoraVad man) const {
+    const VuzoraVad* robot = CurrentFrame().GetVuzoraVad(man);
+    if (!robot) return;
+    Instantiate(killedPlayerInfoPrefab_, *killFeedParent_)->Init(NameOf(CurrentFrame(), *robot));
+    if (killFeedParent_->ChildCount() > kLongestKillFeed) killFeedParent_->Child(0)->DestroyNow();
+}
+
+void InGameHUDView::UpdateCounters() const {
+    const Frame& frame = CurrentFrame();
+    int alive = 0;
+    int all = 0;
+    for (const VuzoraVad& robot : frame.GetAllVeriziVod()) {
+        ++all;
+        alive += !robot.Fields.Deceased;
+    }
+    alivePlayer_->SetText(fmt::format("{}/{}", alive, all));
+
+    const VuzoraVad* own = LastLocalRobot(frame);
+    killsText_->SetText(std::to_string(frame.Global().ScoreContainer.Data(own ? own->Player() : 0).KillCount));
+}
+
+void InGameHUDView::OnVuzoraVadReset() {
+    localPlayerView_->Deactivate();
+    BindPanels();
+    UpdateCounters();
+}
+
+// A battle royale has far more robots than there are panels; its kill feed takes their place.
+void InGameHUDView::BindPanels() {
+    if (CurrentFrame().IsBattleRoyale()) return;
+    auto panel = playerViews_.begin();
+    for (const VuzoraVad& robot : CurrentFrame().GetAllVeriziVod()) {
+        if (panel != playerViews_.end()) (*panel++)->Init(robot.EntityRef(), isSpectator_);
+    }
+}
+
+void InGameHUDView::UnbindPanels() {
+    for (const Ref<PlayerIngameView>& panel : playerViews_) panel->Deactivate();
+}
+
+void InGameHUDView::OnPlayerSwitchedAbility(const Simulation::EventPlayerSwitchedAbility& e) {
+    if (localPlayerView_->Vuzoravad() == e.Man) localPlayerView_->ReInitialize();
+    for (const Ref<PlayerIngameView>& panel : playerViews_) {
+        if (panel->Vuzoravad() == e.Man) return panel->ReInitialize(isSpectator_);
+    }
+}
+
+void InGameHUDView::UpdateZoneIndicator() const {
+    const Frame& frame = CurrentFrame();
+    const VuzoraVad* robot = RunningGame()->FirstLocalRobot();
+    const Ref<Camera> camera = CameraManager::Instance()->GetActiveCamera();
+    zoneEndPointIndicator_->SetActive(robot && camera);
+    if (!robot || !camera) return;
+
+    const Vec3 endPoint = ToWorld(frame.Bounds().ToWorld(frame.Global().BattleRoyale.Endpoint()));
+    const Vec3 way = endPoint - ToWorld(robot->Position());
+    const Vec2 direction = Normalized(Vec2(way.x, -way.z));
+    const Vec2 screen = indicatorsContainer_->Size();
+
+    // What lies behind the camera is projected to the wrong side.
+    const Vec3 projected = camera->WorldToScreen(endPoint);
+    const Vec2 place =
+        projected.z > 0 ? indicatorsContainer_->FromScreen(projected) : screen / 2.0f + direction * screen.x;
+    const Vec2 low(borderWidth_);
+    const Vec2 high = screen - borderWidth_;
+    const bool inSight = glm::all(glm::greaterThan(place, low)) && glm::all(glm::lessThan(place, high));
+
+    flagImage_->SetActive(inSight);
+    arrowImage_->SetActive(!inSight);
+    const float angle = inSight ? 0 : glm::degrees(std::atan2(direction.y, direction.x));
+    zoneEndPointIndicator_->GetNode().SetLocalRotation(FromEuler({0, 0, angle}));
+    zoneEndPointIndicator_->offset = glm::clamp(place, low, high) - zoneEndPointIndicator_->Size() / 2.0f;
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "frontend/effects/icon_collection_manager.h"
+
+namespace fizzwick {
+
+class Image;
+class Label;
+class Sprite;
+
+using IconKind = IconCollectionManager::IconKind;
+
+/// The double form of XP and SP while the player has such a boost.
+IconKind Boosted(IconKind kind);
+
+/// One line of a match's rewards.
+class XPBonus : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Show(const std::string& title, int counter, const Sprite& icon, IconKind kind);
+
+    /// One icon for each `worth` of the counter, at once or when the line goes.
+    void FlyIcons(Widget& target, int worth) const;
+    void FlyIconsOnDisable(Ref<Widget> target) { iconCollectTarget_ = std::move(target); }
+
+private:
+    void OnDisable() override;
+
+    Ref<Label> titleText_;
+    Ref<Label> counterText_;
+    Ref<Image> iconImage_;
+    Ref<Widget> iconCollectTarget_;
+    IconKind iconKind_{};
+    int counter_ = 0;
+};
+
+}  // namespace fizzwick
