@@ -14,7 +14,7 @@ using namespace Simulation;
 
 constexpr int kWarningSeconds = 3;
 constexpr size_t kSpiralCells = 5;
-constexpr Color kAlarm{2.2f, 0.3f, 0.34f};
+constexpr Color kAlarm = Color::Rgb(0xFF2A3C);
 
 std::vector<Point> NextOnSpiral(const Frame& frame) {
     const SuddenDeath& spiral = frame.Global().SuddenDeath;
@@ -56,9 +56,9 @@ void WipeWarning::Update() {
     const Frame& frame = RunningGame()->Verified();
     Mark(frame.IsBattleRoyale() ? BeyondTheZone(frame) : NextOnSpiral(frame));
 
-    const float pulse = 0.7f + 0.3f * static_cast<float>(std::sin(Time::Now() * 14));
+    const float pulse = 0.78f + 0.22f * static_cast<float>(std::sin(Time::Now() * 14));
     for (const Ref<MeshRenderer>& renderer : renderers_) {
-        if (renderer) renderer->color = Lerp(Color(), kAlarm, pulse);
+        if (renderer) renderer->overrides.baseColor = Lerp(renderer->SharedMaterial()->baseColor, kAlarm, pulse);
     }
 }
 
@@ -66,12 +66,11 @@ void WipeWarning::Mark(const std::vector<Point>& cells) {
     if (cells == cells_) return;
     cells_ = cells;
     for (const Ref<MeshRenderer>& renderer : std::exchange(renderers_, {})) {
-        if (renderer) renderer->color = Color();
+        if (renderer) renderer->overrides.baseColor.reset();
     }
     const Ref<GridView> grid = Get<GridView>();
     for (const Point cell : cells) {
         for (const Ref<WallRef>& view : grid->ViewsAt(cell)) {
-            if (view->Content == CellContent::Ability) continue;  // Its plate has a colour of its own.
             renderers_.push_back(view->GetNode().FindInChildren<MeshRenderer>());
         }
     }

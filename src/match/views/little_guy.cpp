@@ -14,6 +14,7 @@
 #include "multiplayer/social/emojis/emoji_message.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/character_creator.h"
+#include "simulation/systems/movement_system.h"
 
 namespace fizzwick {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using namespace Simulation;
 
 constexpr float kEmojiSeconds = 1.5f;
-constexpr float kTurnsToCameraPerSecond = 8;
+constexpr float kStanceTurnsPerSecond = 14;
 
 struct Prediction {
     EntityRefVuzoraVad target;
@@ -57,7 +58,10 @@ void LittleGuy::OnEnable() {
     ListenToOwn<EventPowerUpCollected>(&LittleGuy::OnPowerUpCollected);
     ListenToAbilities();
     Listen(SimulationEvent<EventRoundFinished>(), &LittleGuy::OnRoundFinished);
-    Listen(SimulationEvent<EventRoundStarted>(), &LittleGuy::SetPredictionArea);
+    Listen(SimulationEvent<EventRoundStarted>(), [this] {
+        posing_ = false;
+        SetPredictionArea();
+    });
 
     Events& events = *Events::Instance();
     Listen(events.OnRoundStart, &LittleGuy::OnRoundStarted);
@@ -91,12 +95,14 @@ void LittleGuy::Update() {
     if (!model_->GetNode().ActiveSelf() || robot.Deceased) return;
     anim_->SetBool("running", robot.Moving && !winner_);
     anim_->SetFloat("runSpeed", robot.Speed.AsFloat() * 20);
-    if (!winner_) return;
+    TurnStance(kStanceTurnsPerSecond * Time::Delta());
+}
 
+void LittleGuy::TurnStance(float share) {
     // The rig's own node belongs to its animations.
     Node& stance = *model_->GetNode().Parent();
-    stance.SetRotation(
-        Slerp(stance.Rotation(), LookRotation(-kForward), Clamp01(kTurnsToCameraPerSecond * Time::Delta())));
+    const Quat wanted = posing_ ? glm::inverse(GetNode().Rotation()) * LookRotation(-kForward) : kNoRotation;
+    if (stance.LocalRotation() != wanted) stance.SetLocalRotation(Slerp(stance.LocalRotation(), wanted, Clamp01(share)));
 }
 
 const RuntimePlayer* LittleGuy::PlayerRecord() const {
@@ -138,7 +144,7 @@ void LittleGuy::OnVuzoraVadReset() {
     winner_ = kickInProgress_ = false;
     ghostLook_.Restore();
     model_->SetActive(true);
-    model_->GetNode().Parent()->SetLocalRotation(kNoRotation);
+    posing_ = !CurrentFrame().SystemIsEnabled<MovementSystem>();
     LoadCharacterModel();
     DisplayNameTag(true);
     for (const Ref<Node>& attachment : {shield_, gamepad_, stunned_, abilityIcons_}) attachment->SetActive(false);
@@ -176,7 +182,7 @@ void LittleGuy::OnRoundFinished(const EventRoundFinished& e) {
     gamepad_->SetActive(false);
     if (e.Winner != Robot().Player()) return;
 
-    winner_ = true;
+    winner_ = posing_ = true;
     // No ability ends once the round is over, and nobody should cheer an empty cell.
     ShowGhost(false);
     stunned_->SetActive(false);

@@ -39,6 +39,7 @@ private:
     void LoadCharacterModel();
     void DisplayNameTag(bool display);
     void ResetAnimator();
+    void TurnStance(float share);
     void CatchUp();
 
     void OnVuzoraVadReset();
@@ -79,6 +80,8 @@ private:
 
     GhostLook ghostLook_;
     bool winner_ = false;
+    /// It faces the camera: before a round, and after one that it has won.
+    bool posing_ = false;
     bool kickInProgress_ = false;
     RoutineHandle emojiCoroutine_;
     RoutineHandle displayNotReadyIcon_;
