@@ -13,14 +13,23 @@
 #include "match/session/local_runtime_player_manager.h"
 #include "match/session/match_game.h"
 #include "simulation/assets/map_preset.h"
+#include "simulation/setup/match_setup.h"
 
 namespace fizzwick {
 
 class ArenaTest : public testing::Test {
 protected:
+    /// Always with the same seed, so that the bots do the same.
+    void Start(std::string_view arena, GameMode mode = {}, const std::function<void(RuntimeConfig&)>& adjust = {}) {
+        game.StartMatch(arena, mode, [&](RuntimeConfig& config) {
+            if (adjust) adjust(config);
+            SetSeed(config, 7, Config::Instance()->CurrentPlayerCount);
+        });
+    }
+
     /// Two players on this device, of whom the keyboard steers the first, on a picture with two spawn places.
     void StartDuel(const std::vector<std::string>& picture, std::string_view ability = "dummy-ability") {
-        game.StartMatch("workshop", GameMode::Custom, [&](RuntimeConfig& config) {
+        Start("workshop", GameMode::Custom, [&](RuntimeConfig& config) {
             MapPreset preset;
             preset.SetLayout(picture);
             config.MapLayoutData = preset.MapLayoutData;
@@ -42,7 +51,9 @@ protected:
     /// For setting up a situation that would take long to play for.
     static Simulation::Frame& EditFrame() { return const_cast<Simulation::Frame&>(RunningGame()->Verified()); }
     static Simulation::VuzoraVad& Robot(int player) { return *EditFrame().FindBomberOf(player); }
-    static Node& ViewOf(int player) { return EntityViewRegistry::Instance()->Find(Robot(player).EntityRef())->GetNode(); }
+    static Node& ViewOf(int player) {
+        return EntityViewRegistry::Instance()->Find(Robot(player).EntityRef())->GetNode();
+    }
 
     /// Counted from the centre.
     static void Put(int player, Simulation::Point place, Simulation::Direction looking = Simulation::Direction::Right) {
@@ -54,6 +65,7 @@ protected:
     }
 
     void Kill(int player) {
+        Robot(player).Fields.Shielded = false;
         Put(player, EditFrame().PointOf(Robot(player)) - EditFrame().Bounds().Centre());
         Simulation::Bomb& bomb = *EditFrame().CreateBomb();
         bomb.PlaceTrigger(EditFrame(), Robot(player), EditFrame().GetCell(Robot(player).Position()), 1);

@@ -68,9 +68,10 @@ protected:
 };
 
 TEST_F(GridViewTest, EveryArenaShowsItsCellsWithinTheDrawingBudget) {
-    for (const char* arena : {"workshop", "courtyard", "pinwheel", "carousel", "warehouse", "assembly-line", "sorting-hall"}) {
+    for (const char* arena :
+         {"workshop", "courtyard", "pinwheel", "carousel", "warehouse", "assembly-line", "sorting-hall"}) {
         SCOPED_TRACE(arena);
-        game.StartMatch(arena);
+        Start(arena);
         FindNode("Logo")->SetActive(false);
         CameraDirectorManager::Instance()->SetMainCamera();
         game.Run(1);
@@ -81,7 +82,7 @@ TEST_F(GridViewTest, EveryArenaShowsItsCellsWithinTheDrawingBudget) {
 }
 
 TEST_F(GridViewTest, SuddenDeathWarnsAndBurnsAndTheNextRoundMendsIt) {
-    game.StartMatch("carousel", GameMode::Brawl, [](RuntimeConfig& config) { config.RoundTimeInSec = 21; });
+    Start("carousel", GameMode::Brawl, [](RuntimeConfig& config) { config.RoundTimeInSec = 21; });
     game.AwaitRound();
     Robot(0).Fields.Shielded = true;
     PlayAndCompare(8);
@@ -107,7 +108,7 @@ TEST_F(GridViewTest, SuddenDeathWarnsAndBurnsAndTheNextRoundMendsIt) {
 }
 
 TEST_F(GridViewTest, BeltsPointTheWayThatTheyCarry) {
-    game.StartMatch("carousel");
+    Start("carousel");
     game.Run(0.1);
     for (int presses = 0; presses < 2; ++presses) {
         for (const Ref<ConveyorBeltController>& belt : FindComponents<ConveyorBeltController>()) {
@@ -121,7 +122,7 @@ TEST_F(GridViewTest, BeltsPointTheWayThatTheyCarry) {
 }
 
 TEST_F(GridViewTest, AGeneratedArenaIsShownAndSoIsOneThatIsJoinedLate) {
-    game.StartMatch("workshop", GameMode::Custom, [](RuntimeConfig& config) {
+    Start("workshop", GameMode::Custom, [](RuntimeConfig& config) {
         config.MapLayoutData.clear();
         config.GridWidth = config.GridHeight = 15;
     });
@@ -130,7 +131,8 @@ TEST_F(GridViewTest, AGeneratedArenaIsShownAndSoIsOneThatIsJoinedLate) {
     PlayAndCompare(6);
     Picture("generated");
 
-    SessionRunner::StartGame("driver", 4, {RunningGame()->RuntimeConfig(), SessionMode::Local, RunningGame()->TakeSnapshot()});
+    SessionRunner::StartGame("driver", 4,
+                             {RunningGame()->RuntimeConfig(), SessionMode::Local, RunningGame()->TakeSnapshot()});
     game.Run(0.5);
     ExpectSceneToMatchFrame();
     for (int player = 0; player < 4; ++player) {
@@ -139,7 +141,7 @@ TEST_F(GridViewTest, AGeneratedArenaIsShownAndSoIsOneThatIsJoinedLate) {
 }
 
 TEST_F(GridViewTest, TheZoneClosesInAndLeavesCharredTiles) {
-    game.StartMatch("scrap-island", GameMode::BattleRoyale, [](RuntimeConfig& config) {
+    Start("scrap-island", GameMode::BattleRoyale, [](RuntimeConfig& config) {
         config.BattleRoyaleConfig.ZoneRadius = {22, 16};
         config.BattleRoyaleConfig.ZoneSpeed = {2, 2};
     });
@@ -157,7 +159,9 @@ TEST_F(GridViewTest, TheZoneClosesInAndLeavesCharredTiles) {
     const Node& wall = FindComponent<TheZone>()->GetNode();
     EXPECT_EQ(wall.Position(), Vec3(1, 0, 0));
     EXPECT_NEAR(wall.LocalScale().x, static_cast<float>(CurrentFrame().Global().BattleRoyale.ZoneRadius) + 1.5f, 0.5f);
-    const auto isCharred = [](const Ref<Burn>& burn) { return burn->Get<MeshRenderer>()->overrides.burnAmount >= 1.0f; };
+    const auto isCharred = [](const Ref<Burn>& burn) {
+        return burn->Get<MeshRenderer>()->overrides.burnAmount >= 1.0f;
+    };
     EXPECT_TRUE(std::ranges::any_of(FindComponents<Burn>(), isCharred));
     CameraDirectorManager::Instance()->SetMainCamera();
     game.Run(1);

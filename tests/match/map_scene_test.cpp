@@ -1,5 +1,3 @@
-#include "match/arena/layout_saver.h"
-
 #include <gmock/gmock.h>
 
 #include "base/enum_names.h"
@@ -11,6 +9,7 @@
 #include "framework/config/config.h"
 #include "match/arena/custom_advertising.h"
 #include "match/arena/decorations.h"
+#include "match/arena/layout_saver.h"
 
 namespace fizzwick {
 namespace {

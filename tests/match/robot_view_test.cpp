@@ -28,13 +28,17 @@ const std::vector<std::string> kYard = {
 
 class RobotViewTest : public ArenaTest {
 protected:
-    static bool IsShown(int player, std::string_view part) { return ViewOf(player).FindBelow(part)->ActiveInHierarchy(); }
+    static bool IsShown(int player, std::string_view part) {
+        return ViewOf(player).FindBelow(part)->ActiveInHierarchy();
+    }
 
     bool Appears(std::string_view path) {
         return game.RunUntil([path] { return static_cast<bool>(FindNode(path)); });
     }
 
-    static std::string LiveCamera() { return CameraDirectorManager::Instance()->MainCamera()->Get<CameraBrain>()->Live()->Name(); }
+    static std::string LiveCamera() {
+        return CameraDirectorManager::Instance()->MainCamera()->Get<CameraBrain>()->Live()->Name();
+    }
 };
 
 TEST_F(RobotViewTest, FlameCoversTheCellsThatKillAndThenGoesBackToThePool) {
@@ -98,7 +102,8 @@ TEST_F(RobotViewTest, EachAbilityShowsItselfAndClearsUp) {
         AbilityContainer& slot = Robot(0).Abilities.A;
         slot.Equip(frame.Assets().Find<AbilityData>(test.ability));
         slot.State = AbilityState::Ready;
-        if (test.ability == "kick-ability") frame.CreateBomb()->PlaceTrigger(frame, Robot(0), frame.GetCell(FPVector2{-2, 0}), 90);
+        if (test.ability == "kick-ability")
+            frame.CreateBomb()->PlaceTrigger(frame, Robot(0), frame.GetCell(FPVector2{-2, 0}), 90);
         Robot(1).Fields.Shielded = test.ability != "stun-ability";
         game.Run(0.4);
 
@@ -126,7 +131,7 @@ TEST_F(RobotViewTest, EachAbilityShowsItselfAndClearsUp) {
 }
 
 TEST_F(RobotViewTest, AGhostIsFaintToItsPlayerAndHiddenFromTheOthers) {
-    game.StartMatch("workshop");
+    Start("workshop");
     game.AwaitRound();
     const auto ghost = [](int player, bool on) {
         const EntityRefVuzoraVad man = Robot(player).EntityRef();
@@ -148,7 +153,7 @@ TEST_F(RobotViewTest, AGhostIsFaintToItsPlayerAndHiddenFromTheOthers) {
 }
 
 TEST_F(RobotViewTest, AnEmojiIsShownOverItsSenderUnlessItIsUnknown) {
-    game.StartMatch("workshop");
+    Start("workshop");
     game.Run(0.2);
     Events::Instance()->FireOnReceivedEmojiMessage({"peer", 1, Emojis::QuilloLaugh});
     Events::Instance()->FireOnReceivedEmojiMessage({"peer", 2, static_cast<Emojis>(99)});
@@ -160,7 +165,7 @@ TEST_F(RobotViewTest, AnEmojiIsShownOverItsSenderUnlessItIsUnknown) {
 }
 
 TEST_F(RobotViewTest, TheCamerasLeadFromTheIntroPastASpectatorToThePodium) {
-    game.StartMatch("workshop", GameMode::Brawl, [](RuntimeConfig& config) { config.WinsRequired = 1; });
+    Start("workshop", GameMode::Brawl, [](RuntimeConfig& config) { config.WinsRequired = 1; });
     const Ref<CameraDirectorManager> cameras = CameraDirectorManager::Instance();
     game.Run(2);
     EXPECT_EQ(LiveCamera(), "FlyCam");
@@ -189,7 +194,8 @@ TEST_F(RobotViewTest, TheCamerasLeadFromTheIntroPastASpectatorToThePodium) {
     game.Run(2);
     EXPECT_EQ(LiveCamera(), "WinnerCam");
     Picture("winner");
-    EXPECT_TRUE(game.RunUntil([] { return UIManager::Instance()->ActiveEnvironment == GameEnvironment::VictoryScreen; }, 5));
+    EXPECT_TRUE(
+        game.RunUntil([] { return UIManager::Instance()->ActiveEnvironment == GameEnvironment::VictoryScreen; }, 5));
     game.Run(2);
     Picture("podium");
 }

@@ -102,7 +102,8 @@ void LittleGuy::TurnStance(float share) {
     // The rig's own node belongs to its animations.
     Node& stance = *model_->GetNode().Parent();
     const Quat wanted = posing_ ? glm::inverse(GetNode().Rotation()) * LookRotation(-kForward) : kNoRotation;
-    if (stance.LocalRotation() != wanted) stance.SetLocalRotation(Slerp(stance.LocalRotation(), wanted, Clamp01(share)));
+    if (stance.LocalRotation() != wanted)
+        stance.SetLocalRotation(Slerp(stance.LocalRotation(), wanted, Clamp01(share)));
 }
 
 const RuntimePlayer* LittleGuy::PlayerRecord() const {
