@@ -16,6 +16,8 @@
 #include "progression/results/install.h"
 #include "progression/robot/install.h"
 #include "tournaments/install.h"
+#include "progression/abilities/install.h"
+#include "progression/loot/install.h"
 
 namespace fizzwick {
 
@@ -35,6 +37,8 @@ void AssembleGame(App& app, const GameOptions& options) {
     InstallResults(app);
     InstallRobots(app);
     InstallCustomizing(app);
+    InstallAbilities(app);
+    InstallLoot(app);
     InstallBackend(app);
     app.Get<Scenes>().LoadNow(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }

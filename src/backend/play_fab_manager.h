@@ -173,7 +173,8 @@ public:
                           Callback<bool, const std::optional<services::ProcessedMatchResult>&> success = {});
     void RequestRewardedAdXp(int bonusXp, Callback<bool> callback);
     void AddRageQuitPenalty();
-    void UpgradeAbility(const services::AbilityUpgradeRequest& request);
+    /// The callback also hears of a request that failed, and follows OnAbilityUpgraded.
+    void UpgradeAbility(const services::AbilityUpgradeRequest& request, Callback<bool> granted = {});
     void ResetAbilities(Callback<bool> resultCallback);
     void ResetProgress();
     void GetSeasonData() { ReadSeason("GetSeasonData"); }

@@ -65,12 +65,17 @@ void PlayFabManager::AddRageQuitPenalty() {
     CallFunction("AddRageQuitPenalty", {}, {}, {});
 }
 
-void PlayFabManager::UpgradeAbility(const services::AbilityUpgradeRequest& request) {
-    const auto answered = [this](const ScriptAnswer& answer) {
+void PlayFabManager::UpgradeAbility(const services::AbilityUpgradeRequest& request, Callback<bool> granted) {
+    const auto answered = [this, granted](const ScriptAnswer& answer) {
         ReportAllErrors(answer);
         OnAbilityUpgraded.Raise();
+        granted(!answer.Error);
     };
-    CallFunction("UpgradeAbility", TextParameter("request", request), answered, Reporting("Could not upgrade ability"));
+    const auto failed = [granted](const services::BackendError& error) {
+        GenerateErrorMessage("Could not upgrade ability", error);
+        granted(false);
+    };
+    CallFunction("UpgradeAbility", TextParameter("request", request), answered, failed);
 }
 
 void PlayFabManager::ResetAbilities(Callback<bool> resultCallback) {

@@ -18,6 +18,7 @@
 #include "match/input/local_multiplayer/local_multi_player_component.h"
 #include "progression/customizing/customizing_navigation.h"
 #include "progression/customizing/customizing_view.h"
+#include "progression/abilities/main_view_ability_selection.h"
 
 namespace fizzwick {
 namespace {
@@ -46,6 +47,7 @@ void MainView::Describe(Fields& fields) {
     fields.Required("modeButton", modeButton_);
     fields.Required("modeButtonSubline", modeButtonSubline_);
     fields.Required("lootbox", lootbox_);
+    fields.Required("mainViewAbilitySelection", mainViewAbilitySelection_);
     fields.Optional("lootboxEnv", lootboxEnv_);
     fields.Optional("rewardedAdsLootbox", rewardedAdsLootbox_);
     fields.Required("friendListButton", friendListButton_);
@@ -128,8 +130,8 @@ void MainView::onShow() {
     Refresh();
     GetLocalMultiPlayerComponent().SetEnabled(true);
     GetView<CustomizingView>(Layer::Customizing)->ApplyBodyColorToPodium();
-    // TODO(progression): MainViewAbilitySelection's Init.
     SetUpQuestUI();
+    mainViewAbilitySelection_->Init();
     HandleInfos();
     ShowPopUps(firstShow_);
     SetUpTournament();

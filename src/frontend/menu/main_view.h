@@ -11,6 +11,7 @@ class Animator;
 class Button;
 class CanvasGroup;
 class Label;
+class MainViewAbilitySelection;
 class LocalMultiPlayerComponent;
 class PlaySelectionButton;
 class ProgressBar;
@@ -90,6 +91,7 @@ private:
     Ref<Label> modeButtonSubline_;
     Ref<Node> lootbox_;
     Ref<Node> lootboxEnv_;
+    Ref<MainViewAbilitySelection> mainViewAbilitySelection_;
     Ref<RewardedAdsButton> rewardedAdsLootbox_;
     Ref<Button> friendListButton_;
     std::vector<Ref<Button>> inviteButtons_;

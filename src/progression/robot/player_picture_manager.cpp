@@ -44,28 +44,29 @@ void Frame(Camera& camera, const std::vector<Ref<MeshRenderer>>& renderers) {
 void PlayerPictureManager::Describe(Fields& fields) {
     fields.Required("renderCamera", renderCamera_);
     fields.Required("rig", rig_);
+    fields.Required("mannequin", mannequin_);
 }
 
 Texture PlayerPictureManager::GetStaticPlayerPicture(std::string_view character) {
     if (character.empty()) return {};
     rig_->LoadCharacter(character);
-    return Shoot(rig_->character, kPortraitSize);
+    return Shoot(rig_->GetNode(), rig_->character, kPortraitSize);
 }
 
 Texture PlayerPictureManager::GetPartPicture(BodyPart& part) {
-    Node& rig = rig_->GetNode();
+    Node& rig = *mannequin_;
     if (part.Get<SkinnedMeshRenderer>()) {
         ObjectCombiner::Combine(rig, part.GetNode());
-        return Shoot({}, kIconSize);
+        return Shoot(rig, {}, kIconSize);
     }
     const Ref<BodyPart> model = Instantiate(Ref<BodyPart>(&part), rig);
-    Texture picture = Shoot({}, kIconSize);
+    Texture picture = Shoot(rig, {}, kIconSize);
     model->GetNode().DestroyNow();
     return picture;
 }
 
-Texture PlayerPictureManager::Shoot(const Character& colors, int size) {
-    const std::vector<Ref<MeshRenderer>> renderers = rig_->GetNode().FindAllInChildren<MeshRenderer>();
+Texture PlayerPictureManager::Shoot(Node& rig, const Character& colors, int size) {
+    const std::vector<Ref<MeshRenderer>> renderers = rig.FindAllInChildren<MeshRenderer>();
     for (const Ref<MeshRenderer>& renderer : renderers) {
         // A picture cannot wait for materials that are still loading.
         CharacterColorizer::SetBotColors(colors, *renderer);
@@ -76,7 +77,7 @@ Texture PlayerPictureManager::Shoot(const Character& colors, int size) {
 
     Texture picture = Texture::Target(size, size);
     renderCamera_->RenderTo(picture);
-    rig_->ResetCharacter();
+    ObjectCombiner::RemoveAll(rig);
     return picture;
 }
 

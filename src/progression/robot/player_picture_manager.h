@@ -23,10 +23,11 @@ public:
     Texture GetPartPicture(BodyPart& part);
 
 private:
-    Texture Shoot(const Character& colors, int size);
+    Texture Shoot(Node& rig, const Character& colors, int size);
 
     Ref<Camera> renderCamera_;
     Ref<CharacterComponent> rig_;
+    Ref<Node> mannequin_;
 };
 
 }  // namespace fizzwick

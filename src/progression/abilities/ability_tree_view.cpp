@@ -1,0 +1,191 @@
+#include "progression/abilities/ability_tree_view.h"
+
+#include "backend/integrations/analytics/analytics_event_manager.h"
+#include "backend/play_fab_manager.h"
+#include "engine/host/host.h"
+#include "framework/config/config.h"
+#include "framework/framework.h"
+#include "framework/sound/sound_manager.h"
+#include "frontend/collections/sprite_collection_database.h"
+#include "frontend/overlays/info_box_manager.h"
+#include "frontend/overlays/toast_notifications_manager.h"
+#include "frontend/script_localization.h"
+#include "match/session/local_runtime_player_manager.h"
+#include "progression/abilities/ability_levels.h"
+#include "progression/abilities/ability_unlock.h"
+#include "progression/abilities/ability_upgrade_screen.h"
+
+namespace fizzwick {
+namespace {
+
+void SetAbilityLevel(const std::string& guid, int level) {
+    services::PlayerProgress& progress = PlayFabManager::Instance()->Progress;
+    if (!progress.GetAbilityData(guid)) progress.AbilityData.push_back({guid});
+    progress.GetAbilityData(guid)->Level = level;
+}
+
+bool IsUpgraded(const services::AbilityData& ability) {
+    return ability.Level > 1;
+}
+
+int ResetPrice() {
+    return PlayFabManager::Instance()->Data.PriceData.ResetAbilitiesPrice;
+}
+
+void WarnOfFailure() {
+    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError());
+}
+
+}  // namespace
+
+void AbilityTreeView::Describe(Fields& fields) {
+    fields.Required("canvasGroup", canvasGroup_);
+    fields.Required("container", container_);
+    fields.Required("cellTemplate", cellTemplate_);
+    fields.Required("upgradeScreen", upgradeScreen_);
+    fields.Required("cores", cores_);
+    fields.Required("backButton", backButton_);
+    fields.Required("resetButton", resetButton_);
+    fields.Required("resetLayer", resetLayer_);
+    fields.Required("resetCost", resetCost_);
+    fields.Required("resetCurrency", resetCurrency_);
+    fields.Required("cancelButton", cancelButton_);
+    fields.Optional("onUpgraded", onUpgraded_);
+    fields.Action("ShowResetLayer", &AbilityTreeView::ShowResetLayer);
+    fields.Action("OnConfirmAbilityReset", &AbilityTreeView::OnConfirmAbilityReset);
+    fields.Action("OnCancelAbilityReset", &AbilityTreeView::OnCancelAbilityReset);
+}
+
+void AbilityTreeView::OnEnable() {
+    PlayFabManager& backend = *PlayFabManager::Instance();
+    Listen(backend.OnPlayerInitialized, &AbilityTreeView::UpdateUI);
+    Listen(backend.OnPlayerProgressUpdated, &AbilityTreeView::UpdateUI);
+    Listen(Events::Instance()->OnInventoryUpdate, &AbilityTreeView::UpdateUI);
+    Listen(Events::Instance()->OnAbilityChanged, &AbilityTreeView::UpdateUI);
+    Listen(upgradeScreen_->BuyButton->onClick, [this] { OnBuyButtonClicked(selected_->Guid); });
+}
+
+void AbilityTreeView::onShow() {
+    AnalyticsEventManager::Instance()->SendEvent(OpenAbilitySelectionEvent());
+    const std::vector<AbilityConfig>& abilities = Config::Instance()->Abilities;
+    selected_ = abilities.empty() ? nullptr : abilities.front().Asset;
+    UpdateUI();
+    FocusSelectedCell();
+}
+
+void AbilityTreeView::OnCancel(UiEvent&) {
+    if (!upgrading_) (resetLayer_->ActiveSelf() ? cancelButton_ : backButton_)->Click();
+}
+
+void AbilityTreeView::UpdateUI() {
+    if (!container_->ActiveInHierarchy()) return;
+    const PlayFabManager& backend = *PlayFabManager::Instance();
+    const std::vector<AbilityConfig>& abilities = Config::Instance()->Abilities;
+    cores_->SetText(std::to_string(backend.Inventory.CurrencyCores));
+    upgradeScreen_->SetActive(selected_ != nullptr);
+
+    FitCells(abilities.size());
+    for (size_t i = 0; i < abilities.size(); ++i) {
+        const AbilityConfig& config = abilities[i];
+        cells_[i]->Init(*config.Asset, backend.Progress.CurrentLevel >= config.Level);
+        cells_[i]->Select(selected_);
+        if (config.Asset != selected_) continue;
+        upgradeScreen_->UpdateUI(*config.Asset, config.Level);
+        upgradeScreen_->BuyButton->left = upgradeScreen_->UseButton->left = cells_[i]->button;
+    }
+}
+
+// The cells are kept from one refresh to the next, so that the focus stays where it is.
+void AbilityTreeView::FitCells(size_t count) {
+    for (; cells_.size() > count; cells_.pop_back()) cells_.back()->GetNode().DestroyNow();
+    while (cells_.size() < count) {
+        const Ref<AbilityUnlock> cell = cells_.emplace_back(Instantiate(cellTemplate_, *container_));
+        cell->Listen(cell->button->onClick, [this, cell] {
+            selected_ = cell->Ability;
+            UpdateUI();
+        });
+    }
+}
+
+void AbilityTreeView::FocusSelectedCell() const {
+    if (!container_->ActiveInHierarchy()) return;
+    const auto cell = std::ranges::find(cells_, selected_, [](const auto& each) { return each->Ability; });
+    Focus(cell == cells_.end() ? backButton_ : (*cell)->button);
+}
+
+void AbilityTreeView::OnBuyButtonClicked(const std::string& guid) {
+    if (std::exchange(upgrading_, true)) return;
+    canvasGroup_->interactable = false;
+
+    PlayFabManager& backend = *PlayFabManager::Instance();
+    const services::AbilityUpgradeRequest request{guid, AbilityLevel(guid) + 1};
+    SetAbilityLevel(guid, request.Level);
+    backend.Inventory.CurrencyCores -= UpgradeRow(guid, request.Level).Cost;
+    if (request.Level == 1) {
+        AnalyticsEventManager::Instance()->SendEvent(AbilityUnlockEvent(guid));
+    } else {
+        AnalyticsEventManager::Instance()->SendEvent(AbilityLevelUpEvent(guid));
+    }
+    UpdateUI();
+    backend.UpgradeAbility(request, {this, [this, request](bool granted) { OnUpgradeAnswered(request, granted); }});
+}
+
+void AbilityTreeView::OnUpgradeAnswered(const services::AbilityUpgradeRequest& request, bool granted) {
+    PlayFabManager& backend = *PlayFabManager::Instance();
+    if (granted) {
+        SoundManager::Instance()->Play("UI_Purchase");
+        onUpgraded_.Raise();
+    } else {
+        SetAbilityLevel(request.Guid, request.Level - 1);
+        backend.Inventory.CurrencyCores += UpgradeRow(request.Guid, request.Level).Cost;
+        LocalRuntimePlayerManager::Instance()->UpdateAbilityLevels();
+        WarnOfFailure();
+    }
+    backend.GetPlayerInventory({this, [this](bool) { FinishUpgrade(); }});
+}
+
+void AbilityTreeView::FinishUpgrade() {
+    Events::Instance()->FireOnAbilityChanged();
+    canvasGroup_->interactable = true;
+    upgrading_ = false;
+    FocusSelectedCell();
+}
+
+void AbilityTreeView::ShowResetLayer() {
+    using namespace ScriptLocalization;
+    if (std::ranges::none_of(PlayFabManager::Instance()->Progress.AbilityData, IsUpgraded)) {
+        return ToastNotificationsManager::Instance()->ShowWarning(ToastNotifications::CannotResetAbilities());
+    }
+    const SpriteCollectionDatabase& sprites = *SpriteCollectionDatabase::Instance();
+    const bool onSwitch = Host::Current().GetPlatform() == Platform::Switch;
+    resetCurrency_->SetSprite(onSwitch ? sprites.GetNCoinSprite() : sprites.GetSingleCoinSprite());
+    resetCost_->SetText(fmt::format("{}: {}", Abilities::Cost(), ResetPrice()));
+    resetLayer_->SetActive(true);
+    Focus(cancelButton_);
+}
+
+void AbilityTreeView::OnCancelAbilityReset() {
+    resetLayer_->SetActive(false);
+    Focus(resetButton_);
+}
+
+void AbilityTreeView::OnConfirmAbilityReset() {
+    using namespace ScriptLocalization;
+    OnCancelAbilityReset();
+    if (PlayFabManager::Instance()->Inventory.CurrencyGold >= ResetPrice()) {
+        return PlayFabManager::Instance()->ResetAbilities({this, &AbilityTreeView::OnAbilitiesReset});
+    }
+    InfoBoxManager::Instance()->SetButtonTexts("", "", Shared::OkayText());
+    InfoBoxManager::Instance()->ShowGeneric(Shared::ErrorText(), InfoBox::InsufficientFundsText());
+}
+
+void AbilityTreeView::OnAbilitiesReset(bool success) {
+    if (!success) return WarnOfFailure();
+    for (services::AbilityData& ability : PlayFabManager::Instance()->Progress.AbilityData) {
+        if (IsUpgraded(ability)) ability.Level = 1;
+    }
+    LocalRuntimePlayerManager::Instance()->UpdateAbilityLevels();
+    UpdateUI();
+}
+
+}  // namespace fizzwick

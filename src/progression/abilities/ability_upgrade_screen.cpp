@@ -1,0 +1,94 @@
+#include "progression/abilities/ability_upgrade_screen.h"
+
+#include "backend/play_fab_manager.h"
+#include "framework/framework.h"
+#include "frontend/script_localization.h"
+#include "match/assets/asset_wrappers.h"
+#include "progression/abilities/ability_levels.h"
+#include "progression/abilities/loadout_selection_view.h"
+
+namespace fizzwick {
+namespace {
+
+using Simulation::UpgradeData;
+
+constexpr std::pair<std::string_view, float UpgradeData::*> kStats[] = {
+    {"Abilities/Cooldown", &UpgradeData::Cooldown},
+    {"Abilities/Duration", &UpgradeData::Duration},
+    {"Abilities/Anticipation", &UpgradeData::Anticipation},
+    {"Abilities/DashSpeed", &UpgradeData::DashSpeed},
+    {"Abilities/BombSpeed", &UpgradeData::BombSpeed},
+    {"Abilities/StunDuration", &UpgradeData::StunDuration},
+};
+
+}  // namespace
+
+void Stat::Describe(Fields& fields) {
+    fields.Required("CurrentText", CurrentText);
+    fields.Required("UpdatedText", UpdatedText);
+}
+
+void AbilityUpgradeScreen::Describe(Fields& fields) {
+    fields.Required("UseButton", UseButton);
+    fields.Required("BuyButton", BuyButton);
+    fields.Required("icon", icon_);
+    fields.Required("title", title_);
+    fields.Required("description", description_);
+    fields.Required("levelCap", levelCap_);
+    fields.Required("unlockLabel", unlockLabel_);
+    fields.Required("price", price_);
+    fields.Required("priceText", priceText_);
+    fields.Required("statTemplate", statTemplate_);
+    fields.Required("statParent", statParent_);
+}
+
+void AbilityUpgradeScreen::OnCreate() {
+    Listen(UseButton->onClick,
+           [this] { GetView<LoadoutSelectionView>(Layer::LoadoutSelection)->LastClickedAbility = ability_; });
+}
+
+void AbilityUpgradeScreen::UpdateUI(const AbilityDataAsset& ability, int unlockLevel) {
+    ability_ = &ability;
+    const int abilityLevel = AbilityLevel(ability.Guid);
+    const UpgradeData next = UpgradeRow(ability.Guid, abilityLevel + 1);
+    const int neededLevel = std::max(unlockLevel, next.MinPlayerLevel);
+    const bool unlocked = PlayFabManager::Instance()->Progress.CurrentLevel >= neededLevel;
+
+    icon_->SetSprite(ability.Icon);
+    title_->SetTerm(ability.Name.Key());
+    description_->SetTerm(ability.Description.Key());
+    levelCap_->SetText(unlocked ? "" : ScriptLocalization::Abilities::MinPlayerLevel("{LEVEL}", neededLevel));
+    UseButton->SetInteractable(abilityLevel > 0);
+    ShowOffer(abilityLevel, next, unlocked);
+    SetStats(UpgradeRow(ability.Guid, abilityLevel), unlocked && next.Level != 0 ? &next : nullptr);
+}
+
+void AbilityUpgradeScreen::ShowOffer(int abilityLevel, const UpgradeData& next, bool unlocked) const {
+    const bool buyable = unlocked && next.Level != 0;
+    const bool affordable = PlayFabManager::Instance()->Inventory.CurrencyCores >= next.Cost;
+    BuyButton->SetActive(buyable);
+    BuyButton->SetInteractable(buyable && affordable);
+    price_->SetActive(next.Level != 0);
+    priceText_->SetText(std::to_string(next.Cost));
+    unlockLabel_->SetTerm(next.Level == 0          ? "Shared/FullyUpgraded"
+                          : buyable && !affordable ? "Shared/NotEnoughCoresText"
+                          : abilityLevel > 0       ? "Shared/UpgradeText"
+                                                   : "Shared/UnlockText");
+}
+
+void AbilityUpgradeScreen::SetStats(const UpgradeData& current, const UpgradeData* next) const {
+    statParent_->DestroyChildren();
+    for (const auto& [term, value] : kStats) {
+        if (current.*value <= 0) continue;
+        const Ref<Stat> line = Instantiate(statTemplate_, *statParent_);
+        line->CurrentText->SetText(fmt::format("{}: {}", Translate(term), current.*value));
+        line->UpdatedText->SetText(next ? ChangeText(current.*value, next->*value) : "");
+    }
+}
+
+std::string AbilityUpgradeScreen::ChangeText(float current, float next) {
+    const float change = std::round((next - current) * 100) / 100;
+    return change == 0 ? "" : fmt::format("{:+g}", change);
+}
+
+}  // namespace fizzwick
