@@ -100,7 +100,7 @@ void LootView::OnOpenDone() {
 }
 
 void LootView::DisplayLootboxContent(const services::LootboxContent& content) {
-    LogInfo("[Lootbox] Item: {}, guaranteed: {}", content.Item, fmt::join(content.guaranteed, ", "));
+    LogInfo("[Lootbox] Item: {}, guaranteed: {}", content.Item, fmt::to_string(fmt::join(content.guaranteed, ", ")));
     if (content.Item.empty()) LogError("lootbox item is null");
     StopAllRoutines();
     StartRoutine(DealCards(CompileLootContent(content), content.DidRankUp));
