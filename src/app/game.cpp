@@ -12,12 +12,12 @@
 #include "match/session/install.h"
 #include "match/tutorial/install.h"
 #include "multiplayer/install.h"
+#include "progression/abilities/install.h"
 #include "progression/customizing/install.h"
+#include "progression/loot/install.h"
 #include "progression/results/install.h"
 #include "progression/robot/install.h"
 #include "tournaments/install.h"
-#include "progression/abilities/install.h"
-#include "progression/loot/install.h"
 
 namespace fizzwick {
 

@@ -16,9 +16,9 @@
 #include "frontend/widgets/addressable_manager.h"
 #include "frontend/widgets/small_components.h"
 #include "match/input/local_multiplayer/local_multi_player_component.h"
+#include "progression/abilities/main_view_ability_selection.h"
 #include "progression/customizing/customizing_navigation.h"
 #include "progression/customizing/customizing_view.h"
-#include "progression/abilities/main_view_ability_selection.h"
 
 namespace fizzwick {
 namespace {

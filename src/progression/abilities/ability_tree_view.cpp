@@ -93,6 +93,11 @@ void AbilityTreeView::UpdateUI() {
         upgradeScreen_->UpdateUI(*config.Asset, config.Level);
         upgradeScreen_->BuyButton->left = upgradeScreen_->UseButton->left = cells_[i]->button;
     }
+    LinkCellsToPanel();
+}
+
+void AbilityTreeView::LinkCellsToPanel() const {
+    for (size_t i = 1; i < cells_.size(); i += 2) cells_[i]->button->right = upgradeScreen_->MainButton();
 }
 
 // The cells are kept from one refresh to the next, so that the focus stays where it is.

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/event.h"
 #include "engine/ui/events/handlers.h"
 #include "framework/layers/view.h"
-#include "engine/scene/event.h"
 
 namespace fizzwick {
 
@@ -37,6 +37,7 @@ private:
     void OnEnable() override;
     void UpdateUI();
     void FitCells(size_t count);
+    void LinkCellsToPanel() const;
     void FocusSelectedCell() const;
 
     void OnUpgradeAnswered(const services::AbilityUpgradeRequest& request, bool granted);

@@ -13,12 +13,9 @@ namespace {
 using Simulation::UpgradeData;
 
 constexpr std::pair<std::string_view, float UpgradeData::*> kStats[] = {
-    {"Abilities/Cooldown", &UpgradeData::Cooldown},
-    {"Abilities/Duration", &UpgradeData::Duration},
-    {"Abilities/Anticipation", &UpgradeData::Anticipation},
-    {"Abilities/DashSpeed", &UpgradeData::DashSpeed},
-    {"Abilities/BombSpeed", &UpgradeData::BombSpeed},
-    {"Abilities/StunDuration", &UpgradeData::StunDuration},
+    {"Abilities/Cooldown", &UpgradeData::Cooldown},         {"Abilities/Duration", &UpgradeData::Duration},
+    {"Abilities/Anticipation", &UpgradeData::Anticipation}, {"Abilities/DashSpeed", &UpgradeData::DashSpeed},
+    {"Abilities/BombSpeed", &UpgradeData::BombSpeed},       {"Abilities/StunDuration", &UpgradeData::StunDuration},
 };
 
 }  // namespace
@@ -63,11 +60,12 @@ void AbilityUpgradeScreen::UpdateUI(const AbilityDataAsset& ability, int unlockL
     SetStats(UpgradeRow(ability.Guid, abilityLevel), unlocked && next.Level != 0 ? &next : nullptr);
 }
 
-void AbilityUpgradeScreen::ShowOffer(int abilityLevel, const UpgradeData& next, bool unlocked) const {
+void AbilityUpgradeScreen::ShowOffer(int abilityLevel, const UpgradeData& next, bool unlocked) {
     const bool buyable = unlocked && next.Level != 0;
     const bool affordable = PlayFabManager::Instance()->Inventory.CurrencyCores >= next.Cost;
     BuyButton->SetActive(buyable);
     BuyButton->SetInteractable(buyable && affordable);
+    mainButton_ = buyable && affordable ? BuyButton : abilityLevel > 0 ? UseButton : nullptr;
     price_->SetActive(next.Level != 0);
     priceText_->SetText(std::to_string(next.Cost));
     unlockLabel_->SetTerm(next.Level == 0          ? "Shared/FullyUpgraded"

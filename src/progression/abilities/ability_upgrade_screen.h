@@ -34,12 +34,15 @@ public:
     /// "+0.75" or "-0.5"; empty if the two are as good as equal.
     static std::string ChangeText(float current, float next);
 
+    /// Where the focus enters the panel. Empty if neither button can be pressed.
+    Ref<Button> MainButton() const { return mainButton_; }
+
     Ref<Button> UseButton;
     Ref<Button> BuyButton;
 
 private:
     void OnCreate() override;
-    void ShowOffer(int abilityLevel, const Simulation::UpgradeData& next, bool unlocked) const;
+    void ShowOffer(int abilityLevel, const Simulation::UpgradeData& next, bool unlocked);
     void SetStats(const Simulation::UpgradeData& current, const Simulation::UpgradeData* next) const;
 
     Ref<Image> icon_;
@@ -51,6 +54,7 @@ private:
     Ref<Label> priceText_;
     Ref<Stat> statTemplate_;
     Ref<Node> statParent_;
+    Ref<Button> mainButton_;
     const AbilityDataAsset* ability_ = nullptr;
 };
 

@@ -12,7 +12,10 @@
 namespace fizzwick {
 
 void InstallAbilities(App& app) {
-    app.Components().Add<AbilityTreeView, AbilityUnlock, AbilityUpgradeScreen, Stat, LoadoutSelectionView, MainViewAbilitySelection, LoadoutButton, LoadoutButtonUpdater, LoadoutInstantSelectComponent, AbilitiesSelector, Loadout, CharacterSelection>();
+    app.Components()
+        .Add<AbilityTreeView, AbilityUnlock, AbilityUpgradeScreen, Stat, LoadoutSelectionView, MainViewAbilitySelection,
+             LoadoutButton, LoadoutButtonUpdater, LoadoutInstantSelectComponent, AbilitiesSelector, Loadout,
+             CharacterSelection>();
 }
 
 }  // namespace fizzwick

@@ -18,12 +18,9 @@ struct Currency {
 };
 
 constexpr Currency kCurrencies[] = {
-    {"AU", "Core", SpriteKeys::Core},
-    {"GO", "Coin", SpriteKeys::Coin},
-    {"NC", "NCoin", SpriteKeys::NCoin},
-    {"TT", "Ticket", SpriteKeys::TournamentTicket},
-    {"RP", "RankingPoint", SpriteKeys::RpIcon},
-    {"DI", "Diamond", SpriteKeys::Diamonds},
+    {"AU", "Core", SpriteKeys::Core},           {"GO", "Coin", SpriteKeys::Coin},
+    {"NC", "NCoin", SpriteKeys::NCoin},         {"TT", "Ticket", SpriteKeys::TournamentTicket},
+    {"RP", "RankingPoint", SpriteKeys::RpIcon}, {"DI", "Diamond", SpriteKeys::Diamonds},
 };
 
 void AddCurrency(std::vector<DropItem>& cards, std::string_view code, int amount) {

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
 #include "framework/layers/view.h"
 #include "progression/loot/loot_content.h"
 #include "services/protocol/backend/progression_records.h"
-#include "base/text.h"
 
 namespace fizzwick {
 
