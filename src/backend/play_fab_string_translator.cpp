@@ -30,7 +30,7 @@ std::string PlayFabStringTranslator::TranslateReward(std::string_view lootName) 
 
 std::string PlayFabStringTranslator::TranslateName(const std::string& displayName) {
     const std::string term = "Items/" + displayName;
-    return HasTerm(term) ? Translate(term) : displayName;
+    return Localization::Current().HasTerm(term) ? Translate(term) : displayName;
 }
 
 }  // namespace fizzwick
