@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kPicturesPerSecond = 30;
 
+/// Of 63. Recordings are kept in the repository, so they must be small.
+constexpr int kVideoQuality = 24;
+
 }  // namespace
 
 Recorder::Recorder(App& app, std::filesystem::path file, std::function<Bitmap()> takePicture)
@@ -22,7 +25,7 @@ Recorder::Recorder(App& app, std::filesystem::path file, std::function<Bitmap()>
         app.Get<Mixer>().StartRecording();
     } else if (file_.extension() == ".ogv") {
         const Resolution size = app.GetHost().ScreenSize();
-        video_.emplace(size.width, size.height, kPicturesPerSecond);
+        video_.emplace(size.width, size.height, kPicturesPerSecond, kVideoQuality);
     } else {
         throw Error("only .ogv and .wav files can be recorded");
     }
