@@ -15,8 +15,11 @@
 #include "progression/abilities/install.h"
 #include "progression/customizing/install.h"
 #include "progression/loot/install.h"
+#include "progression/ranking/install.h"
 #include "progression/results/install.h"
 #include "progression/robot/install.h"
+#include "progression/season/install.h"
+#include "progression/shop/install.h"
 #include "tournaments/install.h"
 
 namespace fizzwick {
@@ -35,6 +38,9 @@ void AssembleGame(App& app, const GameOptions& options) {
     InstallTutorials(app);
     InstallHud(app);
     InstallResults(app);
+    InstallRanking(app);
+    InstallSeason(app);
+    InstallShop(app);
     InstallRobots(app);
     InstallCustomizing(app);
     InstallAbilities(app);

@@ -23,6 +23,7 @@
 #include "frontend/widgets/scroll_helpers.h"
 #include "frontend/widgets/selection_helpers.h"
 #include "frontend/widgets/small_components.h"
+#include "frontend/widgets/stage_beside_list.h"
 
 namespace fizzwick {
 namespace {
@@ -34,7 +35,7 @@ void AddWidgets(ComponentRegistry& components) {
                    ScrollRectEnsureVisbilityInvoker, PullDownScrollRect>();
     components.Add<ManualSelect, SetSelectedOnEnable, SetSelectedObjectOnEnable, Selectivator, ReturnFocus>();
     components.Add<ScriptedAnimation, LockRotation, TextAlignToCamera, DeactivateInBuild, SetDragThreshold,
-                   SetRenderTextureToScreenSize>();
+                   SetRenderTextureToScreenSize, StageBesideList>();
 }
 
 }  // namespace

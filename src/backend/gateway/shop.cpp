@@ -4,6 +4,7 @@
 #include "backend/play_fab_manager.h"
 #include "base/text.h"
 #include "framework/framework.h"
+#include "framework/sound/sound_manager.h"
 #include "frontend/script_localization.h"
 
 namespace fizzwick {
@@ -63,6 +64,7 @@ void PlayFabManager::ConfirmPurchase(const std::string& orderId) {
 
 void PlayFabManager::FinishPurchase(const services::GrantedItemsResult& granted) {
     HideLayer(Layer::ShopDetail, 0);
+    SoundManager::Instance()->Play("UI_Purchase");
     for (const ItemInstance& item : granted.Items) {
         LogDebug("confirmed: {}", item.ItemId);
         if (IsBundle(item)) {

@@ -78,13 +78,13 @@ UtcTime Epoch::DateTimeOfLastQuestUpdate() {
     return floor<days>(Host::Current().Now() - kResetTime) + kResetTime;
 }
 
-LocalTime Epoch::GetNextWeekday(LocalTime start, std::chrono::weekday day) {
+UtcTime Epoch::GetNextWeekday(UtcTime start, std::chrono::weekday day) {
     return start + (day - std::chrono::weekday(floor<days>(start)));
 }
 
-LocalTime Epoch::DateTimeOfNextShopRotation() {
-    const LocalTime now = Host::Current().LocalNow();
-    const LocalTime rotation = GetNextWeekday(floor<days>(now), std::chrono::Monday) + kResetTime;
+UtcTime Epoch::DateTimeOfNextShopRotation() {
+    const UtcTime now = Host::Current().Now();
+    const UtcTime rotation = GetNextWeekday(floor<days>(now), std::chrono::Monday) + kResetTime;
     return now < rotation ? rotation : rotation + std::chrono::weeks(1);
 }
 

@@ -9,7 +9,7 @@
 namespace fizzwick::inline Util {
 
 /// Unix seconds, countdown texts and the game's fixed times: quests are renewed daily at 09:00 UTC, and the shop on
-/// Mondays at 09:00 local time.
+/// Mondays at that time.
 struct Epoch {
     static int Current();
     static int64_t SecondsElapsed(int t1) { return SecondsElapsed(Current(), t1); }
@@ -33,9 +33,9 @@ struct Epoch {
     static UtcTime DateTimeOfLastQuestUpdate();
 
     /// `start` itself when it falls on that day.
-    static LocalTime GetNextWeekday(LocalTime start, std::chrono::weekday day);
+    static UtcTime GetNextWeekday(UtcTime start, std::chrono::weekday day);
     /// Always later than now.
-    static LocalTime DateTimeOfNextShopRotation();
+    static UtcTime DateTimeOfNextShopRotation();
 };
 
 }  // namespace fizzwick::inline Util

@@ -10,6 +10,7 @@
 #include "framework/sound/sound_manager.h"
 #include "frontend/menu/main_view.h"
 #include "frontend/overlays/info_box_manager.h"
+#include "progression/shop/special_offer_view.h"
 
 namespace fizzwick {
 namespace {
@@ -60,7 +61,7 @@ void MainView::ShowPopUps(bool firstShow) {
     const bool offerDue = CountVisitForOffer() && firstShow;
     const auto showOffer = [offerDue](bool upToDate) {
         if (!upToDate || !offerDue || !PlayFabManager::Instance()->Data.SpecialOffersData.ActiveState) return;
-        // TODO(progression): SpecialOfferView::InitSpecialOffer().
+        SpecialOfferView::InitSpecialOffer();
     };
     PlayFabManager::Instance()->CheckVersion({this, showOffer});
 }

@@ -13,6 +13,7 @@
 #include "multiplayer/realtime.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
+#include "progression/season/season_reward_view.h"
 
 namespace fizzwick {
 namespace {
@@ -140,8 +141,7 @@ bool MainView::MayPlayRanked() {
         LogInfo("Rank is only playable as single player. You are not alone");
         return false;
     }
-    // TODO(progression): not when SeasonRewardView's CheckForSeasonReward shows one.
-    return true;
+    return !SeasonRewardView::Instance()->CheckForSeasonReward();
 }
 
 Routine MainView::EnterRanked() {
