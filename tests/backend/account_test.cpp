@@ -16,8 +16,9 @@ protected:
     }
 
     void OpenAccountPage() {
-        ShowLayer(Layer::SettingsAccount, 0);
-        game.Run(0.5);
+        game.Click("Corner/Settings");
+        game.Click("\"Account\"");
+        game.Wait("SettingsAccount");
     }
 
     void Register(std::string_view name) {
@@ -46,8 +47,9 @@ protected:
     void LogIn(std::string_view password) {
         game.Wait("Login");
         Fill("EmailInput", "ada@example.org");
-        Fill("PasswordInput", password);
-        game.Click("Card/LoginButton");
+        game.PressKey(Key::Tab);
+        game.Type(password);
+        game.PressKey(Key::Return);
     }
 
     void LogOut() {
@@ -106,7 +108,7 @@ TEST_F(Account, AFailedLinkStillLoadsTheAccountThatIsSignedIn) {
     Register("Lovelace");
     game.Expect("Player Registration failed");
     game.Click("\"Okay\"");
-    game.PressKey(Key::Escape);
+    game.Click("Register/Container/Header/Back");
 
     Fail("LinkCustomID");
     game.Click("LoginIdButton");
@@ -137,7 +139,7 @@ TEST_F(Account, EachShowingOfTheResetFormAllowsOneRequest) {
         game.Click("ForgotPassword");
         game.Wait("PasswordReset");
         Fill("PasswordReset/Container/Card/EmailInput", "ada@example.org");
-        game.Click("SubmitButton");
+        game.PressKey(Key::Return);  // The login form underneath must not hear it.
         game.Expect(feedback);
         EXPECT_FALSE(game.Shows(other) || game.Shows("Send link"));
         game.Click("PasswordReset/Container/Header/Back");

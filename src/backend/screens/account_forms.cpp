@@ -30,7 +30,6 @@ void LoginView::Describe(Fields& fields) {
     fields.Required("passwordInput", passwordInput_);
     fields.Required("loginButton", loginButton_);
     fields.Required("ForgotPassword", forgotPassword_);
-    fields.Action("Login", &LoginView::Login);
 }
 
 void LoginView::OnEnable() {
@@ -62,7 +61,6 @@ void RegisterView::Describe(Fields& fields) {
     fields.Required("emailInput", emailInput_);
     fields.Required("passwordInput", passwordInput_);
     fields.Required("registerButton", registerButton_);
-    fields.Action("Register", &RegisterView::Register);
 }
 
 void RegisterView::OnEnable() {
@@ -86,7 +84,6 @@ void RegisterView::OnLoginStatusChange() {
 void UsernamePopUpView::Describe(Fields& fields) {
     fields.Required("nameInput", nameInput_);
     fields.Required("sendButton", sendButton_);
-    fields.Action("SetName", &UsernamePopUpView::SetName);
 }
 
 void UsernamePopUpView::OnStart() {

@@ -81,9 +81,9 @@ void SettingsAccountView::UnregisterFromPushNotifications() {
 }
 
 void SettingsAccountView::ShowPushState(bool on) {
-    namespace Terms = ScriptLocalization::Menu_SettingsAccount;
-    pushNotificationText_->SetText(on ? Terms::RegisteredForPushNotifications()
-                                      : Terms::NotRegisteredForPushNotifications());
+    namespace Terms = ScriptTerms::Menu_SettingsAccount;
+    const ScriptTerm text = on ? Terms::RegisteredForPushNotifications : Terms::NotRegisteredForPushNotifications;
+    pushNotificationText_->SetTerm(std::string(text.key));
 }
 
 void SettingsAccountView::Logout() {

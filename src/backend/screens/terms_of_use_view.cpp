@@ -60,7 +60,7 @@ void TermsOfUseView::onShow() {
     const bool partner = PelvaroManager::Instance()->Pelvaro;
     standardLayer_->SetActive(!partner);
     pelvaroLayer_->SetActive(partner);
-    descriptionText_->SetText((updated_ ? Terms::UpdatedDescriptionText : Terms::DescriptionText)());
+    descriptionText_->SetTerm(std::string((updated_ ? Terms::UpdatedDescriptionText : Terms::DescriptionText).key));
 
     if (partner) {
         const bool given = StoredConsent() == Consent::Valid;

@@ -2,6 +2,7 @@
 
 #include "framework/framework.h"
 #include "match/input/player_action_manager.h"
+#include "engine/ui/events/focus_search.h"
 
 namespace fizzwick {
 namespace {
@@ -89,8 +90,8 @@ void KeyboardSelectableGroup::OnEnable() {
 }
 
 void KeyboardSelectableGroup::Update() {
-    if (IsShown(Layer::InfoBox)) return;
     const RawInput& input = RawInput::Current();
+    if (!input.AnyPressed() || !EventSystem::Current().Enabled() || IsCovered()) return;
     const InputDevice* pad = input.Devices().First();
     const auto padPressed = [pad](PadControl control) { return pad && pad->WasPressed(control); };
 
@@ -101,11 +102,17 @@ void KeyboardSelectableGroup::Update() {
     if (input.WasPressed(Key::Return) || padPressed(PadControl::Action1)) Confirm();
 }
 
+// By the info box, or by another form.
+bool KeyboardSelectableGroup::IsCovered() const {
+    const FocusSearch search;
+    return std::ranges::none_of(selectables_, [&](const auto& control) { return search.IsInReach(*control); });
+}
+
 void KeyboardSelectableGroup::Confirm() {
     // A focused button has had this press already, perhaps the very one that opened the form or closed a box.
     if (!selected_ || selected_->Get<Pressable>()) return;
     EventSystem::Current().ClearSelection();
-    if (confirmButton_->IsInteractable()) confirmButton_->Click();
+    if (confirmButton_->IsActiveAndEnabled() && confirmButton_->IsInteractable()) confirmButton_->Click();
 }
 
 }  // namespace fizzwick

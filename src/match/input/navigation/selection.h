@@ -43,6 +43,7 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+    bool IsCovered() const;
     void Confirm();
 
     std::vector<Ref<Selectable>> selectables_;
