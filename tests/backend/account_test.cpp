@@ -53,7 +53,6 @@ protected:
     }
 
     void LogOut() {
-        OpenAccountPage();
         game.Click("LogoutButton");
         game.Click("\"Yes\"");
         game.Wait("StartScreen");
@@ -168,7 +167,7 @@ TEST_F(Account, ANewAppleAccountIsAskedForAName) {
 
     Restart();
     EXPECT_EQ(Gateway().Profile.DisplayName(), "Alan");
-    game.Wait("Main");
+    OpenAccountPage();
     LogOut();
     EXPECT_THAT(calls, Not(testing::Contains("UnlinkApple")));
     EXPECT_FALSE(game.GetHost().Credentials().Has("AppleIdToken"));
