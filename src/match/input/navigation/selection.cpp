@@ -1,8 +1,8 @@
 #include "match/input/navigation/selection.h"
 
+#include "engine/ui/events/focus_search.h"
 #include "framework/framework.h"
 #include "match/input/player_action_manager.h"
-#include "engine/ui/events/focus_search.h"
 
 namespace fizzwick {
 namespace {
