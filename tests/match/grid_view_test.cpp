@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/render/cameras/camera.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/frame/frame_planner.h"
 #include "engine/render/quality.h"
@@ -59,6 +60,17 @@ protected:
         }
     }
 
+    /// The players' cards are on the left, and the clock is at the top.
+    static void ExpectCornersClearOfTheHud() {
+        const Camera& camera = *CameraDirectorManager::Instance()->MainCamera();
+        const Vec2 screen = camera.PixelRect().Size();
+        const Rect free{Vec2(220, 80) * screen.y / 720.0f, screen};
+        const Point half = CurrentFrame().Bounds().Centre();
+        for (const Vec2 side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            EXPECT_TRUE(free.Contains(camera.WorldToScreen({side.x * static_cast<float>(half.X), 0, side.y * static_cast<float>(half.Y)})));
+        }
+    }
+
     static Ref<MeshRenderer> FloorAt(Point point) {
         for (const Ref<WallRef>& view : FindComponent<GridView>()->ViewsAt(point)) {
             if (view->Content == CellContent::None) return view->Get<MeshRenderer>();
@@ -77,8 +89,12 @@ TEST_F(GridViewTest, EveryArenaShowsItsCellsWithinTheDrawingBudget) {
         game.Run(1);
         ExpectSceneToMatchFrame();
         ExpectWithinBudget();
+        ExpectCornersClearOfTheHud();
         Picture(arena);
     }
+    game.GetHost().SetResolution({1024, 768});
+    game.Run(0.1);
+    ExpectCornersClearOfTheHud();
 }
 
 TEST_F(GridViewTest, SuddenDeathWarnsAndBurnsAndTheNextRoundMendsIt) {

@@ -5,12 +5,12 @@
 #include "engine/render/drawables/flat_drawables.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/scene.h"
-#include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "framework/core/print.h"
 #include "framework/sound/sfx_manager.h"
 #include "frontend/collections/sprite_collection_database.h"
 #include "match/cameras/camera_director_manager.h"
+#include "match/hud/robot_info.h"
 #include "multiplayer/social/emojis/emoji_message.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/character_creator.h"
@@ -106,19 +106,16 @@ void LittleGuy::TurnStance(float share) {
         stance.SetLocalRotation(Slerp(stance.LocalRotation(), wanted, Clamp01(share)));
 }
 
-const RuntimePlayer* LittleGuy::PlayerRecord() const {
-    const RuntimePlayer* record = CurrentFrame().GetPlayerData(Robot().Player());
-    return record && !record->Spectator ? record : nullptr;
-}
-
 void LittleGuy::PlaySound(std::string_view id) const {
     SFXManager::Instance()->PlayMiscSound(id, GetNode().Position());
 }
 
 void LittleGuy::LoadCharacterModel() {
-    if (const RuntimePlayer* record = PlayerRecord()) return model_->LoadCharacter(record->CharacterConfig);
-    // The bot's record takes the look, for the HUD and the podium.
     const VuzoraVad& robot = Robot();
+    if (const RuntimePlayer* record = HumanRecordOf(CurrentFrame(), robot.Player())) {
+        return model_->LoadCharacter(record->CharacterConfig);
+    }
+    // The bot's record takes the look, for the HUD and the podium.
     std::string& look = CurrentFrame().BotRecords().GetAIData(robot.Player().Index()).CharacterConfig;
     look = CharacterCreator::Instance()->GetRandomBotCharacterWithSeed(robot.Fields.botNameIndex).ToString();
     model_->LoadCharacter(look);
@@ -127,9 +124,7 @@ void LittleGuy::LoadCharacterModel() {
 void LittleGuy::DisplayNameTag(bool display) {
     // A local player's keeps what the template says.
     if (display && (!IsLocal() || IsReplayRunning())) {
-        const RuntimePlayer* record = PlayerRecord();
-        nameTag_->text =
-            record ? record->BotName : Config::Instance()->GetRandomBotNameById(Robot().Fields.botNameIndex);
+        nameTag_->text = NameOf(CurrentFrame(), Robot());
         nameTag_->term = {};
         nameTag_->color = Color();
     }

@@ -32,8 +32,6 @@ private:
     bool IsLocal() const { return IsLocalPlayer(Robot().Player()); }
     /// Not while a bot stands in for the player.
     bool IsSteeredHere() const { return IsLocal() && !Robot().Fields.isAI; }
-    /// Null for a bot.
-    const Simulation::RuntimePlayer* PlayerRecord() const;
     void PlaySound(std::string_view id) const;
 
     void LoadCharacterModel();

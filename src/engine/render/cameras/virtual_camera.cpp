@@ -8,6 +8,8 @@
 namespace fizzwick {
 namespace {
 
+constexpr float kMarginHeight = 720;
+
 /// Draws `place` after `target`, or forgets it without one.
 void Trail(std::optional<Vec3>& place, const Ref<Node>& target, float share) {
     place = target ? std::optional(Lerp(place.value_or(target->Position()), target->Position(), share)) : std::nullopt;
@@ -33,6 +35,7 @@ void VirtualCamera::Describe(Fields& fields) {
     fields.Optional("damping", damping);
     fields.Optional("fit", fit);
     fields.Optional("fitShare", fitShare);
+    fields.Optional("fitMargin", fitMargin);
     fields.Action("Snap", &VirtualCamera::Snap);
 }
 
@@ -59,18 +62,23 @@ CameraPose VirtualCamera::Advance(const Camera& camera, float seconds) {
 }
 
 void VirtualCamera::Fit(const Camera& camera, CameraPose& pose) const {
-    const Vec2 slope = camera.HalfView(AspectOf(camera.PixelRect()), fieldOfView) * glm::max(fitShare, 0.01f);
+    const Vec2 half = camera.HalfView(AspectOf(camera.PixelRect()), fieldOfView);
+    const Vec4 margin = fitMargin * (2 * half.y / kMarginHeight);
+    // Towards the left and the bottom, and towards the right and the top.
+    const Vec2 lowSlope = half * fitShare - Vec2(margin.x, margin.w);
+    const Vec2 highSlope = glm::max(half * fitShare - Vec2(margin.z, margin.y), 0.02f * half - lowSlope);
     // The lowest and highest lines, sloping as the picture's edges do, that touch a corner of the box.
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 seen = glm::inverse(pose.rotation) * (fit * (Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f));
-        low = glm::min(low, Vec2(seen) + slope * seen.z);
-        high = glm::max(high, Vec2(seen) - slope * seen.z);
+        low = glm::min(low, Vec2(seen) + lowSlope * seen.z);
+        high = glm::max(high, Vec2(seen) - highSlope * seen.z);
     }
-    const Vec2 distances = (high - low) / (2.0f * slope);
-    pose.position = watched_.value_or(Vec3(0)) + lookOffset +
-                    pose.rotation * Vec3((low + high) / 2.0f, -std::max(distances.x, distances.y));
+    const Vec2 distances = (high - low) / (lowSlope + highSlope);
+    const float distance = std::max(distances.x, distances.y);
+    const Vec2 aside = (low + high + (lowSlope - highSlope) * distance) / 2.0f;
+    pose.position = watched_.value_or(Vec3(0)) + lookOffset + pose.rotation * Vec3(aside, -distance);
 }
 
 void CameraNoise::Describe(Fields& fields) {

@@ -38,6 +38,8 @@ public:
     Vec3 fit{0};
     /// The share of the picture's width and height that the box may fill.
     Vec2 fitShare{1};
+    /// What stays free besides, as for a HUD: left, top, right and bottom, in the units of a screen 720 high.
+    Vec4 fitMargin{0};
 
     /// Forgets where its targets were, so that it starts at them instead of gliding there.
     void Snap() { followed_ = watched_ = std::nullopt; }
