@@ -67,7 +67,8 @@ protected:
         const Rect free{Vec2(220, 80) * screen.y / 720.0f, screen};
         const Point half = CurrentFrame().Bounds().Centre();
         for (const Vec2 side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-            EXPECT_TRUE(free.Contains(camera.WorldToScreen({side.x * static_cast<float>(half.X), 0, side.y * static_cast<float>(half.Y)})));
+            EXPECT_TRUE(free.Contains(
+                camera.WorldToScreen({side.x * static_cast<float>(half.X), 0, side.y * static_cast<float>(half.Y)})));
         }
     }
 

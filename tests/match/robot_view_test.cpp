@@ -67,6 +67,7 @@ TEST_F(RobotViewTest, FlameCoversTheCellsThatKillAndThenGoesBackToThePool) {
 
     game.Run(1.5);
     Picture("round_won");
+    EXPECT_LT(ViewOf(0).Find("Stance")->Forward().z, -0.99f) << "the winner faces the camera";
     EXPECT_EQ(Explosion::Explosions(), 0);
     EXPECT_EQ(LiveCamera(), "RoundCam") << "only the match's winner gets a shot";
     game.AwaitRound();
