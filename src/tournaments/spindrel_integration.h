@@ -12,6 +12,15 @@ namespace fizzwick {
 /// Ties the game to the tournament service, and reads and writes single keys of rooms and players for the whole game.
 class SpindrelIntegration : public SceneSingleton<SpindrelIntegration> {
 public:
+    void Describe(Fields& fields) override;
+
+    int UnlockAtLevel() const;
+    bool IsUnlocked() const;
+
+    /// The first in the room who carries that tournament id; null when there is none.
+    static const services::RoomPlayer* GetPhotonPlayerBySpindrelUserId(int64_t userId);
+    static std::optional<int64_t> TryGetPlayerSpindrelUserId(const services::RoomPlayer& player);
+
     /// The local player's. Outside a room it is kept for the next one.
     static void SetPlayerProperty(std::string key, services::PropertyValue value);
     /// Nothing outside a room.
@@ -31,6 +40,17 @@ public:
     }
 
     static bool IsInTournamentRoom();
+
+private:
+    void OnEnable() override;
+    void OnPlayerInitialized();
+    Routine LoginCor();
+
+    bool useAnonymLogin_ = false;
+
+    /// Logs out before each login.
+    bool debugMode_ = false;
+    RoutineHandle loginCoroutine_;
 };
 
 }  // namespace fizzwick

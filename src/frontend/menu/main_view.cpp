@@ -19,6 +19,7 @@
 #include "progression/abilities/main_view_ability_selection.h"
 #include "progression/customizing/customizing_navigation.h"
 #include "progression/customizing/customizing_view.h"
+#include "tournaments/kit/tournament_info.h"
 
 namespace fizzwick {
 namespace {
@@ -58,6 +59,7 @@ void MainView::Describe(Fields& fields) {
     fields.Optional("onlineOnly", onlineOnly_);
     fields.Required("tournamentModeButton", tournamentModeButton_);
     fields.Required("tournamentLockImage", tournamentLockImage_);
+    fields.Required("tournamentNextInfo", tournamentNextInfo_);
     fields.Required("loadingIndicator", loadingIndicator_);
     fields.Required("currencyGroup", currencyGroup_);
     fields.Required("levelText", levelText_);

@@ -16,6 +16,7 @@ class LocalMultiPlayerComponent;
 class PlaySelectionButton;
 class ProgressBar;
 class RewardedAdsButton;
+class TournamentInfo;
 
 /// The main menu: the hub after start-up and after every match, from which every way into a match begins. It also
 /// plays the menu's music.
@@ -101,6 +102,7 @@ private:
     std::vector<Ref<Node>> onlineOnly_;
     Ref<Button> tournamentModeButton_;
     Ref<Node> tournamentLockImage_;
+    Ref<TournamentInfo> tournamentNextInfo_;
     Ref<Node> loadingIndicator_;
     Ref<CanvasGroup> currencyGroup_;
     Ref<Label> levelText_;

@@ -8,8 +8,21 @@
 #include "frontend/overlays/toast_notifications_manager.h"
 #include "frontend/script_localization.h"
 #include "multiplayer/realtime.h"
+#include "tournaments/kit/tournament_info.h"
+#include "tournaments/spindrel_integration.h"
 
 namespace fizzwick {
+namespace {
+
+TournamentPtr Earliest(bool (*counts)(const Tournament&)) {
+    TournamentPtr earliest;
+    for (const TournamentPtr& each : Spindrel().Client.Tournaments.TournamentList) {
+        if (counts(*each) && (!earliest || each->Time < earliest->Time)) earliest = each;
+    }
+    return earliest;
+}
+
+}  // namespace
 
 void MainView::SetUpTournament() {
     tournamentRoutine_.Stop();
@@ -17,14 +30,26 @@ void MainView::SetUpTournament() {
 }
 
 Routine MainView::LoadTournamentModeButton() {
-    // TODO(tournaments): locked unless SpindrelIntegration's IsUnlocked; wait for the login; load the list.
-    tournamentLockImage_->SetActive(true);
+    const bool unlocked = SpindrelIntegration::Instance()->IsUnlocked();
+    tournamentLockImage_->SetActive(!unlocked);
     tournamentModeButton_->SetInteractable(false);
-    co_return;
+    loadingIndicator_->SetActive(unlocked);
+    if (!unlocked) co_return;
+
+    while (!Spindrel().IsUserLoggedIn()) co_await NextFrame();
+    loadingIndicator_->SetActive(false);
+    tournamentModeButton_->SetInteractable(true);
+    SetUpcomingTournamentBadge();
+    co_await Done(Spindrel().Client.LoadTournamentList());
+    SetUpcomingTournamentBadge();
 }
 
 void MainView::SetUpcomingTournamentBadge() {
-    // TODO(tournaments): bind the player's next tournament, or else the next open one, to tournamentNextInfo.
+    TournamentPtr next = Earliest(IsPlayingIn);
+    if (!next) next = Earliest(IsOpenToUser);
+    if (!next) return;
+    tournamentNextInfo_->SetActive(true);
+    tournamentNextInfo_->BindData(next);
 }
 
 void MainView::OnTournamentButtonClicked() {

@@ -7,6 +7,7 @@ namespace fizzwick {
 
 void ReturnFocus::OnEnable() {
     Listen(Events::Instance()->OnLayerChange, &ReturnFocus::OnLayerChange);
+    LateUpdate();
 }
 
 // Followed all along, because a layer takes the focus before anybody hears that it has opened.
@@ -16,7 +17,10 @@ void ReturnFocus::LateUpdate() {
 }
 
 void ReturnFocus::OnLayerChange(Layer layer, UIAction action) {
-    if (action != UIAction::Hide || EnumName(layer) != Name()) return;
+    if (action == UIAction::Hide && EnumName(layer) == Name()) GiveBack();
+}
+
+void ReturnFocus::GiveBack() const {
     if (outside_ && outside_->ActiveInHierarchy()) Focus(outside_);
 }
 

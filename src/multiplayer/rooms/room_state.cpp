@@ -42,10 +42,9 @@ int UsersStillExpected(const Room& room) {
     return static_cast<int>(std::ranges::count_if(room.settings.expectedUsers, absent));
 }
 
-/// A party's size and a tournament's spectators do not follow the match.
+/// A party's size does not follow the match.
 bool HasFixedSize(const Room& room) {
-    return room.properties.Contains(RoomKeys::USINGFRIENDFEATURE_KEY) ||
-           room.properties.Contains(RoomKeys::TOURNAMENTID_KEY);
+    return room.properties.Contains(RoomKeys::USINGFRIENDFEATURE_KEY);
 }
 
 }  // namespace
@@ -157,7 +156,8 @@ bool RoomManager::AdoptRoomSetup() {
 }
 
 void RoomManager::UpdateRuntimeConfig() {
-    if (!Realtime().IsMaster()) return;
+    // A tournament's room has its size and its configuration from the match handler, not from the menu.
+    if (!Realtime().IsMaster() || SpindrelIntegration::IsInTournamentRoom()) return;
     const Config& config = *Config::Instance();
     if (!HasFixedSize(*Realtime().CurrentRoom())) {
         Realtime().ChangeRoomSettings({.maxPlayers = config.CurrentPlayerCount});
@@ -172,7 +172,8 @@ void RoomManager::UpdateRuntimeConfig() {
 void RoomManager::UpdateRoomSlots() {
     RealtimeClient& client = Realtime();
     if (!client.IsMaster()) return;
-    const int slots = Config::Instance()->CurrentPlayerCount;
+    const int slots =
+        SpindrelIntegration::IsInTournamentRoom() ? GetMaxSlots() : Config::Instance()->CurrentPlayerCount;
     const int taken = UsersStillExpected(*client.CurrentRoom()) + static_cast<int>(GetAllPlayerProperties().size());
     client.SetRoomProperties({{MAXSLOTS_KEY, slots}, {SLOTSLEFT_KEY, slots - taken}});
     if (client.CurrentRoom()->settings.listedKeys != visibleRoomProperties_) {

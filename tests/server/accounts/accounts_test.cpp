@@ -135,7 +135,8 @@ TEST_F(Accounts, OnlyLoginAndRecoveryWorkWithoutATicket) {
         if (backend->Handle({std::string(name), "forged", body}).status != 401) open.push_back(name);
     }
     EXPECT_THAT(open, UnorderedElementsAre("LoginWithCustomID", "LoginWithAndroidDeviceID", "LoginWithApple",
-                                           "LoginWithEmailAddress", "SendAccountRecoveryEmail", "ResetPassword"));
+                                           "LoginWithEmailAddress", "SendAccountRecoveryEmail", "ResetPassword",
+                                           "GetTournamentServiceInfo"));
 }
 
 TEST_F(Accounts, TheRecoveryMailResetsThePasswordOnceAndSignsEverybodyOut) {

@@ -1,0 +1,82 @@
+#include "tournaments/kit/service.h"
+
+#include "base/text.h"
+#include "multiplayer/connection/photon_init_manager.h"
+#include "multiplayer/realtime.h"
+
+namespace fizzwick {
+
+TournamentPtr FindTournament(int64_t id) {
+    return Spindrel().Client.Tournaments.GetTournamentById(id);
+}
+
+Routine LoadAllData(TournamentPtr tournament) {
+    if (!tournament->HasAllDataLoaded) co_await Done(Spindrel().Client.LoadTournament(tournament));
+}
+
+bool IsSignedUp(const Tournament& tournament) {
+    return tournament.Invite && tournament.Invite->Status == TournamentUserStatus::Confirmed;
+}
+
+int PartyUserCount(const Tournament& tournament) {
+    return tournament.Party ? static_cast<int>(tournament.Party->PartyUsers.size()) : 1;
+}
+
+bool IsPlayingIn(const Tournament& tournament) {
+    return IsSignedUp(tournament) &&
+           (tournament.Status == TournamentStatus::Running || tournament.Status == TournamentStatus::InvitationClose);
+}
+
+bool IsOpenToUser(const Tournament& tournament) {
+    return tournament.Status == TournamentStatus::InvitationOpen && (!tournament.IsInvitationOnly || tournament.Invite);
+}
+
+services::Region RegionOf(const Tournament& tournament) {
+    const auto& properties = tournament.CustomProperties.Properties;
+    const auto region = properties.find("region");
+    if (region == properties.end()) return services::Region::us;
+    return ParseEnum<services::Region>(ToLower(region->second)).value_or(services::Region::us);
+}
+
+Routine GoToRegionOf(TournamentPtr tournament) {
+    const services::Region region = RegionOf(*tournament);
+    if (region == services::Region::none || region == Realtime().CurrentRegion()) co_return;
+    co_await PhotonInitManager::Instance()->ChangeRegion(region).Finished();
+}
+
+std::string FormatRemaining(Duration remaining) {
+    const int64_t seconds = std::max<int64_t>(0, std::chrono::floor<std::chrono::seconds>(remaining).count());
+    std::string text = fmt::format("{:02}m {:02}s", seconds / 60 % 60, seconds % 60);
+    if (seconds >= 3600) text = fmt::format("{:02}h {}", seconds / 3600 % 24, text);
+    if (seconds >= 86400) text = fmt::format("{:02}d {}", seconds / 86400, text);
+    return text;
+}
+
+std::string StartCountdownText(const Tournament& tournament) {
+    const Duration remaining = tournament.Time + services::kTournamentStartDelay - Spindrel().Client.ServerTime();
+    if (remaining > Duration(0)) return FormatRemaining(remaining);
+    if (tournament.Status == TournamentStatus::Canceled) return "Canceled";
+    return tournament.Status == TournamentStatus::Finished ? "Finished" : "In progress";
+}
+
+std::string Colored(std::string_view text, Color color) {
+    const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
+    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b), text);
+}
+
+std::string SignUpStatusText(const Tournament& tournament, Color success, Color failure) {
+    using enum TournamentUserStatus;
+    switch (tournament.Invite ? tournament.Invite->Status : Invited) {
+        case Invited: return "Not signed up";
+        case Confirmed: return Colored("Signed up", success);
+        case Declined: return Colored("Signed out", failure);
+        case PartyNotFull: return Colored("Party not full", failure);
+        case ProcessingSignup:
+        case ProcessingSignout: return "Processing...";
+        case ProcessingSignupFail:
+        case ProcessingSignoutFail: return Colored("Failed", failure);
+        default: return "-";
+    }
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,62 @@
+#include "tournaments/list/season_stats.h"
+
+#include "framework/framework.h"
+
+namespace fizzwick {
+
+namespace {
+
+const char* TitleOf(services::TournamentItemType type) {
+    using enum services::TournamentItemType;
+    switch (type) {
+        case VirtualCurrency: return "Currency/Points";
+        case StoreItem: return "Item";
+        case ExternalVirtualCurrency: return "External Currency/Points";
+        case ExternalStoreItem: return "External Item";
+        default: return "Unknown type";
+    }
+}
+
+}  // namespace
+
+void GUITournamentSeasonWinningsListItem::Describe(Fields& fields) {
+    fields.Required("itemTitle", itemTitle_);
+    fields.Required("itemId", itemId_);
+    fields.Required("itemAmount", itemAmount_);
+}
+
+void GUITournamentSeasonWinningsListItem::OnInitializeItem(const Item& item) {
+    itemTitle_->SetText(TitleOf(item.ItemType));
+    itemId_->SetText(std::to_string(item.ItemId));
+    itemAmount_->SetText(std::to_string(item.Amount));
+}
+
+void GUITournamentSeasonStatsScreen::Describe(Fields& fields) {
+    fields.Required("statsContainer", loading_.content);
+    fields.Required("loadingIndicator", loading_.indicator);
+    fields.Required("statTournamentsPlayed", statTournamentsPlayed_);
+    fields.Required("statTournamentsWon", statTournamentsWon_);
+    fields.Required("statGameSessionPlayed", statGameSessionPlayed_);
+    fields.Required("seasonWinningsList", seasonWinningsList_);
+}
+
+Routine GUITournamentSeasonStatsScreen::Load() {
+    services::SpindrelClient& client = Spindrel().Client;
+    loading_.Show(true);
+    co_await Done(client.LoadUserSeasonProfile(client.User.UserId, client.Season.Season));
+    loading_.Show(false);
+    BindData();
+}
+
+void GUITournamentSeasonStatsScreen::BindData() {
+    const auto& profile = Spindrel().Client.Season.UserSeasonProfile;
+    if (!profile) return;
+    const int games =
+        profile->GameSessionTypeCountStats.empty() ? 0 : profile->GameSessionTypeCountStats.front().TotalGames;
+    statTournamentsPlayed_->SetText(fmt::format("Tournaments played: <b>{}</b>", profile->TournamentsPlayedCount));
+    statTournamentsWon_->SetText(fmt::format("Tournaments won: <b>{}</b>", profile->TournamentsWinCount));
+    statGameSessionPlayed_->SetText(fmt::format("Games played: <b>{}</b>", games));
+    seasonWinningsList_->InitializeList(profile->TournamentWinnings);
+}
+
+}  // namespace fizzwick
