@@ -11,12 +11,16 @@ namespace {
 
 using namespace services;
 
-std::shared_ptr<ServiceClients> StartOwnServer(App& app, const ServiceLinkOptions& link) {
+server::EmbeddedServer& StartOwnServer(App& app, const ServiceLinkOptions& link) {
     server::ServerOptions options{.dataFolder = app.GetHost().DataFolder() / "server"};
     if (link.virtualTime) options.seed = 1;
     auto& own = app.Provide(std::make_shared<server::EmbeddedServer>(std::move(options), app.GetHost().GetClock()));
     app.On(Phase::Network).Subscribe(&app, [&own] { own.server.realtime.Update(); });
+    return own;
+}
 
+std::shared_ptr<ServiceClients> LinkInProcess(App& app, const ServiceLinkOptions& link) {
+    server::EmbeddedServer& own = link.sharedServer ? *link.sharedServer : StartOwnServer(app, link);
     const BackendHandler handler = [&own, intercept = link.intercept](const BackendCall& call) {
         std::optional<BackendReply> reply = intercept ? intercept(call) : std::nullopt;
         return reply ? *std::move(reply) : own.server.backend.Handle(call);
@@ -34,7 +38,7 @@ std::shared_ptr<ServiceClients> StartOwnServer(App& app, const ServiceLinkOption
 
 void InstallServices(App& app, const ServiceLinkOptions& options) {
     ServiceClients& clients =
-        app.Provide(options.serverUrl.empty() ? StartOwnServer(app, options)
+        app.Provide(options.serverUrl.empty() ? LinkInProcess(app, options)
                                               : std::make_shared<ServiceClients>(
                                                     ServerAddress::FromUrl(options.serverUrl), options.authorityFile));
     app.On(Phase::Network).Subscribe(&app, [&clients] { clients.backend.Service(); });

@@ -11,6 +11,10 @@ namespace fizzwick {
 
 class App;
 
+namespace server {
+struct EmbeddedServer;
+}
+
 struct ServiceLinkOptions {
     /// A shared server. Without one the game runs its own, on server/ in the host's data folder.
     std::string serverUrl{};
@@ -18,6 +22,8 @@ struct ServiceLinkOptions {
     std::filesystem::path authorityFile{};
     /// Makes the game's own server repeat itself exactly: every answer takes one frame, and chance has a fixed seed.
     bool virtualTime = false;
+    /// Takes the place of the game's own, so that a test can have several games on one. Its owner updates it.
+    server::EmbeddedServer* sharedServer = nullptr;
     /// For tests: sees each call to the game's own server first, and may answer in its place.
     std::function<std::optional<services::BackendReply>(const services::BackendCall&)> intercept{};
 };

@@ -5,6 +5,7 @@
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/custom/custom_create_view.h"
 #include "multiplayer/custom/custom_match_lobby_view.h"
+#include "multiplayer/custom/room_list_widgets.h"
 #include "multiplayer/lobby/bots_slot_manager.h"
 #include "multiplayer/lobby/lobby_view.h"
 #include "multiplayer/rooms/match_over_player_info.h"
@@ -23,7 +24,8 @@ void InstallMultiplayer(App& app) {
     components.Add<LobbyView, BotsSlotManager, FriendInviteView, FriendInviteHandler, WorldAnchor>();
     components.Add<CustomCreateView, OptionToggle, PowerUpSelector, AbilityButton, AcceptOnCancel,
                    OptionSelectorNavigationRedirect, CustomArenaButton, ArenaPlan>();
-    components.Add<CustomMatchLobbyView, PlayerInRoom, MatchOption>();
+    components
+        .Add<CustomMatchLobbyView, PlayerInRoom, MatchOption, LobbySelectView, RoomButton, PlayerInfo, LobbyPlayer>();
 }
 
 }  // namespace fizzwick

@@ -96,6 +96,8 @@ void Driver::Frame() {
     host_->clock.Advance(step);
     if (!app.QuitRequested()) app.Step(static_cast<float>(ToSeconds(step)));
     if (recorder_) recorder_->Update();
+    if (options_.afterFrame) options_.afterFrame();
+    app.MakeCurrent();
     CheckLog();
 }
 

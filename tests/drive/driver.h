@@ -33,6 +33,8 @@ struct DriverOptions {
     std::function<void(HeadlessHost&)> prepareHost{};
     /// Takes the place of `AssembleGame`, for a test that wants only a part of the game.
     std::function<void(App&)> assemble{};
+    /// Lets the rest of the world keep up. See OnlineGames.
+    std::function<void()> afterFrame{};
 };
 
 /// Plays the whole game without a window, through the same events and hit tests as a person. What cannot be done, and

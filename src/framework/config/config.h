@@ -88,6 +88,9 @@ public:
     /// For each return to the menu. It also sets the gameplay status.
     void SetDefaultGameMode(bool localGame);
 
+    /// After adopting a room's configuration: makes the gameplay status the one that goes with its mode.
+    void SetStatusFromGameMode();
+
     /// Both reseed `Random::Shared()` with the match's seed.
     void UpdateRuntimeConfigSeed();
     void SetBotNumbers();

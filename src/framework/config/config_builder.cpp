@@ -84,6 +84,13 @@ void Config::SetDefaultGameMode(bool localGame) {
     SetRuntimeConfig(DefaultGameMode, *preset, localGame);
 }
 
+void Config::SetStatusFromGameMode() {
+    const std::optional<GameMode> mode = CurrentGameMode();
+    const auto found = std::ranges::find(ModeConfigs, mode, &ModeConfig::GameMode);
+    if (found != ModeConfigs.end()) Events::Instance()->SetGameplayStatus(found->GameplayStatus);
+    if (mode == GameMode::Custom) Events::Instance()->SetGameplayStatus(GameplayStatus::Custom);
+}
+
 void Config::UpdateRuntimeConfigSeed() {
     if (CurrentRuntimeConfig) {
         CurrentRuntimeConfig->Seed = SeedFromClock();

@@ -34,7 +34,7 @@ void ReturnToMainMenu() {
         HideLayer(entry.Layer, 0);
     }
     ShowLayer(Layer::Main, 0);
-    // TODO(debug): ShowLayer(Layer::DebugStuff, 0).
+    ShowLayer(Layer::DebugStuff, 0);
     SwitchEnvironmentNow(GameEnvironment::PlayerMenu);
 }
 
@@ -117,7 +117,7 @@ Routine NetworkErrorManager::ResumeMatch() {
     RoomManager& rooms = *RoomManager::Instance();
     if (RuntimePlayer* own = LocalRuntimePlayerManager::Instance()->GetFirstPlayer())
         own->Color = FrameSetup::LastColor();
-    if (frames.LoadDone() && rooms.StartMatch(frames.Loaded)) co_return;
+    if (frames.LoadDone() && rooms.StartMatch(frames.Loaded)) co_return Config::Instance()->SetStatusFromGameMode();
     rooms.LeaveRoom();
     rooms.FailRejoin("Nobody is left to send the match.");
 }

@@ -113,10 +113,10 @@ void ArenaPlan::Paint(Painter& painter) {
     const Rect bounds = PaddedBounds();
     const Vec2 cells(mapPreset_->GridWidth, mapPreset_->GridHeight);
     const float side = std::min(bounds.Size().x / cells.x, bounds.Size().y / cells.y);
-    const Vec2 corner = bounds.Center() - cells * side / 2.0f;
     for (const Simulation::MapLayoutCell& cell : mapPreset_->MapLayoutData) {
         if (cell.Type == Simulation::CellType::Invalid) continue;
-        const Vec2 at = corner + side * Vec2(cell.X, mapPreset_->GridHeight - 1 - cell.Y);
+        // A layout counts from its middle, and upwards.
+        const Vec2 at = bounds.Center() + side * (Vec2(cell.X, -cell.Y) - 0.5f);
         painter.Box({at, at + side}, ColorInPlan(cell));
     }
 }

@@ -1,5 +1,7 @@
 #include "multiplayer/lobby/bots_slot_manager.h"
 
+#include "engine/animation/tween.h"
+#include "engine/render/drawables/flat_drawables.h"
 #include "engine/scene/scene.h"
 #include "framework/config/config.h"
 #include "framework/layers/ui_manager.h"
@@ -10,6 +12,9 @@
 namespace fizzwick {
 namespace {
 
+constexpr int kFrontRowSlots = 3;
+constexpr float kMoveSeconds = 0.45f;
+
 void Seat(RemotePlayerSlot& slot, const PlayerProperty& player) {
     slot.Init(player.PlayfabId, CharacterDataManager::LoadCharacter(player.CharacterConfig), player.PlayerName,
               player.LocalPlayer);
@@ -19,7 +24,11 @@ void Seat(RemotePlayerSlot& slot, const PlayerProperty& player) {
 
 void BotsSlotManager::Describe(Fields& fields) {
     fields.Required("friendSlotContainer", friendSlotContainer_);
+    fields.Required("menuStage", menuStage_);
     fields.Required("lobbyStage", lobbyStage_);
+    fields.Required("lobbyPlaces", lobbyPlaces_);
+    fields.Required("wideView", wideView_);
+    fields.Required("ownName", ownName_);
 }
 
 void BotsSlotManager::OnCreate() {
@@ -27,6 +36,7 @@ void BotsSlotManager::OnCreate() {
     for (const Ref<Node>& child : friendSlotContainer_->Children()) {
         RemotePlayerSlots.emplace_back(*child, *this);
         RemotePlayerSlots.back().Clear(false);
+        menuPositions_.push_back(child->LocalPosition());
     }
 }
 
@@ -73,10 +83,28 @@ bool BotsSlotManager::SeatBot(int botNumber) {
     return true;
 }
 
-void BotsSlotManager::ShowAllPodiums(bool shown) {
-    lobbyStage_->SetActive(shown);
+void BotsSlotManager::LineUp() {
     UIManager& ui = *UIManager::Instance();
-    if (shown && ui.ActiveEnvironment != GameEnvironment::PlayerMenu) ui.Switch(GameEnvironment::PlayerMenu, 0);
+    if (ui.ActiveEnvironment != GameEnvironment::PlayerMenu) ui.Switch(GameEnvironment::PlayerMenu, 0);
+    const int others = Config::Instance()->CurrentPlayerCount - 1;
+    wideView_->SetActive(others > kFrontRowSlots);
+    for (int i = 0; i < std::ssize(lobbyPlaces_); ++i) lobbyPlaces_[i]->SetActive(i < others);
+    if (lobbyStage_->ActiveSelf()) return;
+
+    ownName_->text = Realtime().LocalPlayer().nickname;
+    lobbyStage_->SetActive(true);
+    menuStage_->SetActive(false);
+    for (size_t i = 0; i < RemotePlayerSlots.size(); ++i) {
+        TweenLocalPosition(*RemotePlayerSlots[i].slot, lobbyPlaces_.at(i)->LocalPosition(), kMoveSeconds);
+    }
+}
+
+void BotsSlotManager::Disperse() {
+    lobbyStage_->SetActive(false);
+    menuStage_->SetActive(true);
+    for (size_t i = 0; i < RemotePlayerSlots.size(); ++i) {
+        TweenLocalPosition(*RemotePlayerSlots[i].slot, menuPositions_[i], kMoveSeconds);
+    }
 }
 
 }  // namespace fizzwick

@@ -28,8 +28,10 @@ public:
     /// False when no podium is free.
     bool SeatBot(int botNumber);
 
-    /// Brings up the podiums' backdrop, and steps back until all are in the picture.
-    void ShowAllPodiums(bool shown);
+    /// Lines the podiums up for the lobby, with a place for each robot of the coming match, on their backdrop.
+    void LineUp();
+    /// Back to where they stand in the main menu.
+    void Disperse();
 
     std::vector<RemotePlayerSlot> RemotePlayerSlots;
 
@@ -37,7 +39,14 @@ private:
     void OnCreate() override;
 
     Ref<Node> friendSlotContainer_;
+    Ref<Node> menuStage_;
     Ref<Node> lobbyStage_;
+    /// Where each podium stands in the lobby, and what shows while it is empty.
+    std::vector<Ref<Node>> lobbyPlaces_;
+    /// Takes over when the front row is not enough.
+    Ref<Node> wideView_;
+    Ref<WorldText> ownName_;
+    std::vector<Vec3> menuPositions_;
 };
 
 }  // namespace fizzwick

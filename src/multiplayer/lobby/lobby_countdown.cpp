@@ -82,7 +82,6 @@ Routine LobbyView::MatchStart() {
     }
 
     if (!RoomManager::Instance()->StartMatch()) co_return Back();
-    BotsSlotManager::Instance()->ClearSlots(true);
     layerActive_ = false;
     HideLayer(Layer::Lobby);
     UIManager::Instance()->Switch(GameEnvironment::Default);

@@ -5,6 +5,7 @@
 #include "framework/framework.h"
 #include "frontend/script_localization.h"
 #include "match/session/local_runtime_player_manager.h"
+#include "match/session/session_runner.h"
 #include "multiplayer/custom/custom_match_lobby_view.h"
 #include "multiplayer/lobby/bots_slot_manager.h"
 #include "multiplayer/rooms/next_match.h"
@@ -74,10 +75,11 @@ void LobbyView::OnEnable() {
     Listen(events.OnReceivedPrivateMessage, [this](MessageType type, const std::string&) {
         if (type == MessageType::KickedFromCustomRoom && layerActive_ && IsCustomMatch()) LeaveAsRemoved();
     });
+    // Whoever gets back into a custom match meets its players again afterwards.
     Listen(events.OnPhotonDisconnected, [this] {
-        if (layerActive_) BotsSlotManager::Instance()->ClearSlots(true);
-        Abandon();
+        if (!SessionRunner::Default()) Abandon();
     });
+    Listen(events.OnReconnectToPreviousMatchFailed, &LobbyView::Abandon);
     Listen(events.OnPlayerLeftMatch, &LobbyView::Abandon);
     ListenToRoom();
 }
@@ -116,7 +118,7 @@ void LobbyView::onShow() {
         receivedRoomListUpdate_ = expectedUsers_.empty();
         StartMatchmaking();
     }
-    if (layerActive_) BotsSlotManager::Instance()->ShowAllPodiums(true);
+    if (layerActive_) BotsSlotManager::Instance()->LineUp();
 }
 
 void LobbyView::ResetScreen() {
@@ -147,7 +149,8 @@ bool LobbyView::PrepareOnlineMatch() {
 void LobbyView::onHide() {
     layerActive_ = false;
     HideLayer(Layer::CustomMatchLobby, 0);
-    BotsSlotManager::Instance()->ShowAllPodiums(false);
+    BotsSlotManager::Instance()->ClearSlots(true);
+    BotsSlotManager::Instance()->Disperse();
 }
 
 void LobbyView::OnCancel(UiEvent&) {
@@ -216,7 +219,7 @@ void LobbyView::FollowRoomSetup() {
     if (Status() != GameplayStatus::Quickplay) return;
     const GameMode mode = Config::Instance()->CurrentRuntimeConfig->GameMode;
     if (!IsPlayedInQuickplay(mode)) return LogWarning("[LobbyView] Unhandled  game mode: {}", EnumName(mode));
-    Events::Instance()->SetGameplayStatus(Config::Instance()->GetModeConfig(mode)->GameplayStatus);
+    Config::Instance()->SetStatusFromGameMode();
 }
 
 void LobbyView::OnPlayerConnectionChanged(const RoomPlayer& player, bool connected) {
@@ -242,6 +245,7 @@ void LobbyView::OnRoomPropertiesChanged(const services::PropertyChanges& changed
     passcode_->SetActive(passcode.has_value());
     if (passcode) passcode_->SetText(ScriptLocalization::Menu_Lobby::PasscodeText("{PASS}", *passcode));
     if (changed.contains(RoomManager::RUNTIMECONFIG_KEY)) FollowRoomSetup();
+    BotsSlotManager::Instance()->LineUp();
 
     const bool follows = !Realtime().IsMaster();
     if (follows && timerCoroutine_.IsRunning() && changed.contains(RoomManager::ROOMTIMER_KEY)) {
@@ -295,10 +299,9 @@ void LobbyView::OnJoinedLobby() {
 void LobbyView::Back() {
     RoomManager::Instance()->cancelJoiningRoom = Realtime().State() == services::RealtimeState::Joining;
     Abandon();
-    BotsSlotManager::Instance()->ClearSlots(true);
     if (IsCustomMatch()) Config::Instance()->SetDefaultGameMode(false);
-    ShowLayer(Layer::Main, 0);
     HideLayer(Layer::Lobby, 0);
+    ShowLayer(Layer::Main, 0);
     FriendInviteHandler::Instance()->ResetFriendInviteView();
     Events::Instance()->FireOnLeftSetupRoom();
     LeaveRoom();

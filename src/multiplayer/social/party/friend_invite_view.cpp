@@ -164,8 +164,7 @@ void FriendInviteView::FollowHostSetup() {
     const GameMode mode = config.CurrentGameMode().value_or(config.DefaultGameMode);
     if (GameModeTerm(mode).empty()) return LogWarning("[ButtonBig] Unhandled GameMode: {}", EnumName(mode));
     modeButtonSubline_->SetTerm(GameModeTerm(mode));
-    const bool custom = mode == GameMode::Custom;
-    Events::Instance()->SetGameplayStatus(custom ? GameplayStatus::Custom : config.GetModeConfig(mode)->GameplayStatus);
+    config.SetStatusFromGameMode();
 }
 
 void FriendInviteView::OnSwitchedMasterClient() {

@@ -63,7 +63,7 @@ public:
     Signal<int> OnLocalPlayerCancelled;
 
     std::vector<InviteSlot> inviteSlots;
-    /// The stage's light, while anybody else is on it.
+    /// A wider view of the stage, while anybody else is on it.
     Ref<Node> environment;
     /// Holds the invite buttons.
     Ref<Node> layer;

@@ -64,6 +64,7 @@ void InviteSlot::EnableCancelButton(bool enabled) const {
 void WorldAnchor::Describe(Fields& fields) {
     fields.Required("target", target_);
     fields.Optional("worldOffset", worldOffset_);
+    fields.Optional("sideMargins", sideMargins_);
 }
 
 void WorldAnchor::LateUpdate() {
@@ -71,8 +72,9 @@ void WorldAnchor::LateUpdate() {
     const Ref<Widget> widget = Get<Widget>();
     Widget* parent = widget->ParentWidget();
     if (!camera || !parent) return;
-    const Vec2 pixel = camera->WorldToScreen(target_->ToWorld(worldOffset_));
-    widget->offset = parent->FromScreen(pixel) - parent->Size() / 2.0f;
+    Vec2 at = parent->FromScreen(camera->WorldToScreen(target_->ToWorld(worldOffset_)));
+    at.x = std::max(sideMargins_[0], std::min(at.x, parent->Size().x - sideMargins_[1]));
+    widget->offset = at - parent->Size() / 2.0f;
 }
 
 }  // namespace fizzwick

@@ -56,6 +56,8 @@ private:
 
     Ref<Node> target_;
     Vec3 worldOffset_{0};
+    /// What its centre keeps from the left and the right edge, so that a narrow screen's menus do not cover it.
+    Vec2 sideMargins_{0};
 };
 
 }  // namespace fizzwick

@@ -1,0 +1,109 @@
+#include "backend/play_fab_manager.h"
+#include "framework/core/events.h"
+#include "match/session/frame_setup.h"
+#include "match/session/match_game.h"
+#include "multiplayer/connection/photon_init_manager.h"
+#include "multiplayer/online_steps.h"
+#include "multiplayer/social/chat/photon_chat_manager.h"
+
+namespace fizzwick {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+using services::Region;
+
+struct Reconnecting : Test {
+    Reconnecting() {
+        JoinByTag(b, CreateCustomRoom(a));
+        a.Click("Lobby/Container/Start");
+        b.AwaitRound();
+        b.Link().Cut(8s);
+        b.Expect("Reconnect");
+        b.Link().Restore();
+    }
+
+    OnlineGames games{kSlowLink};
+    OnlineGame& a = games.AddPlayer();
+    OnlineGame& b = games.AddPlayer();
+};
+
+TEST_F(Reconnecting, LeadsBackIntoTheRunningMatch) {
+    EXPECT_TRUE(b.IsShown("Main"));
+    b.Click("\"Reconnect\"");
+    ExpectInStep(b, a);
+    EXPECT_FALSE(b.IsShown("Main") || b.IsShown("Loading"));
+    b.GetApp();
+    EXPECT_TRUE(RunningGame()->FirstLocalRobot());
+    EXPECT_EQ(Events::Instance()->GetGameplayStatus(), GameplayStatus::Custom);
+}
+
+TEST_F(Reconnecting, EndsInTheMenuWhenTheMasterLeavesBeforeItsSnapshot) {
+    b.Click("\"Reconnect\"");
+    ASSERT_TRUE(b.RunUntil([&] { return b.Realtime().State() == services::RealtimeState::Joining; }));
+    b.Run(0.15);
+    a.Link().Cut();
+    b.ExpectLogged("Nobody is left");
+    b.Gone("Loading");
+    EXPECT_TRUE(b.RunUntil([&] { return b.Realtime().InLobby(); }));
+    EXPECT_EQ(FrameSetup::LastRoom(), "");
+}
+
+TEST(Connection, LosingItInTheLobbyCallsTheMatchOff) {
+    OnlineGames games;
+    OnlineGame& game = games.AddPlayer();
+    ChooseMode(game, "Rumble");
+    game.Click("Start/Play");
+    game.Expect("Starting in 2", 15);
+    game.Link().Cut();
+    game.Run(4);
+    EXPECT_TRUE(game.Shows("Reconnect") && game.IsShown("Main"));
+    EXPECT_THAT(NamesOnPodiums(game), IsEmpty());
+    EXPECT_FALSE(RunningGame());
+}
+
+TEST(Connection, ARegionChangeThatFailsShowsTheUsualBox) {
+    OnlineGames games(kSlowLink);
+    OnlineGame& game = games.AddPlayer();
+    game.Get<PhotonInitManager>().ChangeRegion(Region::us);
+    game.Run(2);
+    EXPECT_EQ(game.Realtime().CurrentRegion(), Region::us);
+    EXPECT_FALSE(game.IsShown("InfoBox"));
+
+    game.Get<PhotonInitManager>().ChangeRegion(Region::asia);
+    game.Link().Cut();
+    game.Expect("Reconnect");
+    game.Link().Restore();
+    game.Click("\"Reconnect\"");
+    game.Gone("Loading");
+    EXPECT_TRUE(game.Realtime().InLobby());
+    EXPECT_EQ(game.Get<PlayFabManager>().RunningRequests, 0);
+}
+
+TEST(Connection, ASecondDeviceEndsTheFirstAndLearnsNothingOfIt) {
+    OnlineGames games;
+    OnlineGame& first = games.AddPlayer();
+    first.Get<PlayFabManager>().RegisterQuilloId("Tess", "tess@example.com", "Secret-123", {});
+    first.Run(2);
+    EXPECT_EQ(NameOf(first), "Tess");
+    EXPECT_FALSE(first.IsShown("InfoBox"));
+
+    OnlineGame& second = games.AddPlayer();
+    std::string presence;
+    second.Get<Events>().OnUserStatusChanged.Subscribe(
+        &second.GetApp(), [&](const std::string&, int, bool, const std::string& message) { presence = message; });
+    const std::string id = first.UserId();
+    second.Get<PhotonChatManager>().AddFriends({id});
+    second.Run(0.5);
+    EXPECT_THAT(presence, AllOf(HasSubstr("Tess"), Not(HasSubstr(first.GetHost().DeviceId()))));
+
+    second.Get<PlayFabManager>().LoginWithQuilloId("tess@example.com", "Secret-123");
+    first.Expect("another device", 10);
+    first.Run(1);
+    first.Click("\"Okay\"");
+    EXPECT_TRUE(first.HasQuit());
+    EXPECT_FALSE(second.Shows("another device"));
+}
+
+}  // namespace
+}  // namespace fizzwick

@@ -1,0 +1,110 @@
+#include "framework/config/config.h"
+#include "match/session/match_game.h"
+#include "multiplayer/online_steps.h"
+#include "multiplayer/rooms/room_manager.h"
+#include "multiplayer/social/chat/photon_chat_manager.h"
+
+namespace fizzwick {
+namespace {
+
+using namespace testing;
+
+struct CustomMatch : Test {
+    CustomMatch() { JoinByTag(guest, tag); }
+
+    void ChangeSetup(std::string_view arrow) {
+        owner.Click("Owner/Setup");
+        owner.Click(arrow);
+        owner.Click("Options/Create");
+        owner.Run(1);
+    }
+
+    OnlineGames games{kSlowLink};
+    OnlineGame& owner = games.AddPlayer();
+    OnlineGame& guest = games.AddPlayer();
+    const std::string tag = CreateCustomRoom(owner);
+};
+
+TEST_F(CustomMatch, TheOwnerChangesTheRulesAndRemovesPlayers) {
+    guest.Expect("Room tag: " + tag);
+    guest.Expect("Players [2/4]");
+    EXPECT_FALSE(guest.Shows("Start"));
+
+    owner.Click("Owner/Setup");
+    owner.Click("Arenas/Medium/warehouse");
+    owner.Click("Advanced");
+    owner.Click("Rules/Bots");
+    owner.Click("PowerUps/Speed");
+    owner.PressKey(Key::Escape);
+    owner.Click("Options/Create");
+    guest.Expect("Players [2/8]");
+    guest.Click("RulesMenu/Rules");
+    guest.Expect("Medium");
+    const RuntimeConfig rules = guest.Get<RoomManager>().GetRoomRuntimeConfig().value();
+    EXPECT_FALSE(rules.EnableBots || rules.PowerUpConfig.EnableSpeedPowerUp);
+    EXPECT_EQ(guest.Realtime().CurrentRoom()->settings.maxPlayers, 8);
+
+    const std::string ownerId = owner.UserId();
+    guest.Get<PhotonChatManager>().SendPrivateMessage(ownerId, MessageType::KickedFromCustomRoom, "");
+    owner.ExpectLogged("may not send");
+    owner.Click("PlayerMenu/Players");
+    owner.Click("Remove");
+    guest.Wait("InfoBox");
+    guest.Wait("Main");
+    owner.Expect("Players [1/8]");
+}
+
+TEST_F(CustomMatch, GoingOfflineRemovesEverybodyAndStartsOnTheDevice) {
+    ChangeSetup("Online/Choice/Right");
+    EXPECT_TRUE(guest.IsShown("InfoBox") && guest.IsShown("Main"));
+    ASSERT_TRUE(owner.RunUntil(RunningGame));
+    EXPECT_EQ(RunningGame()->Mode(), SessionMode::Local);
+}
+
+TEST_F(CustomMatch, TheGuestInheritsTheRoomWithItsRules) {
+    ChangeSetup("Players/Choice/Left");
+    owner.Click("Lobby/Container/Back");
+    guest.Expect("Players [1/3]");
+    guest.Click("Lobby/Container/Start");
+    ASSERT_TRUE(guest.RunUntil(RunningGame, 10));
+    EXPECT_EQ(RunningGame()->Verified().GetPlayerCount(), 3);
+}
+
+struct AfterACustomMatch : CustomMatch {
+    AfterACustomMatch() {
+        SetUpADuel(owner);
+        owner.Click("Lobby/Container/Start");
+        guest.AwaitRound();
+        guest.PressKey(Key::Space, 0.2);
+        owner.Wait("MatchOverScreen");
+        guest.Wait("MatchOverScreen");
+    }
+
+    static void Return(OnlineGame& game) { game.Click("Buttons/Leave"); }
+};
+
+TEST_F(AfterACustomMatch, TheOwnerGetsTheNewRoomEvenWhenSecond) {
+    Return(guest);
+    guest.Wait("CustomMatchLobby");
+    EXPECT_FALSE(guest.Shows("Start"));
+    EXPECT_EQ(guest.Get<RoomManager>().GetSlotsLeft(), 0);
+    Return(owner);
+    owner.Expect("Start", 5);
+    EXPECT_EQ(RoomOf(owner), RoomOf(guest));
+    EXPECT_FALSE(guest.Shows("Start"));
+    guest.Run(1);
+    EXPECT_FALSE(RoomHas(RoomKeys::ALLPLAYERSARRIVED_KEY));
+}
+
+TEST_F(AfterACustomMatch, WhoeverIsTooLateIsGivenUpAndTold) {
+    guest.Get<Config>().CustomRematchRoomTimeout = 2;
+    Return(guest);
+    guest.Expect("Start", 5);
+    guest.Click("Lobby/Container/Start");
+    Return(owner);
+    owner.Wait("InfoBox");
+    owner.Wait("Main");
+}
+
+}  // namespace
+}  // namespace fizzwick

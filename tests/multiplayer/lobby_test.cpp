@@ -1,0 +1,174 @@
+#include "framework/config/config.h"
+#include "framework/core/events.h"
+#include "match/session/match_game.h"
+#include "multiplayer/online_steps.h"
+#include "multiplayer/rooms/matchmaking.h"
+#include "multiplayer/rooms/room_manager.h"
+
+namespace fizzwick {
+namespace {
+
+using namespace testing;
+using services::RoomListing;
+
+RoomListing Listed(GameMode mode, const services::PropertyChanges& changes = {}) {
+    RuntimeConfig config;
+    config.GameMode = mode;
+    RoomListing room{.name = "room", .properties = {{"SLOTSLEFT", 2}, {"RUNTIMECONFIG", config.ToByteArray()}}};
+    room.properties.Apply(changes);
+    return room;
+}
+
+TEST(Matchmaking, TakesOnlyOpenPublicRoomsOfItsModeWithEnoughSlots) {
+    using enum GameMode;
+    RoomListing closed = Listed(Brawl);
+    closed.open = false;
+    const struct {
+        const char* what;
+        MatchSearch search;
+        RoomListing room;
+        bool accepted;
+    } cases[] = {
+        {"just enough slots", {.expectedUsers = 1}, Listed(Brawl), true},
+        {"too few slots", {.localPlayers = 2, .expectedUsers = 1}, Listed(Brawl), false},
+        {"slots of another type", {}, Listed(Brawl, {{"SLOTSLEFT", "2"}}), false},
+        {"another mode", {}, Listed(Rumble), false},
+        {"custom", {}, Listed(Brawl, {{"CUSTOM", true}}), false},
+        {"private", {}, Listed(Brawl, {{"PASSCODE", "1234"}}), false},
+        {"about to start", {}, Listed(Brawl, {{"ROOMCLOSED", true}}), false},
+        {"closed", {}, closed, false},
+        {"the party's own", {.partyRoom = "room"}, Listed(Brawl), false},
+        {"no configuration", {}, Listed(Brawl, {{"RUNTIMECONFIG", std::nullopt}}), false},
+        {"a broken configuration", {}, Listed(Brawl, {{"RUNTIMECONFIG", Bytes{1, 2}}}), false},
+        {"quickplay, any mode", {.quickplay = true}, Listed(BattleRoyale), true},
+        {"quickplay, ranked", {.quickplay = true}, Listed(Ranked), false},
+        {"quickplay, royale for two", {.quickplay = true, .localPlayers = 2}, Listed(BattleRoyale), false},
+    };
+    for (const auto& one : cases) EXPECT_EQ(one.search.Accepts(one.room), one.accepted) << one.what;
+}
+
+TEST(Lobby, TwoPlayersMeetAndGetTheSameBotsAndMatch) {
+    OnlineGames games(kSlowLink);
+    OnlineGame& a = games.AddPlayer();
+    OnlineGame& b = games.AddPlayer();
+    ChooseMode(a, "Rumble");
+    ChooseMode(b, "Quickplay");
+    a.Click("Start/Play");
+    a.Expect("Starting in 9", 6);
+    b.Click("Start/Play");
+    b.Run(1);
+    EXPECT_THAT(NamesOnPodiums(a), ElementsAre(NameOf(b)));
+    EXPECT_THAT(NamesOnPodiums(b), ElementsAre(NameOf(a)));
+    EXPECT_EQ(b.Get<Events>().GetGameplayStatus(), GameplayStatus::OnlineEight);
+
+    a.Expect("Starting in 5", 5);
+    b.Expect("Starting in 5", 1.5);
+    b.Expect("Starting in 2", 6);
+    std::vector<std::string> bots = NamesOnPodiums(a);
+    ASSERT_THAT(bots, SizeIs(7));
+    bots.front() = NameOf(a);
+    EXPECT_EQ(NamesOnPodiums(b), bots);
+    ExpectInStep(a, b);
+}
+
+TEST(Lobby, ANewMasterKeepsTheRoomsMatchAndStartsIt) {
+    OnlineGames games(kSlowLink);
+    OnlineGame& a = games.AddPlayer();
+    OnlineGame& b = games.AddPlayer();
+    ChooseMode(a, "Rumble");
+    ChooseMode(b, "Quickplay");
+    a.Click("Start/Play");
+    a.Run(2);
+    b.Click("Start/Play");
+    b.Run(1);
+    a.PressKey(Key::Escape);
+    a.Wait("Main");
+    b.Run(1);
+    EXPECT_THAT(NamesOnPodiums(b), IsEmpty());
+    EXPECT_EQ(b.Get<RoomManager>().GetSlotsLeft(), 7);
+    ASSERT_TRUE(b.RunUntil(RunningGame, 20));
+    EXPECT_EQ(RunningGame()->RuntimeConfig().GameMode, GameMode::Rumble);
+    EXPECT_EQ(RoomOf(a), "");
+}
+
+TEST(Lobby, BeginnersGetARoomOfTheirOwnAndBackAbandonsAJoin) {
+    OnlineGames games(kSlowLink);
+    OnlineGame& a = games.AddPlayer();
+    OnlineGame& beginner = games.AddPlayer();
+    beginner.Get<Config>().BeginnerLevel = 1;
+    a.Click("Start/Play");
+    a.Run(2);
+
+    beginner.Click("Start/Play");
+    beginner.PressKey(Key::Escape);
+    beginner.Run(1);
+    EXPECT_TRUE(beginner.Realtime().InLobby());
+    beginner.Click("Start/Play");
+    beginner.Expect("Starting in 13");
+    EXPECT_NE(RoomOf(beginner), RoomOf(a));
+}
+
+TEST(Lobby, RankedWaitsForAFullRoomAndThenHoldsItsPlayers) {
+    OnlineGames games;
+    std::vector<OnlineGame*> players;
+    for (int i = 0; i < 4; ++i) ChooseMode(*players.emplace_back(&games.AddPlayer()), "Ranked");
+    OnlineGame& a = *players.front();
+    for (OnlineGame* player : players) {
+        if (player == players.back()) a.Expect("Searching for players... (15)", 15);
+        player->Click("Start/Play");
+        player->Run(1.2);
+    }
+    a.Expect("Starting in 9");
+    a.PressKey(Key::Escape);
+    a.Expect("Starting in 7");
+    EXPECT_THAT(NamesOnPodiums(a), SizeIs(3));
+    a.Gone("Lobby");
+}
+
+TEST(Lobby, ARematchGathersBothAgainAndQuickplayIsRemembered) {
+    OnlineGames games(kSlowLink);
+    OnlineGame& a = games.AddPlayer();
+    OnlineGame& b = games.AddPlayer();
+    // Quickplay takes the room as it finds it: a single round for two.
+    a.Click("Start/Play");
+    a.Expect("Starting in");
+    Config& config = a.Get<Config>();
+    config.CurrentPlayerCount = 2;
+    config.CurrentRuntimeConfig->WinsRequired = 1;
+    a.Get<RoomManager>().UpdateRuntimeConfig();
+    const std::string firstRoom = RoomOf(a);
+    ChooseMode(b, "Quickplay");
+    b.Run(1.5);
+    b.Click("Start/Play");
+    b.AwaitRound();
+    b.PressKey(Key::Space, 0.2);
+
+    for (OnlineGame* player : {&a, &b}) {
+        player->Wait("MatchOverScreen");
+        player->Click("Buttons/Rematch");
+        player->Expect("Starting in");
+        EXPECT_EQ(RoomOf(*player), firstRoom + "[*R*]");
+    }
+    EXPECT_THAT(NamesOnPodiums(b), testing::Contains(NameOf(a)));
+    b.Click("Lobby/Container/Back");
+    b.Expect("Quickplay");
+}
+
+TEST(Lobby, PassesOverWhatAPeerMadeUp) {
+    OnlineGames games;
+    OnlineGame& a = games.AddPlayer();
+    OnlineGame& liar = games.AddPlayer();
+    a.Click("Start/Play");
+    a.Run(2);
+    liar.Realtime().SetPlayerProperties({{"LOCALPLAYERS", R"({"Items":[{"PlayfabId":"x","CharacterConfig":"[1"}]})"}});
+    liar.Realtime().JoinRoom(RoomOf(a));
+    a.Run(1);
+    liar.Realtime().SetPlayerProperties({{"LOCALPLAYERS", 7}});
+    a.Run(1);
+    liar.Realtime().SetRoomProperties({{"SLOTSLEFT", 1 << 30}, {"RUNTIMECONFIG", "no"}, {"PASSCODE", true}});
+    a.Expect("Starting in 1", 15);
+    ASSERT_TRUE(a.RunUntil([&] { return a.GetApp(), RunningGame() != nullptr; }, 10));
+}
+
+}  // namespace
+}  // namespace fizzwick

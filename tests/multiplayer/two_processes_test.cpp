@@ -1,0 +1,56 @@
+#include "base/files.h"
+#include "multiplayer/online_steps.h"
+#include "multiplayer/realtime.h"
+#include "support/server_process.h"
+
+namespace fizzwick {
+namespace {
+
+constexpr const char* kGuestScript = R"(
+signin
+click Apply
+wait Main
+click ModeButton
+click Custom/Face/Join
+click Box/Tag
+type {}
+key Return
+wait CustomMatchLobby
+round
+key Space 0.2
+wait MatchOverScreen 60
+run 1
+ui
+click Buttons/Leave
+wait CustomMatchLobby
+)";
+
+// This test's process is the one game and fizzwick-drive the other, on real time. Either fails on the error that
+// differing checksums log.
+TEST(TwoProcesses, FinishACustomMatchThroughTheServerAlike) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path() / "server");
+    Driver owner({.game = {.services = {.serverUrl = server.Url()}}});
+    owner.SignIn();
+    owner.Click("Apply");
+    owner.Wait("Main");
+    const std::string tag = CreateCustomRoom(owner);
+    SetUpADuel(owner);
+
+    const std::string result = fmt::format("WinnerName \"{}\"", Realtime().LocalPlayer().nickname);
+    ReplaceFile(folder.Path() / "guest.drive", fmt::format(kGuestScript, tag));
+    ChildProcess guest("fizzwick-drive", {"--server", server.Url(), folder.Path() / "guest.drive"});
+    owner.Expect("Players [2/2]", 90);
+    owner.Click("Lobby/Container/Start");
+    owner.Wait("MatchOverScreen", 90);
+    owner.Run(1);
+    EXPECT_THAT(owner.Describe(), testing::HasSubstr(result));
+
+    owner.Click("Buttons/Leave");
+    owner.RunUntil([&] { return guest.Wait({}).has_value(); }, 60);
+    EXPECT_EQ(guest.Wait({}), 0) << guest.Output();
+    EXPECT_THAT(guest.Output(), testing::HasSubstr(result));
+}
+
+}  // namespace
+}  // namespace fizzwick
