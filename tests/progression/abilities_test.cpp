@@ -1,0 +1,128 @@
+#include "backend/gateway_test.h"
+#include "framework/config/config.h"
+#include "match/session/local_runtime_player_manager.h"
+#include "progression/abilities/ability_levels.h"
+#include "progression/abilities/ability_pair.h"
+#include "progression/abilities/character_selection.h"
+#include "progression/abilities/loadout_selection_view.h"
+#include "engine/scene/loader.h"
+
+namespace fizzwick {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kStun = "stun-ability";
+constexpr const char* kKick = "kick-ability";
+constexpr const char* kGhost = "ghost-ability";
+constexpr const char* kDummy = "dummy-ability";
+
+class Abilities : public GatewayTest {
+protected:
+    static void Own(const char* guid, int level) { Gateway().Progress.GetAbilityData(guid)->Level = level; }
+    static auto Pair() { return AbilityPair::OfPlayer().guids; }
+    static int StunLevelInMatches() { return LocalRuntimePlayerManager::Instance()->GetFirstPlayer()->StunAbilityLevel; }
+
+    void OpenTree() {
+        game.Click("Places/Abilities");
+        game.Wait("AbilityTree");
+    }
+
+    void SetUp() override { OpenMainMenu(); }
+};
+
+TEST_F(Abilities, APurchaseThatFailsIsTakenBackAndTheScreenStaysUsable) {
+    Own(kStun, 1);
+    Gateway().Progress.CurrentLevel = 3;
+    OpenTree();
+    game.Expect("Cooldown: 14");
+    game.Expect("+0.1");
+
+    game.Allow("[PLAYFAB]");
+    const auto buyInVain = [this] {
+        game.Click("Offer/Buy");
+        Settle();
+        EXPECT_EQ(AbilityLevel(kStun), 1);
+        EXPECT_EQ(StunLevelInMatches(), 1);
+        EXPECT_EQ(Gateway().Inventory.CurrencyCores, 10);
+    };
+    buyInVain();  // The server knows better about that level.
+    Fail("UpgradeAbility");
+    Fail("GetUserInventory");
+    buyInVain();
+    game.Click("\"Okay\"");
+    game.Click("AbilityTree/Container/Page/Header/Back");
+    game.Wait("Main");
+}
+
+TEST_F(Abilities, AResetCostsCoinsAndReachesTheMatchRecord) {
+    OpenTree();
+    game.Click("Header/Reset");
+    game.Expect("cannot be reset");
+
+    Own(kStun, 3);
+    LocalRuntimePlayerManager::Instance()->UpdateAbilityLevels();
+    Gateway().Inventory.CurrencyGold = Gateway().Data.PriceData.ResetAbilitiesPrice - 1;
+    Return("Reskill", Json());
+    game.Click("Header/Reset");
+    game.Click("Buttons/Confirm");
+    game.Click("\"Okay\"");
+    EXPECT_EQ(AbilityLevel(kStun), 3);
+
+    ++Gateway().Inventory.CurrencyGold;
+    game.Click("Header/Reset");
+    game.Click("Buttons/Confirm");
+    Settle();
+    EXPECT_EQ(AbilityLevel(kStun), 1);
+    EXPECT_EQ(StunLevelInMatches(), 1);
+}
+
+TEST_F(Abilities, NoControlPutsOneAbilityIntoBothSlots) {
+    for (const char* guid : {kStun, kKick, kGhost}) Own(guid, 1);
+    const auto pick = [this](const char* slot, const char* guid) {
+        game.Click(slot);
+        game.Click(guid);
+        return Pair();
+    };
+    EXPECT_THAT(pick("Loadout/Slot1", kGhost), ElementsAre(kGhost, kDummy));
+    EXPECT_THAT(pick("Loadout/Slot2", kKick), ElementsAre(kGhost, kKick));
+    EXPECT_THAT(pick("Loadout/Slot1", kKick), ElementsAre(kKick, kGhost));
+
+    OpenTree();
+    game.PressPad(1, PadControl::LeftBumper);
+    EXPECT_THAT(Pair(), ElementsAre(kStun, kGhost));
+
+    game.Click("Details/Use");
+    game.Click("Slots/SlotB");
+    game.Click("Buttons/Accept");
+    const Ref<LoadoutSelectionView> view = GetView<LoadoutSelectionView>(Layer::LoadoutSelection);
+    view->AcceptChanges();
+    EXPECT_THAT(Pair(), ElementsAre(kGhost, kStun));
+
+    view->onShow();
+    view->SetAbility(0, AbilityDataAssetExts::GetAsset("jump-ability"));
+    view->AcceptChanges();
+    EXPECT_THAT(Pair(), ElementsAre(kDummy, kDummy));
+}
+
+TEST_F(Abilities, ThePlayerPanelStepsBothWaysAndTheSwitchesReachTheConfig) {
+    Node& page = *FindNode("UI/Main/Container");
+    const Ref<Node> switches = Instantiate(LoadTemplate("templates/abilities/switches"), page);
+    game.Click("AbilitySwitches(Clone)/kick");
+    const AbilityDataAsset* kick = AbilityDataAssetExts::GetAsset(kKick);
+    EXPECT_THAT(Config::Instance()->EnabledAbilities, testing::Not(testing::Contains(kick)));
+
+    CharacterSelection& panel = *Instantiate(LoadTemplate("templates/abilities/player_panel"), page)->Get<CharacterSelection>();
+    panel.Init("Pia", {}, {}, *kick, 1);
+    EXPECT_FALSE(panel.CancelLoadout());
+    panel.ConfirmLoadout(AbilityDataAssetExts::GetAsset(kGhost), 5);
+    EXPECT_TRUE(panel.LoadoutInUse(5));
+    panel.ConfirmLoadout(nullptr, -1);
+    EXPECT_TRUE(panel.Ready());
+    EXPECT_TRUE(panel.CancelLoadout() && !panel.Ready() && panel.CancelLoadout());
+    EXPECT_EQ(panel.CurrentLoadout().CurrentAbility, kick);
+    EXPECT_FALSE(panel.LoadoutInUse(5));
+}
+
+}  // namespace
+}  // namespace fizzwick
