@@ -1,11 +1,11 @@
 #include "backend/gateway_test.h"
+#include "engine/scene/loader.h"
 #include "framework/config/config.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "progression/abilities/ability_levels.h"
 #include "progression/abilities/ability_pair.h"
 #include "progression/abilities/character_selection.h"
 #include "progression/abilities/loadout_selection_view.h"
-#include "engine/scene/loader.h"
 
 namespace fizzwick {
 namespace {
@@ -21,7 +21,9 @@ class Abilities : public GatewayTest {
 protected:
     static void Own(const char* guid, int level) { Gateway().Progress.GetAbilityData(guid)->Level = level; }
     static auto Pair() { return AbilityPair::OfPlayer().guids; }
-    static int StunLevelInMatches() { return LocalRuntimePlayerManager::Instance()->GetFirstPlayer()->StunAbilityLevel; }
+    static int StunLevelInMatches() {
+        return LocalRuntimePlayerManager::Instance()->GetFirstPlayer()->StunAbilityLevel;
+    }
 
     void OpenTree() {
         game.Click("Places/Abilities");
@@ -112,7 +114,8 @@ TEST_F(Abilities, ThePlayerPanelStepsBothWaysAndTheSwitchesReachTheConfig) {
     const AbilityDataAsset* kick = AbilityDataAssetExts::GetAsset(kKick);
     EXPECT_THAT(Config::Instance()->EnabledAbilities, testing::Not(testing::Contains(kick)));
 
-    CharacterSelection& panel = *Instantiate(LoadTemplate("templates/abilities/player_panel"), page)->Get<CharacterSelection>();
+    CharacterSelection& panel =
+        *Instantiate(LoadTemplate("templates/abilities/player_panel"), page)->Get<CharacterSelection>();
     panel.Init("Pia", {}, {}, *kick, 1);
     EXPECT_FALSE(panel.CancelLoadout());
     panel.ConfirmLoadout(AbilityDataAssetExts::GetAsset(kGhost), 5);

@@ -1,12 +1,12 @@
 #include "backend/gateway_test.h"
 #include "engine/render/drawables/mesh_renderer.h"
+#include "engine/render/mesh/geometry.h"
 #include "framework/config/config.h"
 #include "progression/robot/character_colorizer.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/character_creator.h"
 #include "progression/robot/object_combiner.h"
 #include "progression/robot/ownership.h"
-#include "engine/render/mesh/geometry.h"
 
 namespace fizzwick {
 namespace {
@@ -84,7 +84,8 @@ TEST_F(Robots, NoPartIsTooHeavyForAFullArenaOnLow) {
         for (const Ref<BodyPart>& part : Creator().BodyParts(slot)) {
             int triangles = 0;
             for (const Ref<MeshRenderer>& renderer : part->GetNode().FindAllInChildren<MeshRenderer>()) {
-                for (const auto& piece : renderer->mesh->pieces) triangles += piece.section->Triangles(kPixel)->TriangleCount();
+                for (const auto& piece : renderer->mesh->pieces)
+                    triangles += piece.section->Triangles(kPixel)->TriangleCount();
             }
             EXPECT_LE(triangles, slot == Head ? 520 : 440) << part->Name();
         }
@@ -109,8 +110,10 @@ TEST_F(Robots, ARebuildLeavesOnlyTheNewPartsEachInItsOwnColours) {
 }
 
 TEST_F(Robots, RandomOnesKeepToTheSeedAndToWhatIsOwned) {
-    EXPECT_EQ(Creator().GetRandomBotCharacterWithSeed(7).ToString(), Creator().GetRandomBotCharacterWithSeed(7).ToString());
-    EXPECT_NE(Creator().GetRandomBotCharacterWithSeed(7).ToString(), Creator().GetRandomBotCharacterWithSeed(8).ToString());
+    EXPECT_EQ(Creator().GetRandomBotCharacterWithSeed(7).ToString(),
+              Creator().GetRandomBotCharacterWithSeed(7).ToString());
+    EXPECT_NE(Creator().GetRandomBotCharacterWithSeed(7).ToString(),
+              Creator().GetRandomBotCharacterWithSeed(8).ToString());
     for (int draw = 0; draw < 20; ++draw) {
         const Character drawn = Creator().RandomizeCharacter(false, draw % 2 == 0);
         for (const BodySlots slot : {Head, Body, Arms, Legs}) EXPECT_TRUE(OwnsPart(slot, drawn.PartID(slot)));
@@ -146,8 +149,9 @@ TEST_F(Robots, OnlyWhatIsOwnedAndAppliedIsKept) {
 
     Restart();
     const Character& kept = Gateway().Character.value();
-    EXPECT_THAT((std::array{kept.PartID(Head), kept.GetColorIdOfBodyPart(Head, true), kept.PartID(Hat), kept.PodiumID()}),
-                ElementsAre("Head02", "base_cherry", "Empty", "PodiumSilver"));
+    EXPECT_THAT(
+        (std::array{kept.PartID(Head), kept.GetColorIdOfBodyPart(Head, true), kept.PartID(Hat), kept.PodiumID()}),
+        ElementsAre("Head02", "base_cherry", "Empty", "PodiumSilver"));
 }
 
 }  // namespace
