@@ -2,7 +2,6 @@
 
 #include "backend/play_fab_manager.h"
 #include "framework/framework.h"
-#include "frontend/script_localization.h"
 #include "progression/ranking/rank_element.h"
 
 namespace fizzwick {
@@ -28,7 +27,6 @@ void LeaderboardsView::Describe(Fields& fields) {
     fields.Required("refreshLeaderboardButton", refreshLeaderboardButton_);
     fields.Required("currentLeaderboardNameDisplay", currentLeaderboardNameDisplay_);
     fields.Required("statName", statName_);
-    fields.Optional("rankingHeaderPrefab", rankingHeaderPrefab_);
     fields.Required("playerSelectionColor", playerSelectionColor_);
 }
 
@@ -65,16 +63,7 @@ void LeaderboardsView::RefreshLeaderboard() {
 void LeaderboardsView::OnTopListShown() {
     currentLeaderboardNameDisplay_->SetTerm(kBoards[currentBoard_].title);
     statName_->SetTerm(kBoards[currentBoard_].title);
-    AddHeader();
     if (!rankingElements_.empty()) rankingElements_.front()->button->Click();
-}
-
-void LeaderboardsView::AddHeader() const {
-    namespace Texts = ScriptLocalization::Menu_Ranking;
-    const Ref<RankElement> header =
-        Instantiate(rankingHeaderPrefab_ ? rankingHeaderPrefab_ : rankingElementPrefab_, *rankingListContainer_);
-    header->SetValues(Texts::RankText(), Texts::NameText(), "");
-    header->GetNode().SetSiblingIndex(0);
 }
 
 void LeaderboardsView::HighlightRankElement(RankElement& row) {

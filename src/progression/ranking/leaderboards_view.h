@@ -29,13 +29,11 @@ private:
     void HighlightRankElement(RankElement& row) override;
 
     void SwitchLeaderboard(int board);
-    void AddHeader() const;
 
     std::array<Ref<Toggle>, BoardCount> boardButtons_;
     Ref<Button> refreshLeaderboardButton_;
     Ref<Label> currentLeaderboardNameDisplay_;
     Ref<Label> statName_;
-    Ref<RankElement> rankingHeaderPrefab_;
     Color playerSelectionColor_;
     int currentBoard_ = Kills;
 };

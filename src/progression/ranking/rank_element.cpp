@@ -8,8 +8,8 @@ void RankElement::Describe(Fields& fields) {
     fields.Required("rankText", rank);
     fields.Required("nameText", name);
     fields.Required("valueText", value);
-    fields.Optional("button", button);
-    fields.Optional("image", image);
+    fields.Required("button", button);
+    fields.Required("image", image);
 }
 
 void RankElement::SetValues(std::string rankText, std::string nameText, std::string valueText) const {

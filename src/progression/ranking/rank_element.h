@@ -22,7 +22,6 @@ public:
     Ref<Label> rank;
     Ref<Label> name;
     Ref<Label> value;
-    /// A header row has neither.
     Ref<Button> button;
     Ref<Image> image;
 };

@@ -22,6 +22,7 @@ using services::CatalogItem;
 using services::UnixTime;
 namespace Texts = ScriptLocalization::Shop;
 
+constexpr float kLargestPicture = 112;
 constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 constexpr int kDay = 24 * kHour;
@@ -108,7 +109,8 @@ void ShopBundleView::ShowItemImage() const {
     const Platform platform = Host::Current().GetPlatform();
     const bool halved = source == PictureSource::BodyPart && itemData_.HasTag("resize") &&
                         (platform == Platform::Windows || platform == Platform::Mac);
-    itemImage_->GetWidget().SetSize(itemImage_->GetSprite().NativeSize() * (halved ? 0.5f : 1));
+    itemImage_->GetWidget().SetSize(
+        glm::min(itemImage_->GetSprite().NativeSize() * (halved ? 0.5f : 1), kLargestPicture));
 }
 
 void ShopBundleView::ShowTimeLeft() {

@@ -69,10 +69,13 @@ void EventSystem::ProcessActions() {
     const std::optional<MoveDirection> move = NextMove();
     if (IsTyping() && app_.Get<RawInput>().LastInputType() != BindingSourceType::DeviceBindingSource) return;
     if (move) Move(*move);
-    if (!selected_ || !selected_->ActiveInHierarchy()) return;
 
     const MenuInput& input = app_.Get<MenuInput>();
-    if (input.SubmitPressed()) {
+    if (!selected_ || !selected_->ActiveInHierarchy()) {
+        // The way back must stay open when the control with the focus has gone.
+        const Ref<Selectable> standIn = input.CancelPressed() ? FocusSearch().Start(firstSelected) : nullptr;
+        if (standIn) Send(&standIn->GetNode(), &CancelHandler::OnCancel);
+    } else if (input.SubmitPressed()) {
         // A veil that stops the pointer stops this too, or a pad could buy twice while the first answer is awaited.
         const Ref<Selectable> control = SelectedControl();
         if (!control || FocusSearch().IsInReach(*control)) Send(selected_, &SubmitHandler::OnSubmit);

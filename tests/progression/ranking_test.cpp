@@ -1,0 +1,158 @@
+#include "framework/config/config.h"
+#include "multiplayer/connection/photon_init_manager.h"
+#include "multiplayer/realtime.h"
+#include "progression/economy_test.h"
+#include "progression/ranking/rank_element.h"
+#include "progression/ranking/ranking_util.h"
+#include "progression/robot/character_component.h"
+#include "server/progression/leaderboards.h"
+
+namespace fizzwick {
+namespace {
+
+using server::Statistic;
+using testing::ElementsAre;
+
+TEST(ListExtensions, TheWindowIsCutOrFilledAtTheEnds) {
+    const std::vector<int> list = {1, 2, 3};
+    EXPECT_THAT(ListExtensions::GetAround(list, 0, 1), ElementsAre(1, 2));
+    EXPECT_THAT(ListExtensions::GetAroundWithDefault(list, 0, 1), ElementsAre(0, 1, 2));
+    EXPECT_THAT(ListExtensions::GetAroundWithDefault(list, 2, 1), ElementsAre(2, 3, 0));
+    EXPECT_THAT(ListExtensions::GetAroundWithDefault(list, 7, 1), ElementsAre(0, 0, 0));
+}
+
+class Ranking : public EconomyTest {
+protected:
+    void Score(Statistic statistic, int amount) {
+        EditAccount([&](server::Player& player) { server::AddToStatistic(player, statistic, amount); });
+    }
+
+    /// Every top list is then these two, without the player.
+    void ListRivals() {
+        Answer("GetLeaderboard", services::GetLeaderboardResult{{{"A", "Ace", 0, 900}, {"B", std::nullopt, 1, 0}}});
+    }
+
+    static std::vector<std::string> Rows() {
+        std::vector<std::string> rows;
+        for (const Ref<RankElement>& row : FindComponents<RankElement>()) {
+            rows.push_back(row->name->Text() + " " + row->value->Text());
+        }
+        return rows;
+    }
+
+    void Page(PadControl bumper) {
+        game.PressPad(1, bumper);
+        Settle();
+    }
+};
+
+TEST_F(Ranking, ThePlayerIsListedBelowTheTopAndARowShowsItsRobot) {
+    Score(Statistic::RankingPoints, 300);
+    Score(Statistic::Wins, 7);
+    ListRivals();
+    Open("Places/Ranking", "Rank");
+    EXPECT_THAT(Rows(), ElementsAre("Ace 900", "Guest 300"));
+    game.Expect("Silver");
+    game.Expect("600");
+
+    services::DataResult look;
+    look.Data["PlayerCharacter"] = R"({"headID": "Head06"})";
+    Answer("GetUserData", look);
+    game.Click("Rows/Row(Clone)");
+    Settle();
+    EXPECT_EQ(FindNode("RankingPodiums/Robot/BotRig")->Get<CharacterComponent>()->character.PartID(BodySlots::Head),
+              "Head06");
+
+    Page(PadControl::LeftBumper);
+    Page(PadControl::RightBumper);
+    EXPECT_THAT(Rows(), ElementsAre("Ace 900", "Guest 7"));
+    game.Expect("All time");
+    game.ExpectAbsent("Silver");
+    game.PressPad(1, PadControl::Action2);
+    game.Wait("Main");
+}
+
+TEST_F(Ranking, ThePanelCopesWithoutTiersOrASeason) {
+    Score(Statistic::RankingPoints, 700);
+    Gateway().Data.RankingPointsRewards.EndOfSeasonRewards.clear();
+    Gateway().SeasonData.reset();
+    Open("Places/Ranking", "Rank");
+    game.Expect("Gold");
+    game.PressKey(Key::Escape);
+    Gateway().Data.RankingPointsRewards.Steps.clear();
+    Open("Places/Ranking", "Rank");
+    game.Expect("Unranked");
+}
+
+TEST_F(Ranking, AnswersForAnotherBoardAddNoRows) {
+    Score(Statistic::Kills, 5);
+    Score(Statistic::Wins, 7);
+    Score(Statistic::Event, 33);
+    ListRivals();
+    Open("Extras/Leaderboards", "Leaderboards");
+    EXPECT_THAT(Rows(), ElementsAre("Ace 900", "Guest 0", "Guest 5"));
+
+    const int asked = CountCalls("GetLeaderboardAroundPlayer");
+    FindNode("Leaderboards/Container/Header/Refresh")->Get<Button>()->Click();
+    ASSERT_TRUE(game.RunUntil([] { return Rows().size() == 2; }));
+    FindNode("Leaderboards/Container/Standings/Tabs/Wins")->Get<Toggle>()->SetOn(true);
+    game.Frame();
+    EXPECT_THAT(Rows(), testing::Not(testing::Contains("Guest 5")));
+    Settle();
+    EXPECT_THAT(Rows(), ElementsAre("Ace 900", "Guest 0", "Guest 7"));
+    EXPECT_EQ(CountCalls("GetLeaderboardAroundPlayer"), asked + 2);
+
+    for (int press = 0; press < 3; ++press) Page(PadControl::LeftBumper);
+    EXPECT_THAT(Rows(), ElementsAre("Ace 900", "Guest 0", "Guest 0"));
+
+    game.Click("Header/Event");
+    game.Wait("EventRank");
+    Settle();
+    EXPECT_THAT(Rows(), ElementsAre("Ace 900", "Guest 33"));
+}
+
+TEST_F(Ranking, ANewTierGivesTheRobotItsPodium) {
+    Score(Statistic::RankingPoints, 100);
+    HideLayer(Layer::Main, 0);
+    ShowLayer(Layer::NewRank, 0);
+    UIManager::Instance()->Switch(GameEnvironment::FinalRank);
+    game.Expect("Bronze");
+    game.Click("NewRank/Container/Continue");
+    game.Wait("Main");
+    Settle();
+    EXPECT_EQ(Gateway().Character->PodiumID(), "PodiumBronze");
+}
+
+TEST_F(Ranking, LastSeasonsBoxComesBeforeRankedPlay) {
+    EditAccount([](server::Player& player) { server::Inventory(player).Grant("RankLootBoxSilver"); });
+    Open("Start/ModeButton", "Mode");
+    game.Click("Content/Ranked");
+    game.Wait("LootView");
+    game.Expect("Silver");
+    game.Click("Actions/Open");
+    EXPECT_TRUE(game.RunUntil([] { return !Gateway().Inventory.Owns("RankLootBoxSilver"); }));
+    EXPECT_NE(Events::Instance()->GetGameplayStatus(), GameplayStatus::Ranked);
+}
+
+TEST_F(Ranking, RankedPlayIsInOneRegionAndCostsPointsUpFront) {
+    const auto reaches = [this](services::Region region) {
+        return game.RunUntil([&] { return Realtime().InLobby() && Realtime().CurrentRegion() == region; });
+    };
+    Score(Statistic::RankingPoints, 50);
+    Realtime().SetBestRegion(services::Region::us);
+    PhotonInitManager::Instance()->ChangeRegion(services::Region::us);
+    ASSERT_TRUE(reaches(services::Region::us));
+    Open("Start/ModeButton", "Mode");
+    game.Click("Content/Ranked");
+    EXPECT_TRUE(reaches(services::Region::eu));
+    Open("Start/ModeButton", "Mode");
+    game.Click("Content/Brawl");
+    EXPECT_TRUE(reaches(services::Region::us));
+
+    game.StartMatch("workshop", GameMode::Ranked);
+    EditAccount([](server::Player& player) { EXPECT_EQ(server::ReadStatistic(player, Statistic::RankingPoints), 30); });
+}
+
+}  // namespace
+
+}  // namespace fizzwick
