@@ -94,7 +94,8 @@ lockstep::PlayerInput LocalInput::PollInput(PlayerRef player) {
     lastPolledFrame_ = Time::FrameCount();
     const int position = PositionOf(player);
     if (UsesTouch()) {
-        // No key is down, so none is held back any longer: the next press is a fresh one.
+        // No key is down, so nothing of an earlier pause may swallow the next press.
+        unpauseGame_ = false;
         if (position >= 0 && position < std::ssize(states_)) states_[position] = {};
         return position == 0 ? Repeatable(TouchControls::Instance()->Read()) : lockstep::PlayerInput();
     }

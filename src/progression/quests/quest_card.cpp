@@ -27,7 +27,7 @@ void QuestComponent::Describe(Fields& fields) {
 void QuestComponent::SetQuest(services::Quest quest) {
     quest_ = std::move(quest);
     titleText_->SetText(QuestTitle(quest_));
-    if (descriptionText_) descriptionText_->SetText(quest_.description);
+    if (descriptionText_) descriptionText_->SetText(QuestDescription(quest_));
     rewardAmountText_->SetText(std::to_string(quest_.seasonPoints));
     fillImageProgressBar_->value = fillImageIcon_->fill = imageGlow_->color.a = Clamp01(quest_.progress);
     fillImageProgressBar_->GetNode().Parent()->SetActive(!quest_.completed);

@@ -12,6 +12,11 @@ namespace {
 constexpr std::string_view kUpdatingKey = "QuestsAreUpdating";
 constexpr std::string_view kLastFullKey = "QuestSlotsLastFullAt";
 
+std::string QuestText(const std::string& text, const services::Quest& quest) {
+    if (!Localization::Current().HasTerm(text)) return text;
+    return ReplaceAll(Translate(text), "{NUMBER}", std::to_string(quest.targetValue));
+}
+
 bool WereLastFullBeforeTheRefill() {
     const Preferences& preferences = Preferences::Current();
     const int refill = Epoch::DateTimeToEpochInSeconds(Epoch::DateTimeOfLastQuestUpdate());
@@ -21,8 +26,11 @@ bool WereLastFullBeforeTheRefill() {
 }  // namespace
 
 std::string QuestTitle(const services::Quest& quest) {
-    if (!Localization::Current().HasTerm(quest.name)) return quest.name;
-    return ReplaceAll(Translate(quest.name), "{NUMBER}", std::to_string(quest.targetValue));
+    return QuestText(quest.name, quest);
+}
+
+std::string QuestDescription(const services::Quest& quest) {
+    return QuestText(quest.description, quest);
 }
 
 std::vector<services::Quest> ByProgress(std::vector<services::Quest> quests) {

@@ -14,8 +14,9 @@ namespace fizzwick {
 class Image;
 class Label;
 
-/// Its term with the target filled in, or its bare name without one.
+/// Both translate a term and fill in the target. What is no term is shown as the server sent it.
 std::string QuestTitle(const services::Quest& quest);
+std::string QuestDescription(const services::Quest& quest);
 
 /// The furthest first, and equals in the order in which they came.
 std::vector<services::Quest> ByProgress(std::vector<services::Quest> quests);

@@ -45,7 +45,7 @@ void QuestListItem::Describe(Fields& fields) {
 void QuestListItem::Init(const services::Quest& quest) {
     quest_ = quest;
     titleText_->SetText(QuestTitle(quest));
-    descriptionText_->SetText(quest.description);
+    descriptionText_->SetText(QuestDescription(quest));
     seasonRewardAmountText_->SetText(std::to_string(quest.seasonPoints));
     progressText_->SetText(fmt::format("{}/{}", quest.currentValue, quest.targetValue));
     progressBarFillImage_->value = quest.progress;
