@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "backend/play_fab_manager.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "drive/recorder.h"
@@ -82,6 +83,12 @@ void Driver::Stop() {
     const std::unique_ptr<HeadlessHost> host = std::move(host_);
     ReplaceFile(host->DataFolder() / kDateFile, std::to_string(host->Now().time_since_epoch().count()));
     CheckLog();
+}
+
+bool Driver::IsOnRealTime() const {
+    if (options_.game.services.serverUrl.empty()) return false;
+    const Ref<PlayFabManager> backend = app_ ? PlayFabManager::Existing() : nullptr;
+    return !backend || !backend->IsOfflineMode;
 }
 
 void Driver::Frame() {

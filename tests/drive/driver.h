@@ -120,6 +120,8 @@ public:
                     const std::function<void(Simulation::RuntimeConfig&)>& adjust = {});
     /// Runs until the robots may move in the next round.
     void AwaitRound();
+    /// From before its first round until the match is over: the player opens each round by standing on a bomb.
+    void LoseMatch();
     /// As the lobby does before a match, for a test that starts its own session.
     void CloseMenus();
     // Past the start screen.
@@ -145,7 +147,7 @@ private:
     void AwaitLayer(std::string_view layer, bool shown, double seconds);
     std::vector<VisibleWidget> Find(std::string_view target);
     std::string Obstacle(std::string_view target);
-    bool IsOnRealTime() const { return !options_.game.services.serverUrl.empty(); }
+    bool IsOnRealTime() const;
 
     DriverOptions options_;
     LogCapture log_;

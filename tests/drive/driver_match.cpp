@@ -59,4 +59,24 @@ void Driver::AwaitRound() {
     }
 }
 
+void Driver::LoseMatch() {
+    // The bots take minutes to settle it among themselves, and few frames make that cheaper.
+    constexpr int kFrameRate = 10;
+    constexpr double kLongestMatch = 3600;
+    const int usualRate = GetHost().TargetFrameRate();
+    GetHost().SetTargetFrameRate(kFrameRate);
+    const Lifetime listening;
+    bool roundStarted = false;
+    bool over = false;
+    SimulationEvent<Simulation::EventRoundStarted>().Subscribe(&listening, [&] { roundStarted = true; });
+    SimulationEvent<Simulation::EventRoundFinished>().Subscribe(&listening, [&](const auto& e) { over = e.GameOver; });
+    while (!over) {
+        if (!RunUntil([&] { return over || std::exchange(roundStarted, false); }, kLongestMatch)) {
+            throw Error("the match has not ended");
+        }
+        if (!over) PressKey(Key::Space);
+    }
+    GetHost().SetTargetFrameRate(usualRate);
+}
+
 }  // namespace fizzwick

@@ -13,6 +13,7 @@
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "engine/localization/localization.h"
+#include "engine/scene/scene.h"
 #include "simulation/runtime_config.h"
 
 namespace fizzwick {
@@ -171,6 +172,15 @@ void Restart(Call& call) {
     call.driver.GetApp();
 }
 
+void ExpectShown(Call& call) {
+    const std::string_view path = call.Rest();
+    const auto shown = [path] {
+        const Ref<Node> node = FindNode("UI")->FindBelow(path);
+        return node && node->ActiveInHierarchy();
+    };
+    if (!call.driver.RunUntil(shown)) throw Error("{} is not shown", path);
+}
+
 void StartMatch(Call& call) {
     const std::string_view arena = call.Word();
     call.driver.StartMatch(arena, Named<Simulation::GameMode>(call.AtEnd() ? "Brawl" : call.Word()));
@@ -209,6 +219,7 @@ const Command kCommands[] = {
     {"expect", "TEXT", "fails unless that text is visible", [](Call& call) { call.driver.Expect(call.Text()); }},
     {"absent", "TEXT", "fails if it stays visible", [](Call& call) { call.driver.ExpectAbsent(call.Text()); }},
     {"focused", "TARGET", "fails unless it has the focus", [](Call& call) { call.driver.ExpectFocus(call.Rest()); }},
+    {"shown", "PATH", "fails unless that node is active", ExpectShown},
     {"logged", "TEXT", "fails unless that was logged", [](Call& call) { call.driver.ExpectLogged(call.Text()); }, true},
     {"quits", "", "fails unless the game has quit", ExpectQuit, true},
     {"allow", "TEXT", "expects errors with that text from now on",
@@ -223,6 +234,7 @@ const Command kCommands[] = {
     {"restart", "[OPTIONS]", "quits and starts again on the same data", Restart, true},
     {"match", "ARENA [MODE]", "starts a local match without the menus", StartMatch},
     {"round", "", "runs until the next round starts", [](Call& call) { call.driver.AwaitRound(); }},
+    {"lose", "", "loses every round until the match is over", [](Call& call) { call.driver.LoseMatch(); }},
     {"monkey", "SEED STEPS", "presses whatever can be pressed", Monkey},
 };
 

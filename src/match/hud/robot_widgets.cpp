@@ -18,7 +18,7 @@ void CrownRow::Show(int wins, int winsRequired) const {
     const int sockets = std::min(std::max(wins, winsRequired), GetNode().ChildCount());
     Widget& row = *Get<Widget>();
     const float socketWidth = row.Rules().size.y + row.Rules().gap.x;
-    row.EditRules().maxSize.x = static_cast<float>(sockets) * socketWidth;
+    row.SetWidth(std::min(static_cast<float>(sockets) * socketWidth, row.Rules().maxSize.x));
 
     for (int i = 0; const Ref<Node>& socket : GetNode().Children()) {
         socket->SetActive(i < sockets);

@@ -34,6 +34,7 @@ void RematchManager::OnEnable() {
 void RematchManager::SetupRematch() {
     const std::optional<RuntimeConfig>& config = Config::Instance()->CurrentRuntimeConfig;
     if (config && config->IsLocalGame) {
+        UIManager::Instance()->Switch(GameEnvironment::Default, 0);
         shouldRematch_ = static_cast<bool>(SessionRunner::Default());
         if (!shouldRematch_) RoomManager::Instance()->StartMatch();
     } else {

@@ -79,6 +79,9 @@ void LevelProgressView::onHide() {
     display_.Stop();
     SoundManager::Stop(barSound_);
     SettleXp();
+    if (IsShown(Layer::Main)) {
+        for (const Ref<XPBonus>& bonus : bonusParent_->FindAllInChildren<XPBonus>()) bonus->FlyIconsToMenu();
+    }
     bonusParent_->DestroyChildren();
     alreadyReceivedXP_ = false;
     LogInfo("GetSeasonData in LevelProgressView");
@@ -123,17 +126,11 @@ Routine LevelProgressView::ShowBonuses(services::ProcessedMatchResult result) {
         {ranked, Terms::RankingPointsText, result.RankingPoints,
          SpriteCollectionDatabase::Instance()->GetRpIconSprite(), IconKind::RP},
     };
-    const bool menuIsNext = !result.DidRankUp && (!earnsXp || Progress().TotalXP + pendingXp_ < Progress().NextLevelXP);
-    const Ref<IconCollectionManager> icons = IconCollectionManager::Instance();
     for (const Line& line : lines) {
         if (!line.shown) continue;
         const Ref<XPBonus> bonus = Instantiate(bonusPrefab_, *bonusParent_);
         bonus->Show(line.title(), line.counter, line.icon, line.kind);
-        if (line.kind == IconKind::XP) {
-            bonus->FlyIcons(*iconCollectorXPTarget_, kXpPerIcon);
-        } else if (menuIsNext) {
-            bonus->FlyIconsOnDisable(line.kind == IconKind::SP ? icons->mainMenuSPTarget : icons->mainMenuRPTarget);
-        }
+        if (line.kind == IconKind::XP) bonus->FlyIcons(*iconCollectorXPTarget_, kXpPerIcon);
         co_await Seconds(kBeat);
     }
 }
@@ -220,12 +217,11 @@ void LevelProgressView::UnlockButtons(bool doubleXp) const {
 
 void LevelProgressView::OnOkButtonClicked() {
     LockButtons();
-    HideLayer(Layer::LevelProgress);
     UIManager& ui = *UIManager::Instance();
     if (processedMatchResult_ && processedMatchResult_->DidRankUp) {
         LogInfo("Did rank up");
-        ui.Switch(GameEnvironment::FinalRank);
         ShowLayer(Layer::NewRank);
+        ui.Switch(GameEnvironment::FinalRank);
     } else if (std::exchange(gotLootBox_, false)) {
         ShowLayer(Layer::LootView);
         HideLayer(Layer::Main);
@@ -233,6 +229,8 @@ void LevelProgressView::OnOkButtonClicked() {
     } else {
         GoToMainMenu();
     }
+    // Last, so that the menu is there for the icons that fly to it.
+    HideLayer(Layer::LevelProgress);
 }
 
 }  // namespace fizzwick

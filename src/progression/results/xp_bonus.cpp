@@ -29,12 +29,13 @@ void XPBonus::Show(const std::string& title, int counter, const Sprite& icon, Ic
 }
 
 void XPBonus::FlyIcons(Widget& target, int worth) const {
-    const Ref<IconCollectionManager> icons = IconCollectionManager::Existing();
-    if (icons) icons->CollectIcons(iconImage_->GetWidget(), target, iconKind_, counter_ / worth);
+    IconCollectionManager::Instance()->CollectIcons(iconImage_->GetWidget(), target, iconKind_, counter_ / worth);
 }
 
-void XPBonus::OnDisable() {
-    if (const Ref<Widget> target = std::exchange(iconCollectTarget_, {})) FlyIcons(*target, 2);
+void XPBonus::FlyIconsToMenu() const {
+    const IconCollectionManager& icons = *IconCollectionManager::Instance();
+    if (iconKind_ == IconKind::SP || iconKind_ == IconKind::DoubleSP) FlyIcons(*icons.mainMenuSPTarget, 2);
+    if (iconKind_ == IconKind::RP) FlyIcons(*icons.mainMenuRPTarget, 2);
 }
 
 }  // namespace fizzwick

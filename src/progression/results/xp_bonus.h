@@ -21,17 +21,15 @@ public:
     void Describe(Fields& fields) override;
     void Show(const std::string& title, int counter, const Sprite& icon, IconKind kind);
 
-    /// One icon for each `worth` of the counter, at once or when the line goes.
+    /// One icon for each `worth` of the counter.
     void FlyIcons(Widget& target, int worth) const;
-    void FlyIconsOnDisable(Ref<Widget> target) { iconCollectTarget_ = std::move(target); }
+    /// To the main menu's counter of its kind, if that has one.
+    void FlyIconsToMenu() const;
 
 private:
-    void OnDisable() override;
-
     Ref<Label> titleText_;
     Ref<Label> counterText_;
     Ref<Image> iconImage_;
-    Ref<Widget> iconCollectTarget_;
     IconKind iconKind_{};
     int counter_ = 0;
 };

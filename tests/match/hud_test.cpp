@@ -1,0 +1,182 @@
+#include "engine/scene/loader.h"
+#include "match/hud/robot_info.h"
+#include "match/hud/robot_widgets.h"
+#include "match/match_fixture.h"
+#include "match/screens/tournament_result.h"
+#include "multiplayer/realtime.h"
+
+namespace fizzwick {
+namespace {
+
+using namespace Simulation;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+struct Hud : MatchFixture {
+    Hud() { game.Allow("bomb is none"); }
+
+    void StartRound(std::string_view arena = "workshop", GameMode mode = GameMode::Brawl) {
+        game.StartMatch(arena, mode);
+        game.AwaitRound();
+    }
+
+    void Die() {
+        game.PressKey(Key::Space);
+        game.Wait("YouDied");
+        game.Run(1);
+    }
+
+    static void Win() {
+        EventRoundFinished e;
+        e.GameOver = true;
+        e.Winner = RunningGame()->LocalPlayers().front();
+        SimulationEvent<EventRoundFinished>().Raise(e);
+    }
+
+    static Node& HudNode(std::string_view name) { return *FindNode("InGameHUD")->FindBelow(name); }
+};
+
+TEST_F(Hud, ThePauseOpensAndClosesByKeysWithoutDroppingABombAndLeavesNothingBehind) {
+    StartRound();
+    for (const Key closing : {Key::Escape, Key::Space}) {
+        game.PressKey(Key::Escape, 0.1);
+        game.Wait("Pause", 0);
+        game.PressKey(closing, 0.1);
+        game.Run(0.3);
+        EXPECT_FALSE(game.IsShown("Pause"));
+    }
+    EXPECT_EQ(Robot().Fields.BombsActive, 0);
+
+    // The first key after a click counts too.
+    game.Click("SettingsButton");
+    game.Click("ContinueButton");
+    game.PressKey(Key::Escape);
+    game.Click("Box/LeaveButton");
+    game.Wait("Main");
+    game.Run(2);
+    for (const char* layer : {"Pause", "InGameHUD", "TouchControls"}) EXPECT_FALSE(game.IsShown(layer)) << layer;
+    EXPECT_EQ(UIManager::Instance()->ActiveEnvironment, GameEnvironment::PlayerMenu);
+}
+
+TEST_F(Hud, TheDeathScreenOffersToLeaveAgainAfterACustomMatch) {
+    StartRound("workshop", GameMode::Custom);
+    Die();
+    EXPECT_FALSE(game.Shows("Leave"));
+    SessionRunner::ShutdownAll();
+    game.Gone("YouDied");
+
+    StartRound();
+    Die();
+    game.Expect("4/4");
+    game.Expect("Leave");
+    game.Click("SpectateButton");
+    game.Click("SpectateNextPlayerButton");
+    game.Click("SpectatorButtons/LeaveButton");
+    game.Wait("LevelProgress");
+    EXPECT_FALSE(game.IsShown("InGameHUD"));
+}
+
+TEST_F(Hud, TheNextRoundsCountdownEndsWhenTheRobotsMayMove) {
+    StartRound();
+    Die();
+    game.GetHost().SetTargetFrameRate(10);
+    game.Wait("ResultScreen", 200);
+    game.GetHost().SetTargetFrameRate(60);
+    game.Expect("Round 1");
+    game.Expect("Next round in 5");
+    game.Wait("InGameHUD", 6);
+    const double shownAt = Time::Now();
+    game.AwaitRound();
+    EXPECT_NEAR(Time::Now() - shownAt, 3, 0.25);
+    game.Expect("4/4", 0);
+}
+
+TEST_F(Hud, ABattleRoyaleHasAShortKillFeedInPlaceOfPanelsAndPointsToTheZone) {
+    StartRound("scrap-island", GameMode::BattleRoyale);
+    game.Expect("50/50", 0);
+    EXPECT_TRUE(HudNode("Players").FindAllInChildren<CrownRow>().empty());
+    EXPECT_NE(HudNode("ArrowImage").ActiveInHierarchy(), HudNode("FlagImage").ActiveInHierarchy());
+
+    for (int player = 10; player < 30; ++player) {
+        EventVuzoraVadDeceased e;
+        e.Man = Robot(player).EntityRef();
+        SimulationEvent<EventVuzoraVadDeceased>().Raise(e);
+    }
+    EXPECT_EQ(HudNode("KillFeedParent").ChildCount(), 6);
+}
+
+TEST_F(Hud, AnAbilityPickUpSaysHowToTakeItOnlyUnderTheLocalRobot) {
+    StartQuietMatch();
+    game.AwaitRound();
+    Instantiate(LoadTemplate("templates/hud/ability_hint"), Placement{ShownPosition()});
+    game.Expect("Hold an ability button");
+    game.PressKey(StartsOnTheLeft() ? Key::D : Key::A, 0.5);
+    EXPECT_FALSE(game.Shows("Hold an ability button"));
+}
+
+TEST_F(Hud, ARematchStartsALocalMatchAgainAlthoughItsSessionIsGone) {
+    StartRound();
+    Win();
+    game.Wait("MatchOverScreen");
+    game.Run(1);
+    EXPECT_FALSE(RunningGame());
+    game.Click("Rematch");
+    game.Wait("InGameHUD");
+    EXPECT_FALSE(game.IsShown("MatchOverScreen"));
+    EXPECT_EQ(UIManager::Instance()->ActiveEnvironment, GameEnvironment::Default);
+}
+
+TEST_F(Hud, ARematchFindsItsRoomAlthoughTheOldOneWasLeft) {
+    game.SignIn();
+    game.Click("Apply");
+    game.Click("Start/Play");
+    game.Click("NegativeButton");
+    game.Wait("InGameHUD", 90);
+    const std::string room = Realtime().CurrentRoom()->name;
+    Win();
+    game.Wait("MatchOverScreen");
+    game.Click("Rematch");
+    game.Wait("Lobby");
+    game.Run(1);
+    EXPECT_NE(UIManager::Instance()->ActiveEnvironment, GameEnvironment::VictoryScreen);
+    game.Wait("InGameHUD", 90);
+    EXPECT_EQ(Realtime().CurrentRoom()->name, room + "[*R*]");
+}
+
+TEST_F(Hud, ACooldownFillsByTheRowOfTheAbilitysLevelAndNeverDividesByZero) {
+    StartQuietMatch();
+    Config::Instance()->AbilityUpgradeData.Upgrades = {{"jump-ability", {{.Level = 1, .Cooldown = 8}}}};
+    const auto fill = [](AssetRefAbilityData ability, int level, int secondsLeft) {
+        AbilityContainer slot;
+        slot.Ability = ability;
+        slot.Cooldown = secondsLeft;
+        return CooldownFill(CurrentFrame(), slot, {.JumpAbilityLevel = level}, "Test");
+    };
+    EXPECT_EQ(fill(kJumpAbility, 0, 2), 0.75f);
+    EXPECT_EQ(fill(kJumpAbility, 5, 2), 0);
+    EXPECT_EQ(fill(kJumpAbility, 5, 0), 1);
+    EXPECT_EQ(fill(kKickAbility, 1, 2), std::nullopt);
+}
+
+TEST_F(Hud, StandingsGoByWinsSurvivalKillsAndIndexAndBotsTakeTournamentPlaces) {
+    StartRound("warehouse", GameMode::Rumble);
+    PlayerScoreContainer scores;
+    scores.Data(1) = {.WinCount = 2};
+    scores.Data(2) = {.WinCount = 1, .KillCount = 0, .SurvivedFrames = 90};
+    scores.Data(0) = {.WinCount = 1, .KillCount = 3, .SurvivedFrames = 50};
+    scores.Data(3) = {.WinCount = 1, .KillCount = 1, .SurvivedFrames = 50};
+    std::vector<int> order;
+    for (const VuzoraVad* robot : Standings(CurrentFrame(), scores)) order.push_back(robot->Player().Index());
+    EXPECT_THAT(order, ElementsAre(1, 2, 0, 3, 7, 6, 5, 4));
+
+    RunningGame()->SendPlayerData(0,
+                                  Simulation::RuntimePlayer{.SpindrelUserId = 77, .SpindrelTeamId = 2}.ToByteArray());
+    game.Run(0.2);
+    services::GameSession session;
+    PlaceUsers(session, CurrentFrame(), scores);
+    EXPECT_THAT(session.Users, ElementsAre(FieldsAre(77, 2, 3)));
+    EXPECT_THAT(session.Stats, ElementsAre(FieldsAre(77, 1, 3), FieldsAre(77, 2, 50)));
+}
+
+}  // namespace
+}  // namespace fizzwick

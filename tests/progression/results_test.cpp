@@ -1,0 +1,198 @@
+// What a match leads to: its report and rewards, the statistics, and the quests that those measure.
+
+#include "backend/gateway_test.h"
+#include "framework/config/config.h"
+#include "match/session/session_runner.h"
+#include "progression/results/match_rewards.h"
+#include "progression/statistics/player_statistics.h"
+
+namespace fizzwick {
+namespace {
+
+using services::PlayerProgress;
+
+struct AfterAMatch : GatewayTest {
+    /// Alone in the arena, and long enough after the last for the server to believe its report.
+    void StartMatch() {
+        game.Skip(60);
+        game.StartMatch("workshop", GameMode::Brawl, [](RuntimeConfig& rules) { rules.EnableBots = false; });
+    }
+
+    static void FinishRound(bool gameOver, int kills) {
+        Simulation::EventRoundFinished e;
+        e.GameOver = gameOver;
+        e.Winner = 0;
+        e.ScoreContainer.Data(0).KillCount = kills;
+        SimulationEvent<Simulation::EventRoundFinished>().Raise(e);
+    }
+
+    void OpenRewards() {
+        SessionRunner::ShutdownAll();
+        game.Frame();
+        ShowLayer(Layer::LevelProgress, 0);
+    }
+
+    void AwaitCountUp() {
+        ASSERT_TRUE(game.RunUntil(
+            [] { return FindNode("LevelProgress")->FindBelow("OkButton")->Get<Button>()->IsInteractable(); }, 20));
+    }
+
+    void ExpectTheServersProgress() {
+        const PlayerProgress shown = Gateway().Progress;
+        Restart();
+        EXPECT_EQ(WriteJson(shown), WriteJson(Gateway().Progress));
+    }
+
+    int Calls(const std::string& name) const { return static_cast<int>(std::ranges::count(calls, name)); }
+    static int Stat(PlayerStat stat) { return PlayerStatistics::Instance()->GetIntValue(stat); }
+
+    void SendStatistics() {
+        Events::Instance()->FireOnRoomLeft();
+        Settle();
+    }
+};
+
+TEST(MatchRewards, AreReckonedAsTheServerDoes) {
+    const services::PostGameReward reward{.RankXP = {50, 30, 10}, .RankSP = {9}, .KillXP = 5};
+    EXPECT_EQ(XpOf(ReckonRewards(reward, 1, 3, 2, 1)), 130);
+    EXPECT_EQ(XpOf(ReckonRewards(reward, 5, -2, 1, 1)), 0);
+    EXPECT_EQ(XpOf(ReckonRewards(reward, -10, 1, 1, 1)), 5);
+    EXPECT_EQ(AverageRank({1, 2}, 0), 2);
+    EXPECT_EQ(AverageRank({2, 3}, 0), 2);
+    EXPECT_EQ(AverageRank({}, 3), 3);
+}
+
+TEST(MatchRewards, TheHighestLevelEndsTheLevelUps) {
+    const services::XPBalancing levels{{{2, 50}, {3, 90}}};
+    PlayerProgress progress{.CurrentLevel = 1, .TotalXP = 1000, .NextLevelXP = 50};
+    while (IsLevelUpDue(progress, levels)) LevelUp(progress, levels);
+    EXPECT_EQ(progress.CurrentLevel, 3);
+    EXPECT_EQ(progress.TotalXP, 0);
+    EXPECT_FALSE(IsLevelUpDue({.CurrentLevel = 1, .NextLevelXP = 0}, levels));
+}
+
+TEST_F(AfterAMatch, TheBarEndsOnTheServersProgressAcrossSeveralLevels) {
+    StartMatch();
+    // An odd amount, at two XP a step.
+    FinishRound(true, 19);
+    OpenRewards();
+    AwaitCountUp();
+    EXPECT_EQ(Calls("ProcessMatchResult"), 1);
+    game.Expect("03");
+    ExpectTheServersProgress();
+}
+
+TEST_F(AfterAMatch, ARematchKeepsItsXpAndLeavesNothingForTheNextReport) {
+    StartMatch();
+    FinishRound(true, 2);
+    Settle();
+    StartMatch();
+    Events::Instance()->FireOnPlayerDied(4, 0);
+    OpenRewards();
+    AwaitCountUp();
+    EXPECT_EQ(Calls("ProcessMatchResult"), 2);
+    game.ExpectAbsent("Knock-outs");
+    ExpectTheServersProgress();
+}
+
+TEST_F(AfterAMatch, FourFailedReportsLeadToTheMenuAndGrantNothing) {
+    StartMatch();
+    Fail("ProcessMatchResult");
+    game.Allow("Uploading match results failed");
+    Events::Instance()->FireOnPlayerDied(2, 0);
+    OpenRewards();
+    game.Wait("InfoBox");
+    game.Wait("Main");
+    game.Gone("LevelProgress");
+    EXPECT_EQ(Calls("ProcessMatchResult"), 4);
+    EXPECT_EQ(Gateway().Progress.TotalXP, 0);
+}
+
+TEST_F(AfterAMatch, KillsCountOnceAndTheCountsOutlastARestart) {
+    StartMatch();
+    game.AwaitRound();
+    game.PressKey(Key::Space);
+    game.Run(0.2);
+    FinishRound(false, 2);
+    Events::Instance()->FireOnPlayerDied(3, 3);
+    FinishRound(false, 3);
+    FinishRound(true, 5);
+    SendStatistics();
+    Restart();
+    Settle();
+    EXPECT_EQ(Stat(PlayerStat::BombsPlaced), 1);
+    EXPECT_EQ(Stat(PlayerStat::FizzwickKilled), 5);
+    EXPECT_EQ(Stat(PlayerStat::Deaths), 1);
+    EXPECT_EQ(Stat(PlayerStat::MatchesWon), 1);
+    EXPECT_EQ(Stat(PlayerStat::Finished3rd), 2);
+}
+
+TEST_F(AfterAMatch, StatisticsThatCouldNotBeReadAreNotOverwritten) {
+    OpenMainMenu();
+    PlayerStatistics::Instance()->IncreaseStat(PlayerStat::Deaths, 7);
+    SendStatistics();
+
+    Fail("GetUserData");
+    Gateway().OnPlayerInitialized.Raise();
+    Settle();
+    EXPECT_EQ(Stat(PlayerStat::Deaths), 0) << "another account must not inherit them";
+    replies.clear();
+    SendStatistics();
+    EXPECT_EQ(Calls("AddPlayerStatsToTitleData"), 1);
+    EXPECT_EQ(Stat(PlayerStat::Deaths), 7);
+}
+
+TEST_F(AfterAMatch, FinishedQuestsAreCollectedAndTheirCoinsBuyASlot) {
+    OpenMainMenu();
+    const auto finishAllQuests = [this] {
+        for (const EnumMember& stat : EnumMembers<PlayerStat>()) {
+            PlayerStatistics::Instance()->IncreaseStat(static_cast<PlayerStat>(stat.value), 1000);
+        }
+        SendStatistics();
+    };
+    const auto collectRows = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            game.Click("QuestListTransform/Quest(Clone)");
+            game.Run(1.5);
+        }
+    };
+    const auto reopenList = [this] {
+        game.PressKey(Key::Escape);
+        game.Wait("Main");
+        game.Run(1);
+        game.Click("AllQuests");
+        game.Run(1);
+    };
+
+    game.Click("AllQuests");
+    game.Click("Locked(Clone)");
+    game.Click("ConfirmButton");
+    game.Click("PositiveButton");
+    EXPECT_EQ(Calls("UnlockQuestSlot"), 0) << "a new player has no coins";
+
+    finishAllQuests();
+    game.Click("BackButton");
+    game.Click("RedeemButton");
+    game.Expect("New quest in");
+    game.Click("AllQuests");
+    collectRows(2);
+    game.Expect("20:5");
+    EXPECT_GT(Gateway().SeasonData->currentSeasonPoints, 0);
+
+    // The next day fills the slots again.
+    game.Skip(86400);
+    reopenList();
+    game.ExpectAbsent("New quest in");
+    finishAllQuests();
+    reopenList();
+    collectRows(3);
+
+    game.Click("Locked(Clone)");
+    game.Click("ConfirmButton");
+    Settle();
+    EXPECT_EQ(Gateway().UnlockedQuestSlots, 4);
+    game.Expect("0/");
+}
+
+}  // namespace
+}  // namespace fizzwick
