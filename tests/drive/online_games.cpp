@@ -46,6 +46,11 @@ OnlineGame& OnlineGames::AddPlayer() {
     return game;
 }
 
+void OnlineGames::Skip(Duration time) {
+    clock_.SetNow(clock_.Now() + time);
+    for (OnlineGame& game : games_) game.GetHost().clock.SetNow(clock_.Now());
+}
+
 // Menus and matches have frames of different lengths, so each game takes as many as it needs.
 void OnlineGames::KeepUpWith(OnlineGame& driven) {
     if (std::exchange(catchingUp_, true)) return;

@@ -47,6 +47,8 @@ public:
     OnlineGame& Add();
     /// One with a new account, in the main menu. It is past the tutorial's offer, and no longer treated as a beginner.
     OnlineGame& AddPlayer();
+    /// Moves the date on at once, for the server and every game.
+    void Skip(Duration time);
 
 private:
     void KeepUpWith(OnlineGame& driven);

@@ -54,8 +54,9 @@ void ExpectPossible(const GameSession& game, const Cup& cup, const Match& match)
         return user.Place >= 1 && inGame(user.UserId) && match.SideOf(cup.TeamOf(user.UserId));
     };
     const auto statFits = [&](const GameSession::Stat& stat) {
-        return inGame(stat.UserId) && stat.Value >= 0 &&
-               (stat.StatId != GameSession::Stat::kKills || stat.Value <= kMostKills);
+        // A robot's own bomb takes a knock-out away, so those can be below zero.
+        return inGame(stat.UserId) &&
+               (stat.StatId == GameSession::Stat::kKills ? std::abs(stat.Value) <= kMostKills : stat.Value >= 0);
     };
     if (game.Users.empty() || game.Stats.size() > 2 * game.Users.size() || !std::ranges::all_of(game.Users, userFits) ||
         !std::ranges::all_of(game.Stats, statFits)) {
