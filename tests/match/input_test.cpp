@@ -28,6 +28,53 @@ TEST(TouchStick, ItGivesOneDirectionBeyondItsThreshold) {
     for (const auto& [stick, direction] : cases) EXPECT_EQ(TouchControls::DirectionOf(stick), direction);
 }
 
+TEST_F(MatchInput, OneFingerSteersWhileAnotherDropsABomb) {
+    game.Options().host.platform = Platform::Android;
+    StartQuietMatch();
+    game.AwaitRound();
+    const Vec3 start = ShownPosition();
+    const Vec2 thumb{180, 560};
+    game.GetHost().Post(TouchChanged{0, TouchPhase::Began, thumb});
+    game.Frame();
+    game.GetHost().Post(TouchChanged{0, TouchPhase::Moved, thumb + Vec2(StartsOnTheLeft() ? 80 : -80, 0)});
+    game.Run(0.4);
+    game.GetHost().Post(TouchChanged{1, TouchPhase::Began, FindNode("PlaceBomb")->Get<Widget>()->ScreenRect().Center()});
+    game.Run(0.4);
+
+    EXPECT_GT(glm::distance(start, ShownPosition()), 2);
+    EXPECT_EQ(Robot().Fields.BombsActive, 1);
+}
+
+TEST_F(MatchInput, WhatClosesThePauseScreenDoesNothingElse) {
+    StartQuietMatch();
+    game.AwaitRound();
+    for (const Key key : {Key::Space, Key::Escape}) {
+        game.PressKey(Key::Escape, 0.3);
+        game.Wait("Pause", 1);
+        game.PressKey(key, 1);
+        EXPECT_FALSE(game.IsShown("Pause"));
+        EXPECT_EQ(Robot().Fields.BombsActive, 0);
+    }
+    game.PressKey(Key::Space, 0.1);
+    EXPECT_EQ(Robot().Fields.BombsActive, 1);
+}
+
+TEST_F(MatchInput, TimeStopsOnlyWhileThePauseScreenIsOpen) {
+    StartQuietMatch();
+    Events::Instance()->SetGameplayStatus(GameplayStatus::Local);
+    game.AwaitRound();
+    game.PressKey(Key::Escape, 0.1);
+    const int tick = CurrentFrame().Number();
+    game.Run(1);
+    EXPECT_EQ(CurrentFrame().Number(), tick);
+
+    game.PressKey(Key::Space, 0.1);
+    game.Gone("Pause");
+    Events::Instance()->FireOnPlayerDied(4, 0);
+    game.PressKey(Key::Escape, 0.1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(MatchInput, ATapBetweenTwoTicksIsNotLost) {
     StartQuietMatch();
     game.AwaitRound();
@@ -103,8 +150,7 @@ TEST_F(Bindings, DamagedOrOutdatedOnesGiveWayToTheDefaults) {
 
 TEST_F(MatchInput, AHotKeyFiresOncePerPressAndOnlyOnTheTopScreen) {
     game.StartOffline();
-    Node& node = LoadNode(
-        R"(<Button name="Probe" anchor="center"><Use template="templates/input/hot_key" action="LeftStickButton"/></Button>)");
+    Node& node = LoadNode(R"(<Button name="Probe" anchor="center"><Use template="templates/input/hot_key" action="LeftStickButton"/></Button>)");
     node.SetParent(*FindNode("UI/Main/Container"));
     const int& clicks = Count(node.Get<Button>()->onClick);
     game.Run(0.1);
