@@ -2,6 +2,8 @@
 
 #include "engine/scene/loader.h"
 #include "engine/scene/scene.h"
+#include "simulation/abilities/ability_data.h"
+#include "simulation/assets/power_ups.h"
 
 namespace fizzwick {
 namespace {
@@ -13,6 +15,18 @@ struct LoadedAssets {
 struct LoadedWrappers {
     Ref<AssetWrappers> wrappers = LoadTemplate("templates/match/asset_wrappers")->Get<AssetWrappers>();
 };
+
+template <class Asset, class Wrapper>
+void Link(std::vector<Wrapper>& wrappers) {
+    for (const Asset* asset : SimulationAssets()->All<Asset>()) {
+        const auto wrapper = std::ranges::find(wrappers, asset->Guid, &Wrapper::Guid);
+        if (wrapper == wrappers.end()) throw Error("\"{}\" has no entry", asset->Guid);
+        wrapper->Settings = asset;
+    }
+    for (const Wrapper& wrapper : wrappers) {
+        if (!wrapper.Settings) throw Error("\"{}\" is no such asset, or is listed twice", wrapper.Guid);
+    }
+}
 
 }  // namespace
 
@@ -40,6 +54,11 @@ const AssetWrappers& AssetWrappers::Current() {
 void AssetWrappers::Describe(Fields& fields) {
     fields.Required("abilities", abilities);
     fields.Required("powerUps", powerUps);
+}
+
+void AssetWrappers::OnFieldsChanged() {
+    Link<Simulation::AbilityData>(abilities);
+    Link<Simulation::PowerUpData>(powerUps);
 }
 
 const AbilityDataAsset* FieldText<const AbilityDataAsset*>::Parse(std::string_view guid) {

@@ -29,6 +29,8 @@ struct AssetWrapper {
     Term Name;
     /// Its pick-up in the arena.
     Ref<Node> Prefab;
+    /// The asset itself.
+    const lockstep::AssetObject* Settings = nullptr;
 };
 
 struct AbilityDataAsset : AssetWrapper {
@@ -44,6 +46,8 @@ struct AssetWrappers : Component {
     static const AssetWrappers& Current();
 
     void Describe(Fields& fields) override;
+    /// Throws Error unless the entries and the simulation's abilities and power-ups match one to one.
+    void OnFieldsChanged() override;
 
     std::vector<AbilityDataAsset> abilities;
     std::vector<PowerUpDataAsset> powerUps;

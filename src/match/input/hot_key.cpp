@@ -4,6 +4,17 @@
 #include "framework/layers/layer_config.h"
 
 namespace fizzwick {
+namespace {
+
+/// What lies over a screen without taking its input does not count.
+Layer TopScreen() {
+    for (const Layer layer : UIManager::Instance()->layerStack) {
+        if (layer != Layer::ToastNotifications && layer != Layer::DebugStuff && layer != Layer::TouchControls) return layer;
+    }
+    return Layer::None;
+}
+
+}  // namespace
 
 void HotKeyActionBehaviour::Describe(Fields& fields) {
     fields.Optional("hotKeyPlatform", hotKeyPlatform);
@@ -75,8 +86,7 @@ void HotKey::Update() {
     if (!hotKeyButton_->IsInteractable()) return;
 
     const bool nothingHeld = HotKeyManager::Instance()->pressedHotKeyActions.empty();
-    const std::vector<Layer>& stack = UIManager::Instance()->layerStack;
-    const bool onTop = layerIndependent_ || (!stack.empty() && stack.front() == manualLayer_.value_or(*hotKeyLayer_));
+    const bool onTop = layerIndependent_ || TopScreen() == manualLayer_.value_or(*hotKeyLayer_);
     if (nothingHeld || !onTop) readyForInput_ = nothingHeld;
     if (!readyForInput_ || !IsTriggered()) return;
 

@@ -92,6 +92,7 @@ PlayerRef LocalInput::GetPlayerID(int runtimePlayer) const {
 
 lockstep::PlayerInput LocalInput::PollInput(PlayerRef player) {
     lastPolledFrame_ = Time::FrameCount();
+    const bool unpauses = std::exchange(unpauseGame_, false);
     const int position = PositionOf(player);
     if (UsesTouch()) {
         // No key is down, so nothing of an earlier pause may swallow the next press.
@@ -104,7 +105,7 @@ lockstep::PlayerInput LocalInput::PollInput(PlayerRef player) {
     if (!actions || !sendInputs_) return {};
     const Simulation::Input input = states_[position].Update(*actions);
     if (states_[position].AskedForPause()) Events::Instance()->FireOnPauseGame();
-    return Repeatable(std::exchange(unpauseGame_, false) ? Simulation::Input{.Pause = true} : input);
+    return Repeatable(unpauses ? Simulation::Input{.Pause = true} : input);
 }
 
 Direction LocalInput::PeekDirection(PlayerRef player) const {

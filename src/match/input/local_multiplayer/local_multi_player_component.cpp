@@ -9,7 +9,8 @@
 #include "match/input/player_action_manager.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "match/session/session_runner.h"
-#include "multiplayer/realtime.h"
+#include "multiplayer/social/party/friend_invite_handler.h"
+#include "multiplayer/social/party/friend_invite_view.h"
 
 namespace fizzwick {
 namespace {
@@ -26,6 +27,7 @@ bool IsAttached(const InputDevice* device) {
 }  // namespace
 
 void LocalMultiPlayerComponent::Describe(Fields& fields) {
+    fields.Required("friendInviteView", friendInviteView_);
     fields.Required("playerMenuDrags", playerMenuDrags_);
     fields.Required("controllerTemplate", controllerTemplate_);
     fields.Required("controllerParent", controllerParent_);
@@ -49,12 +51,15 @@ void LocalMultiPlayerComponent::RemovePlayer(int slot) {
 }
 
 void LocalMultiPlayerComponent::OnCreate() {
+    Listen(friendInviteView_->OnLocalPlayerCancelled, &LocalMultiPlayerComponent::RemovePlayer);
     Listen(InputDevices::Current().OnDeviceAttached, &LocalMultiPlayerComponent::OnDevicesChanged);
     Listen(InputDevices::Current().OnDeviceDetached, &LocalMultiPlayerComponent::OnDevicesChanged);
 }
 
 void LocalMultiPlayerComponent::OnEnable() {
-    ready_ = {};
+    for (int slot = 1; slot < kSlots; ++slot) {
+        if (current_[slot]) SetReady(slot, false);
+    }
     OnDevicesChanged();
 }
 
@@ -82,15 +87,14 @@ void LocalMultiPlayerComponent::OnDevicesChanged() {
         if (current_[slot] && (lostMainPlayer || !IsAttached(current_[slot]))) Unseat(slot);
     }
     for (InputDevice* device : InputDevices::Current().Attached()) {
-        const bool returns = std::ranges::count(saved_, device) > 0 && RoomPlayerCount() <= 1;
+        const bool returns = std::ranges::count(saved_, device) > 0 && FriendInviteHandler::PlayerIsAlone();
         if (SlotOf(device) < 0 && (!current_[0] || returns)) Seat(*device);
     }
     ShowControllers();
 }
 
 void LocalMultiPlayerComponent::OnButton(InputDevice& device, PadControl button) {
-    // TODO(multiplayer): FriendInviteHandler's PlayerIsAlone.
-    if (RoomPlayerCount() > 1) {
+    if (!FriendInviteHandler::PlayerIsAlone()) {
         return ToastNotificationsManager::Instance()->ShowWarning(
             ScriptLocalization::ToastNotifications::LeaveLobbyForLocalGame());
     }
@@ -102,11 +106,16 @@ void LocalMultiPlayerComponent::OnButton(InputDevice& device, PadControl button)
     } else if (button == Action2) {
         RemovePlayer(slot);
     } else if (button == Action4) {
-        // TODO(multiplayer): the party screen's ReGenerateBotAtSlot(slot - 1, slot).
+        friendInviteView_->ReGenerateBotAtSlot(slot - 1, slot);
         LocalRuntimePlayerManager::Instance()->UpdatePhotonPlayerCustomProperties();
     } else if (!ready_[slot]) {
-        // TODO(multiplayer): ChangeAbility(left ? 1 : 2, slot) on the AbilityLayer of GetBotFromSlot(slot).
+        const bool left = button == LeftBumper || button == LeftTrigger;
+        PodiumOf(slot).AbilityLayer->Get<LocalPlayerAbilityComponent>()->ChangeAbility(left ? 1 : 2, slot);
     }
+}
+
+InviteSlot& LocalMultiPlayerComponent::PodiumOf(int slot) const {
+    return friendInviteView_->inviteSlots.at(slot - 1);
 }
 
 int LocalMultiPlayerComponent::SlotOf(const InputDevice* device) const {
@@ -117,8 +126,7 @@ int LocalMultiPlayerComponent::SlotOf(const InputDevice* device) const {
 int LocalMultiPlayerComponent::CheckForFreeSpot(const InputDevice* device) const {
     int firstFree = -1;
     for (int slot = kSlots - 1; slot >= 0; --slot) {
-        // TODO(multiplayer): nor is a slot free whose invite slot has a playerPlayfabId.
-        if (current_[slot]) continue;
+        if (current_[slot] || (slot > 0 && !PodiumOf(slot).IsFree())) continue;
         if (saved_[slot] == device && current_[0]) return slot;
         firstFree = slot;
     }
@@ -134,8 +142,8 @@ void LocalMultiPlayerComponent::Seat(InputDevice& device) {
     if (slot > 0) {
         playerMenuDrags_[slot - 1]->inputDevice = &device;
         LocalRuntimePlayerManager::Instance()->AddPlayer(slot);
+        friendInviteView_->GenerateBotAtSlot(slot - 1);
     }
-    // TODO(multiplayer): for a further player, the party screen's GenerateBotAtSlot(slot - 1).
     SetPlayMode();
 }
 
@@ -145,14 +153,15 @@ void LocalMultiPlayerComponent::Unseat(int slot) {
     if (slot > 0) {
         playerMenuDrags_[slot - 1]->inputDevice = nullptr;
         LocalRuntimePlayerManager::Instance()->Players.erase(slot);
-        // TODO(multiplayer): the party screen's RemoveBotFromSlot(slot - 1).
+        friendInviteView_->RemoveBotFromSlot(slot - 1);
     }
     SetPlayMode();
 }
 
 void LocalMultiPlayerComponent::SetReady(int slot, bool ready) {
     ready_[slot] = ready;
-    // TODO(multiplayer): SetReadyStatus on the ReadyLayer of GetBotFromSlot(slot).
+    PodiumOf(slot).ReadyLayer->Get<LocalPlayerReadyComponent>()->SetReadyStatus(ready);
+    PodiumOf(slot).SetCheckmarkState(ready);
     ShowControllers();
 }
 
@@ -165,7 +174,8 @@ void LocalMultiPlayerComponent::SetPlayMode() {
         PlayerActionManager::Instance()->DeInitialize();
     }
     LocalRuntimePlayerManager::Instance()->UpdatePhotonPlayerCustomProperties();
-    // TODO(multiplayer): the party screen's layer and environment, and its SetPlayerVisibilities.
+    friendInviteView_->layer->SetActive(IsAlone());
+    friendInviteView_->SetPlayerVisibilities();
     ShowControllers();
 }
 

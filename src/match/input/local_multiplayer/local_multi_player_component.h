@@ -9,8 +9,10 @@
 namespace fizzwick {
 
 class Controller;
+class FriendInviteView;
 class InputDevice;
 class PlayerMenuDrag;
+struct InviteSlot;
 
 /// Seats up to four gamepads in the main menu. The first is the signed-in player's; the others join, get ready, choose
 /// abilities, reroll their robots and leave with their own buttons. The main menu enables it while it is shown.
@@ -29,9 +31,6 @@ public:
     /// By slot, which is also the key of the player's record. Null for an empty one.
     const Devices& CurrentPlayerDevices() const { return current_; }
 
-    /// Sends a further player away, as if it had left.
-    void RemovePlayer(int slot);
-
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -41,14 +40,18 @@ private:
     void OnDevicesChanged();
     void OnButton(InputDevice& device, PadControl button);
 
+    InviteSlot& PodiumOf(int slot) const;
     int SlotOf(const InputDevice* device) const;
     int CheckForFreeSpot(const InputDevice* device) const;
     void Seat(InputDevice& device);
     void Unseat(int slot);
+    /// For good: being plugged in again does not bring it back.
+    void RemovePlayer(int slot);
     void SetReady(int slot, bool ready);
     void SetPlayMode();
     void ShowControllers();
 
+    Ref<FriendInviteView> friendInviteView_;
     std::array<Ref<PlayerMenuDrag>, kSlots - 1> playerMenuDrags_;
     Ref<Controller> controllerTemplate_;
     Ref<Node> controllerParent_;

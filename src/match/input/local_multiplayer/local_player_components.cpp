@@ -4,12 +4,9 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "match/session/local_runtime_player_manager.h"
-#include "progression/robot/podium.h"
 
 namespace fizzwick {
 namespace {
-
-constexpr Color kUnlit{0.5f, 0.5f, 0.5f};
 
 bool IsAvailable(const std::string& guid) {
     const PlayFabManager& backend = *PlayFabManager::Instance();
@@ -64,25 +61,11 @@ void LocalPlayerAbilityComponent::ChangeAbility(int slot, int playerIndex) {
 void LocalPlayerReadyComponent::Describe(Fields& fields) {
     fields.Required("notReady", notReady_);
     fields.Required("ready", ready_);
-    fields.Optional("Podium", Podium);
 }
 
 void LocalPlayerReadyComponent::SetReadyStatus(bool isReady) {
-    isReady_ = isReady;
     notReady_->SetActive(!isReady);
     ready_->SetActive(isReady);
-    if (Podium) LightPodium();
-}
-
-void LocalPlayerReadyComponent::LightPodium() const {
-    for (const std::string_view light : {"LightCone", "LightConeRewind"}) Podium->Find(light)->SetActive(isReady_);
-    for (const Ref<MaterialColorChanger>& changer : Podium->FindAllInChildren<MaterialColorChanger>(Among::All)) {
-        // It keeps the robot's colour, for when the player is ready.
-        const Color own = changer->EmissionColor;
-        if (!isReady_) changer->EmissionColor = kUnlit;
-        changer->ChangeColor();
-        changer->EmissionColor = own;
-    }
 }
 
 }  // namespace fizzwick

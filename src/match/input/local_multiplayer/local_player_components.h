@@ -23,23 +23,18 @@ private:
     Ref<Image> loadoutIconTwo_;
 };
 
-/// Whether it is ready.
+/// Whether it is ready. The podium's light is the InviteSlot's.
 class LocalPlayerReadyComponent : public Component {
 public:
     void Describe(Fields& fields) override;
 
     void SetReadyStatus(bool isReady);
-    bool IsReady() const { return isReady_; }
-
-    Ref<Node> Podium;
 
 private:
     void OnEnable() override { SetReadyStatus(false); }
-    void LightPodium() const;
 
     Ref<Node> notReady_;
     Ref<Node> ready_;
-    bool isReady_ = false;
 };
 
 }  // namespace fizzwick

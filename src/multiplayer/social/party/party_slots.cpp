@@ -11,6 +11,7 @@
 #include "multiplayer/social/party/friend_invite_view.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/character_creator.h"
+#include "match/input/local_multiplayer/local_player_components.h"
 
 namespace fizzwick {
 namespace {
@@ -121,7 +122,7 @@ void FriendInviteView::GenerateBotAtSlot(int slotIndex) {
     ReGenerateBotAtSlot(slotIndex, slotIndex + 1);
     slot.AbilityLayer->SetActive(true);
     slot.ReadyLayer->SetActive(true);
-    // TODO(match): the AbilityLayer's LocalPlayerAbilityComponent, DisplayCurrentAbilities(slotIndex + 1).
+    slot.AbilityLayer->Get<LocalPlayerAbilityComponent>()->DisplayCurrentAbilities(slotIndex + 1);
     RebuildInviteSlotBots();
     SetPlayerVisibilities();
 }
