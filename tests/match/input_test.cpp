@@ -38,7 +38,8 @@ TEST_F(MatchInput, OneFingerSteersWhileAnotherDropsABomb) {
     game.Frame();
     game.GetHost().Post(TouchChanged{0, TouchPhase::Moved, thumb + Vec2(StartsOnTheLeft() ? 80 : -80, 0)});
     game.Run(0.4);
-    game.GetHost().Post(TouchChanged{1, TouchPhase::Began, FindNode("PlaceBomb")->Get<Widget>()->ScreenRect().Center()});
+    game.GetHost().Post(
+        TouchChanged{1, TouchPhase::Began, FindNode("PlaceBomb")->Get<Widget>()->ScreenRect().Center()});
     game.Run(0.4);
 
     EXPECT_GT(glm::distance(start, ShownPosition()), 2);
@@ -150,7 +151,8 @@ TEST_F(Bindings, DamagedOrOutdatedOnesGiveWayToTheDefaults) {
 
 TEST_F(MatchInput, AHotKeyFiresOncePerPressAndOnlyOnTheTopScreen) {
     game.StartOffline();
-    Node& node = LoadNode(R"(<Button name="Probe" anchor="center"><Use template="templates/input/hot_key" action="LeftStickButton"/></Button>)");
+    Node& node = LoadNode(
+        R"(<Button name="Probe" anchor="center"><Use template="templates/input/hot_key" action="LeftStickButton"/></Button>)");
     node.SetParent(*FindNode("UI/Main/Container"));
     const int& clicks = Count(node.Get<Button>()->onClick);
     game.Run(0.1);

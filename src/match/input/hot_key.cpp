@@ -9,7 +9,8 @@ namespace {
 /// What lies over a screen without taking its input does not count.
 Layer TopScreen() {
     for (const Layer layer : UIManager::Instance()->layerStack) {
-        if (layer != Layer::ToastNotifications && layer != Layer::DebugStuff && layer != Layer::TouchControls) return layer;
+        if (layer != Layer::ToastNotifications && layer != Layer::DebugStuff && layer != Layer::TouchControls)
+            return layer;
     }
     return Layer::None;
 }

@@ -4,6 +4,7 @@
 #include "framework/framework.h"
 #include "framework/util/json_helper.h"
 #include "framework/util/text_helpers.h"
+#include "match/input/local_multiplayer/local_player_components.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "multiplayer/lobby/remote_player_slot.h"
 #include "multiplayer/rooms/room_manager.h"
@@ -11,7 +12,6 @@
 #include "multiplayer/social/party/friend_invite_view.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/character_creator.h"
-#include "match/input/local_multiplayer/local_player_components.h"
 
 namespace fizzwick {
 namespace {
@@ -24,6 +24,13 @@ constexpr int kSlotsAlwaysOffered = 2;
 /// Null unless a player at this device has that slot.
 RuntimePlayer* OwnPlayerAt(int slotIndex) {
     return LocalRuntimePlayerManager::Instance()->GetPlayer(slotIndex + 1);
+}
+
+/// Offline the player owns nothing to draw from, and everybody would look alike.
+Character RandomLook(Node& rig) {
+    CharacterCreator& creator = *CharacterCreator::Instance();
+    if (!PlayFabManager::Instance()->IsOfflineMode) return creator.SpawnRandomBot(rig);
+    return creator.GetRandomBotCharacterWithSeed(Random::Shared().Range(0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -131,7 +138,7 @@ void FriendInviteView::ReGenerateBotAtSlot(int slotIndex, int localPlayerIndex) 
     RuntimePlayer* player = LocalRuntimePlayerManager::Instance()->GetPlayer(localPlayerIndex);
     if (!player) return;
     const InviteSlot& slot = inviteSlots.at(slotIndex);
-    const Character look = CharacterCreator::Instance()->SpawnRandomBot(slot.RemotePlayerSlot->character->GetNode());
+    const Character look = RandomLook(slot.RemotePlayerSlot->character->GetNode());
     player->CharacterConfig = look.ToString();
     slot.ShowRobot(look);
 }
