@@ -66,8 +66,10 @@ function(fizzwick_tests name)
     if(arg_NEEDS)
         add_dependencies(${name}_tests ${arg_NEEDS})
     endif()
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${name} TIMEOUT 600)
+    set(how DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${name} TIMEOUT 600)
+    gtest_discover_tests(${name}_tests TEST_FILTER "-TwoProcesses.*" ${how})
+    # Whole games on real time cannot share the processors with other tests.
+    gtest_discover_tests(${name}_tests TEST_FILTER "TwoProcesses.*" ${how} RUN_SERIAL TRUE)
 endfunction()
 
 # fizzwick_fuzzer(NAME LINK ... [ARGUMENTS ...])

@@ -116,10 +116,15 @@ bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
     // Frames last whole microseconds, so thirty at 30 a second fall just short of one.
     constexpr Duration kRounding = std::chrono::milliseconds(1);
     const Clock& clock = GetHost().clock;
-    const Duration end = clock.Elapsed() + FromSeconds(seconds) - kRounding;
+    // On real time, one frame that loads a scene must not use up all the patience.
+    constexpr Duration kLongestCounted = std::chrono::milliseconds(100);
+    Duration left = FromSeconds(seconds) - kRounding;
     while (!done()) {
-        if (clock.Elapsed() >= end) return false;
+        if (left <= Duration::zero()) return false;
+        const Duration before = clock.Elapsed();
         Frame();
+        const Duration step = clock.Elapsed() - before;
+        left -= IsOnRealTime() ? std::min(step, kLongestCounted) : step;
     }
     return true;
 }

@@ -10,6 +10,7 @@ constexpr const char* kGuestScript = R"(
 signin
 click Apply
 wait Main
+run 3
 click ModeButton
 click Custom/Face/Join
 click Box/Tag
@@ -40,7 +41,8 @@ TEST(TwoProcesses, FinishACustomMatchThroughTheServerAlike) {
     const std::string result = fmt::format("WinnerName \"{}\"", Realtime().LocalPlayer().nickname);
     ReplaceFile(folder.Path() / "guest.drive", fmt::format(kGuestScript, tag));
     ChildProcess guest("fizzwick-drive", {"--server", server.Url(), folder.Path() / "guest.drive"});
-    owner.Expect("Players [2/2]", 90);
+    owner.RunUntil([&] { return owner.Shows("Players [2/2]") || guest.Wait({}); }, 90);
+    ASSERT_TRUE(owner.Shows("Players [2/2]")) << guest.Output();
     owner.Click("Lobby/Container/Start");
     owner.Wait("MatchOverScreen", 90);
     owner.Run(1);
