@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     using namespace fizzwick;
     std::signal(SIGPIPE, SIG_IGN);  // A server that hangs up is an error to report, not the end of the game.
 
-    HostSettings settings{.arguments = {argv + 1, argv + argc}};
+    HostSettings settings{.arguments = {argv + 1, argv + argc}, .isDevelopmentBuild = FIZZWICK_DEVELOPMENT != 0};
     GameOptions options;
     CLI::App parser("Fizzwick Arena: robots, bombs and a grid.", "fizzwick");
     AddGameOptions(parser, settings, options);

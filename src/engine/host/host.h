@@ -36,6 +36,8 @@ struct HostSettings {
     Platform platform = Platform::Linux;
     /// A developer's run, with the debug tools and without the version check.
     bool isEditor = false;
+    /// A build for the team rather than for players: its scenes carry the debug tools. The editor is one.
+    bool isDevelopmentBuild = false;
 };
 
 /// The world outside the game. Nothing else reads the clock, the machine or the player's hands, so the same game runs
@@ -55,6 +57,7 @@ public:
     std::string PlatformName() const;
     bool IsMobile() const;
     bool IsEditor() const { return settings_.isEditor; }
+    bool IsDevelopmentBuild() const { return settings_.isDevelopmentBuild || settings_.isEditor; }
     const std::vector<std::string>& Arguments() const { return settings_.arguments; }
     const std::filesystem::path& DataFolder() const { return settings_.dataFolder; }
 
