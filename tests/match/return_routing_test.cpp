@@ -102,6 +102,7 @@ TEST_F(ReturnRoutes, TheDeathScreenAndThePauseLeadToTheRewardsOnlyAfterAnOrdinar
     // Here `watches` stands for a player whose robot died while the pause screen was open.
     const Way pauses[] = {
         {"dead in an ordinary match", {.watches = true}, Layer::LevelProgress},
+        {"dead offline", {.offline = true, .watches = true}, Layer::Main},
         {"alive in an ordinary match", {}, Layer::Main},
         {"dead in a ranked match", {.status = Ranked, .watches = true}, Layer::Main},
         {"dead in a custom match", {.status = Custom, .watches = true}, Layer::Main},
