@@ -197,5 +197,38 @@ TEST_F(MatchInput, TabAndThePadsCrossWalkAFormRoundAndRound) {
     game.ExpectFocus("PasswordInput");
 }
 
+TEST_F(MatchInput, APadAlwaysHasSomethingToMoveFromAndTheMouseGivesItBack) {
+    game.StartOffline();
+    game.Wait("Main");
+    game.Plug(1);
+    game.PressPad(1, PadControl::DPadDown);
+    const Ref<Node> chosen = EventSystem::Current().Selected();
+    ASSERT_TRUE(chosen);
+
+    // A click on nothing, then the pad again.
+    game.WakeMouse();
+    game.ClickAt({2, 2});
+    EXPECT_EQ(PlayerActionManager::Instance()->CurrentBindingSource, BindingSourceType::MouseBindingSource);
+    game.PressPad(1, PadControl::LeftBumper);
+    EXPECT_EQ(EventSystem::Current().Selected(), chosen);
+
+    // The pointer stays usable while a field is typed into, whatever was used last.
+    const Ref<Canvas> ui = FindNode("UI")->Get<Canvas>();
+    EXPECT_FALSE(ui->hitTest);
+    Events::Instance()->FireOnInputFieldSelectionChanged(true);
+    game.PressPad(1, PadControl::LeftBumper);
+    EXPECT_TRUE(ui->hitTest);
+    Events::Instance()->FireOnInputFieldSelectionChanged(false);
+    EXPECT_FALSE(ui->hitTest);
+
+    // Whatever had the focus goes away: the play button takes it.
+    EventSystem::Current().firstSelected = nullptr;
+    chosen->SetActive(false);
+    game.Frame();
+    ASSERT_TRUE(EventSystem::Current().Selected());
+    EXPECT_EQ(EventSystem::Current().Selected()->Name(), "Play");
+    chosen->SetActive(true);
+}
+
 }  // namespace
 }  // namespace fizzwick
