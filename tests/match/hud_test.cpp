@@ -76,6 +76,28 @@ TEST_F(Hud, TheDeathScreenOffersToLeaveAgainAfterACustomMatch) {
     EXPECT_FALSE(game.IsShown("InGameHUD"));
 }
 
+TEST_F(Hud, AWatcherHidesTheButtonsWithHAndTheWholeHudWithShiftH) {
+    StartRound();
+    Die();
+    game.Click("SpectateButton");
+    Node& buttons = HudNode("SpectatorButtons");
+    const CanvasGroup& content = *HudNode("Content").Get<CanvasGroup>();
+
+    // The first press keeps what the spectate choice has shown.
+    game.PressKey(Key::H);
+    EXPECT_TRUE(buttons.ActiveInHierarchy());
+    game.PressKey(Key::H);
+    EXPECT_FALSE(buttons.ActiveInHierarchy());
+    game.PressKeys({Key::LeftShift, Key::H});
+    EXPECT_TRUE(buttons.ActiveSelf());
+    EXPECT_FALSE(content.interactable);
+
+    // A click anywhere brings the HUD back.
+    game.ClickAt({640, 360});
+    EXPECT_TRUE(content.interactable);
+    EXPECT_TRUE(buttons.ActiveInHierarchy());
+}
+
 TEST_F(Hud, TheNextRoundsCountdownEndsWhenTheRobotsMayMove) {
     StartRound();
     Die();

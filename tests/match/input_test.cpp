@@ -33,11 +33,17 @@ TEST_F(MatchInput, OneFingerSteersWhileAnotherDropsABomb) {
     StartQuietMatch();
     game.AwaitRound();
     const Vec3 start = ShownPosition();
+    const float inwards = StartsOnTheLeft() ? 1 : -1;
     const Vec2 thumb{180, 560};
     game.GetHost().Post(TouchChanged{0, TouchPhase::Began, thumb});
     game.Frame();
-    game.GetHost().Post(TouchChanged{0, TouchPhase::Moved, thumb + Vec2(StartsOnTheLeft() ? 80 : -80, 0)});
+    game.GetHost().Post(TouchChanged{0, TouchPhase::Moved, thumb + Vec2(80 * inwards, 0)});
     game.Run(0.4);
+    // The dot on the floor shows where the stick leads.
+    const Ref<Node> indicator = FindNode("DirectionIndicator");
+    ASSERT_TRUE(indicator && indicator->FindBelow("Marker")->ActiveInHierarchy());
+    EXPECT_GT((indicator->Position().x - ShownPosition().x) * inwards, 0.3f);
+    EXPECT_NEAR(indicator->Position().z, ShownPosition().z, 0.05f);
     game.GetHost().Post(
         TouchChanged{1, TouchPhase::Began, FindNode("PlaceBomb")->Get<Widget>()->ScreenRect().Center()});
     game.Run(0.4);
@@ -170,6 +176,58 @@ TEST_F(MatchInput, AHotKeyFiresOncePerPressAndOnlyOnTheTopScreen) {
 
     game.PressKey(Key::F);
     EXPECT_FALSE(node.FindBelow("Glyph")->ActiveSelf());
+}
+
+TEST_F(MatchInput, TabAndThePadsCrossWalkAFormRoundAndRound) {
+    game.StartOffline();
+    ShowLayer(Layer::Login, 0);
+    game.Wait("Login");
+    game.ExpectFocus("EmailInput");
+    game.PressKeys({Key::LeftShift, Key::Tab});
+    game.ExpectFocus("ForgotPassword");
+    game.PressKey(Key::Tab);
+    game.ExpectFocus("EmailInput");
+
+    game.Plug(1);
+    game.PressPad(1, PadControl::DPadUp);
+    game.ExpectFocus("ForgotPassword");
+    game.PressPad(1, PadControl::DPadDown);
+    game.ExpectFocus("EmailInput");
+    game.PressPad(1, PadControl::DPadDown);
+    game.ExpectFocus("PasswordInput");
+}
+
+TEST_F(MatchInput, APadAlwaysHasSomethingToMoveFromAndTheMouseGivesItBack) {
+    game.StartOffline();
+    game.Wait("Main");
+    game.Plug(1);
+    game.PressPad(1, PadControl::DPadDown);
+    const Ref<Node> chosen = EventSystem::Current().Selected();
+    ASSERT_TRUE(chosen);
+
+    // A click on nothing, then the pad again.
+    game.WakeMouse();
+    game.ClickAt({2, 2});
+    EXPECT_EQ(PlayerActionManager::Instance()->CurrentBindingSource, BindingSourceType::MouseBindingSource);
+    game.PressPad(1, PadControl::LeftBumper);
+    EXPECT_EQ(EventSystem::Current().Selected(), chosen);
+
+    // The pointer stays usable while a field is typed into, whatever was used last.
+    const Ref<Canvas> ui = FindNode("UI")->Get<Canvas>();
+    EXPECT_FALSE(ui->hitTest);
+    Events::Instance()->FireOnInputFieldSelectionChanged(true);
+    game.PressPad(1, PadControl::LeftBumper);
+    EXPECT_TRUE(ui->hitTest);
+    Events::Instance()->FireOnInputFieldSelectionChanged(false);
+    EXPECT_FALSE(ui->hitTest);
+
+    // Whatever had the focus goes away: the play button takes it.
+    EventSystem::Current().firstSelected = nullptr;
+    chosen->SetActive(false);
+    game.Frame();
+    ASSERT_TRUE(EventSystem::Current().Selected());
+    EXPECT_EQ(EventSystem::Current().Selected()->Name(), "Play");
+    chosen->SetActive(true);
 }
 
 }  // namespace

@@ -129,6 +129,16 @@ TEST_F(OnlineMatch, AnotherRobotGlidesThroughItsCorrections) {
     EXPECT_LT(glm::distance(ShownPosition(1), ToWorld(Robot(1).Position())), 0.01f);
 }
 
+TEST_F(OnlineMatch, AnotherRobotComesToRestOnItsPlaceAtAFewFramesASecond) {
+    PlayTogether();
+    game.GetHost().SetTargetFrameRate(7);
+    peer->input.Direction = StartsOnTheLeft(1) ? Simulation::Direction::Right : Simulation::Direction::Left;
+    game.Run(1);
+    peer->input = {};
+    game.Run(2);
+    EXPECT_LT(glm::distance(ShownPosition(1), ToWorld(Robot(1).Position())), 0.01f);
+}
+
 TEST_F(OnlineMatch, ItStartsWithoutAPeerWhoseSceneNeverLoadsAndOnlyOnce) {
     MeetInARoom();
     const int& handshakes = Count(Events::Instance()->OnAllPlayerScenesLoaded);

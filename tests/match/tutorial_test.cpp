@@ -55,7 +55,17 @@ TEST_F(Tutorial, ItsLessonsLeadIntoTheLobby) {
     game.Expect("Drop a bomb");
     Bomb("");
     game.Expect("Ouch!");
-    Pass(1);
+    // Back on its start, the robot breaks crates and takes what they leave.
+    game.Run(1);
+    Walk("W2");
+    Bomb("S1 A1");
+    Walk("D1 W2");
+    Walk("S2 D1");
+    Bomb("A1 W1");
+    Walk("S1 D2");
+    Walk("A3");
+    Bomb("D1 W1");
+    Walk("S1 A2");
     Finish("\"Next\"");
 
     // With two local players the rules report this phase twice.

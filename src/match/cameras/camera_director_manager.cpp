@@ -83,7 +83,7 @@ void CameraDirectorManager::SetMatchStart() {
 void CameraDirectorManager::SetRoundStart() {
     if (Events::Instance()->GetGameplayStatus() != GameplayStatus::Tutorial) {
         ShowLayer(Layer::InGameHUD, 0);
-        GetView<InGameHUDView>(Layer::InGameHUD)->TriggerRoundStart();
+        if (const Ref<InGameHUDView> hud = GetView<InGameHUDView>(Layer::InGameHUD)) hud->TriggerRoundStart();
     }
     logo_->SetActive(false);
     const bool alone = LocalRuntimePlayerManager::Instance()->Players.size() == 1;

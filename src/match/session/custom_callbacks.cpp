@@ -99,7 +99,7 @@ void SendPlayerData(MatchGame& game, bool isSpectator) {
 
     auto entry = manager.Players.begin();
     for (const PlayerRef index : game.LocalPlayers()) {
-        if (isSpectator) return SetUpSpectator(game, index);
+        if (isSpectator || manager.Players.empty()) return SetUpSpectator(game, index);
         if (entry == manager.Players.end()) return;
         auto& [key, record] = *entry++;
         record.Ready = true;
@@ -180,7 +180,8 @@ void CustomCallbacks::UpdateSceneLoaded(MatchGame& game) {
         if (OwnProperty<bool>(RoomManager::PLAYERDATASET_KEY)) return;
         SpindrelIntegration::SetPlayerProperty(RoomManager::PLAYERDATASET_KEY, true);
     }
-    SendPlayerData(game, RoomManager::Instance()->IsSpectator());
+    // A replay only watches.
+    SendPlayerData(game, game.IsReplay() || RoomManager::Instance()->IsSpectator());
 }
 
 void CustomCallbacks::SendStartCommand(MatchGame& game) {

@@ -86,7 +86,8 @@ Routine LeaveFromPause(bool playerIsDead) {
     if (skipsRewards) events.FireOnPlayerLeftMatch();
     if (StatusIs(GameplayStatus::Custom)) Config::Instance()->SetDefaultGameMode(false);
 
-    if (playerIsDead && !skipsRewards) {
+    // Offline there are no rewards to fetch, and the main menu needs its own backdrop, not the arena's.
+    if (playerIsDead && !skipsRewards && !IsOffline()) {
         ShowBackdropThenLevelProgress();
     } else {
         ShowMenu(Layer::Main, 0);

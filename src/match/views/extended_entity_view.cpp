@@ -12,13 +12,17 @@ void ExtendedEntityView::Describe(Fields& fields) {
 }
 
 void ExtendedEntityView::OnStart() {
-    localPlayer_ = IsLocalPlayer(RunningGame()->Verified().GetVuzoraVad(RobotRef())->Player());
+    // A robot of a predicted tick may not be in the verified one yet.
+    const Simulation::VuzoraVad* robot = CurrentFrame().GetVuzoraVad(RobotRef());
+    localPlayer_ = robot && IsLocalPlayer(robot->Player());
 }
 
 void ExtendedEntityView::ApplyTransform(const Pose& pose) {
     if (localPlayer_ || pose.teleported) return EntityView::ApplyTransform(pose);
     Node& node = GetNode();
-    node.SetLocalPosition(Lerp(node.LocalPosition(), pose.position, Time::Delta() / positionInterpolationFactor_));
+    // Beyond a whole step a slow frame would throw the robot past its place, and further each time.
+    node.SetLocalPosition(
+        Lerp(node.LocalPosition(), pose.position, Clamp01(Time::Delta() / positionInterpolationFactor_)));
     node.SetLocalRotation(
         Slerp(node.LocalRotation(), pose.rotation, Clamp01(Time::Delta() / rotationInterpolationFactor_)));
 }
