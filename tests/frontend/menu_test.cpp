@@ -6,6 +6,7 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
+#include "frontend/overlays/loading_screen_controller.h"
 #include "frontend/script_localization.h"
 #include "match/session/local_runtime_player_manager.h"
 
@@ -57,6 +58,16 @@ TEST_F(MainMenu, AfterAMatchComeTheJingleTheLoopAndOneBoxForAllUnlocks) {
     for (const char* cover : {"InfoBox", "Loading", "WaitingForResponse"}) EXPECT_FALSE(game.IsShown(cover)) << cover;
     EXPECT_TRUE(
         game.RunUntil([] { return SoundManager::Instance()->currentlyPlayingMusic == "Loadout_Groove_02_NX07"; }, 20));
+}
+
+TEST_F(MainMenu, AMatchThatStartsDuringTheCleanUpKeepsItsLoadingScreen) {
+    Events::Instance()->FireOnMatchGameDestroyed();
+    HideLayer(Layer::Main, 0);
+    ShowLayer(Layer::Main, 0);
+    game.Run(0.1);
+    LoadingScreenController::Instance()->ShowLoading();
+    game.Run(1);
+    EXPECT_TRUE(game.IsShown("Loading"));
 }
 
 TEST_F(MainMenu, TheMusicStaysOffAfterARestart) {
