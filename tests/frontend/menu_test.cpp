@@ -70,6 +70,25 @@ TEST_F(MainMenu, AMatchThatStartsDuringTheCleanUpKeepsItsLoadingScreen) {
     EXPECT_TRUE(game.IsShown("Loading"));
 }
 
+TEST_F(MainMenu, TheWaitingOverlayKeepsUpWithAnswersFasterThanItsDelay) {
+    Events& events = *Events::Instance();
+    events.FireOnRequestSent();
+    game.Run(0.1);
+    events.FireOnResponseReceived();
+    game.Run(1);
+    EXPECT_FALSE(game.IsShown("WaitingForResponse"));
+
+    events.FireOnRequestSent();
+    game.Run(1);
+    events.FireOnResponseReceived();
+    game.Run(0.1);
+    events.FireOnRequestSent();  // While it is fading out.
+    game.Run(1);
+    EXPECT_TRUE(game.IsShown("WaitingForResponse"));
+    events.FireOnResponseReceived();
+    game.Gone("WaitingForResponse", 1);
+}
+
 TEST_F(MainMenu, TheMusicStaysOffAfterARestart) {
     game.Click("Corner/Settings");
     game.Click("Entries/Sound");
