@@ -6,6 +6,7 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
+#include "frontend/overlays/loading_screen_controller.h"
 #include "frontend/script_localization.h"
 #include "match/session/local_runtime_player_manager.h"
 
@@ -57,6 +58,35 @@ TEST_F(MainMenu, AfterAMatchComeTheJingleTheLoopAndOneBoxForAllUnlocks) {
     for (const char* cover : {"InfoBox", "Loading", "WaitingForResponse"}) EXPECT_FALSE(game.IsShown(cover)) << cover;
     EXPECT_TRUE(
         game.RunUntil([] { return SoundManager::Instance()->currentlyPlayingMusic == "Loadout_Groove_02_NX07"; }, 20));
+}
+
+TEST_F(MainMenu, AMatchThatStartsDuringTheCleanUpKeepsItsLoadingScreen) {
+    Events::Instance()->FireOnMatchGameDestroyed();
+    HideLayer(Layer::Main, 0);
+    ShowLayer(Layer::Main, 0);
+    game.Run(0.1);
+    LoadingScreenController::Instance()->ShowLoading();
+    game.Run(1);
+    EXPECT_TRUE(game.IsShown("Loading"));
+}
+
+TEST_F(MainMenu, TheWaitingOverlayKeepsUpWithAnswersFasterThanItsDelay) {
+    Events& events = *Events::Instance();
+    events.FireOnRequestSent();
+    game.Run(0.1);
+    events.FireOnResponseReceived();
+    game.Run(1);
+    EXPECT_FALSE(game.IsShown("WaitingForResponse"));
+
+    events.FireOnRequestSent();
+    game.Run(1);
+    events.FireOnResponseReceived();
+    game.Run(0.1);
+    events.FireOnRequestSent();  // While it is fading out.
+    game.Run(1);
+    EXPECT_TRUE(game.IsShown("WaitingForResponse"));
+    events.FireOnResponseReceived();
+    game.Gone("WaitingForResponse", 1);
 }
 
 TEST_F(MainMenu, TheMusicStaysOffAfterARestart) {

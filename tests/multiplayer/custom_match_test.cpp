@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "framework/config/config.h"
 #include "match/session/match_game.h"
 #include "multiplayer/online_steps.h"
@@ -10,7 +11,7 @@ namespace {
 using namespace testing;
 
 struct CustomMatch : Test {
-    CustomMatch() { JoinByTag(guest, tag); }
+    CustomMatch() { JoinByTag(guest, ToLower(tag)); }  // As a player may type it.
 
     void ChangeSetup(std::string_view arrow) {
         owner.Click("Owner/Setup");

@@ -42,6 +42,8 @@ Routine LoadingScreenController::HideOnceInLobby() {
 
 void LoadingScreenController::ShowLoading() {
     SetLoadingBar(0);
+    // A match may start while the menu's clean-up is still fading the screen out.
+    UIManager::Instance()->CancelQueued(Layer::Loading);
     ShowLayer(Layer::Loading, 0);
 }
 

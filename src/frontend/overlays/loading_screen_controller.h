@@ -14,6 +14,7 @@ class LoadingScreenController : public SceneSingleton<LoadingScreenController> {
 public:
     void Describe(Fields& fields) override;
 
+    /// Also keeps it from a Hide that is still waiting.
     void ShowLoading();
 
     /// Also forgets a Show that is still waiting.

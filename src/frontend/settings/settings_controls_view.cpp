@@ -1,6 +1,8 @@
 #include "frontend/settings/settings_controls_view.h"
 
 #include "engine/host/preferences.h"
+#include "engine/input/binding_capture.h"
+#include "engine/input/raw_input.h"
 #include "engine/ui/ui.h"
 #include "framework/framework.h"
 #include "framework/layers/focus.h"
@@ -52,6 +54,11 @@ void SettingsControlsView::OnEnable() {
             Listen(entry->Get<Button>()->onClick, [this, entry, forKeyboard] { Capture(*entry, forKeyboard); });
         }
     }
+}
+
+// The menus are deaf while a key is awaited, so a click is the mouse's way out.
+void SettingsControlsView::Update() {
+    if (listeningForBindings_ && RawInput::Current().WasPressed(MouseButton::Left)) BindingCapture::Current().Stop();
 }
 
 void SettingsControlsView::onShow() {

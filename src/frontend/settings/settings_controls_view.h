@@ -32,6 +32,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Update() override;
     void NamePages();
     void ShowPage();
     void Fill(bool forKeyboard);
