@@ -82,6 +82,41 @@ TEST_F(AfterAMatch, TheBarEndsOnTheServersProgressAcrossSeveralLevels) {
     ExpectTheServersProgress();
 }
 
+TEST_F(AfterAMatch, ALevelUpOpensItsBoxCardByCard) {
+    StartMatch();
+    FinishRound(true, 19);
+    OpenRewards();
+    AwaitCountUp();
+    game.Click("Buttons/OkButton");
+    game.Wait("LootView");
+    game.Click("Actions/Open");
+    int cards = 0;
+    while (!IsShown(Layer::Main) && cards < 10) {
+        game.Click("Actions/Next");
+        game.Run(1);
+        ++cards;
+    }
+    game.Wait("Main");
+    EXPECT_GT(cards, 0);
+    EXPECT_EQ(Calls("OpenLootBox"), 1);
+}
+
+TEST_F(AfterAMatch, AWatchedAdDoublesTheXpOnceAndTheServerAgrees) {
+    game.Options().host.platform = Platform::Android;
+    StartMatch();
+    // Not enough, doubled, for a second level.
+    FinishRound(true, 0);
+    OpenRewards();
+    AwaitCountUp();
+    const int earned = Gateway().Progress.TotalXP;
+    game.Click("Buttons/DoubleXpButton");
+    ASSERT_TRUE(game.RunUntil([this] { return Calls("RequestRewardedAdXp") == 1; }, 60));
+    AwaitCountUp();
+    EXPECT_FALSE(FindNode("LevelProgress")->FindBelow("DoubleXpButton")->Get<Button>()->IsInteractable());
+    EXPECT_GT(Gateway().Progress.TotalXP, earned);
+    ExpectTheServersProgress();
+}
+
 TEST_F(AfterAMatch, ARematchKeepsItsXpAndLeavesNothingForTheNextReport) {
     StartMatch();
     FinishRound(true, 2);
