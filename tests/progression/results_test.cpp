@@ -117,6 +117,31 @@ TEST_F(AfterAMatch, AWatchedAdDoublesTheXpOnceAndTheServerAgrees) {
     ExpectTheServersProgress();
 }
 
+TEST_F(AfterAMatch, AMatchWithDrawnRoundsIsReportedWithThemAndPaid) {
+    StartMatch();
+    const std::string before = WriteJson(Gateway().Progress);
+    Simulation::EventRoundFinished draw;
+    draw.Draw = true;
+    draw.DrawCount = 1;
+    draw.ScoreContainer.Data(0).KillCount = 1;
+    SimulationEvent<Simulation::EventRoundFinished>().Raise(draw);
+    draw.DrawCount = 2;
+    SimulationEvent<Simulation::EventRoundFinished>().Raise(draw);
+
+    Simulation::EventRoundFinished won = draw;
+    won.Draw = false;
+    won.GameOver = true;
+    won.Winner = 0;
+    won.ScoreContainer.Data(0).KillCount = 3;
+    SimulationEvent<Simulation::EventRoundFinished>().Raise(won);
+    OpenRewards();
+    AwaitCountUp();
+    EXPECT_EQ(Calls("ProcessMatchResult"), 1);
+    game.Expect("Knock-outs");
+    EXPECT_NE(WriteJson(Gateway().Progress), before);
+    ExpectTheServersProgress();
+}
+
 TEST_F(AfterAMatch, ARematchKeepsItsXpAndLeavesNothingForTheNextReport) {
     StartMatch();
     FinishRound(true, 2);
