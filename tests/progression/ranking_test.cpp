@@ -184,6 +184,30 @@ TEST_F(Ranking, ARankedWinOverAThresholdLeadsToTheNewRankAndItsPodium) {
         // The penalty taken at the start is given back, and the win's points added.
         EXPECT_EQ(server::ReadStatistic(player, Statistic::RankingPoints), 120);
     });
+
+    // The win's level-up box waits on the menu; once opened there, the next match has none to show.
+    while (IsShown(Layer::InfoBox)) {
+        game.Click("\"Okay\"");
+        game.Run(1);
+    }
+    game.Click("Extras/LootBox");
+    game.Click("Actions/Open");
+    for (int cards = 0; cards < 10 && !IsShown(Layer::Main); ++cards) {
+        game.Click("Actions/Next");
+        game.Run(1);
+    }
+    game.Wait("Main");
+    game.Skip(60);
+    game.StartMatch("workshop", GameMode::Ranked, [](RuntimeConfig& rules) { rules.EnableBots = false; });
+    Events::Instance()->FireOnPlayerDied(2, 0);
+    SessionRunner::ShutdownAll();
+    game.Frame();
+    ShowLayer(Layer::LevelProgress, 0);
+    ASSERT_TRUE(game.RunUntil([&] { return okButton()->IsInteractable(); }, 20));
+    game.Click("Buttons/OkButton");
+    game.Wait("Main");
+    game.Gone("LootView");
+    EXPECT_EQ(CountCalls("OpenLootBox"), 1);
 }
 
 }  // namespace
