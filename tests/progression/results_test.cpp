@@ -235,6 +235,12 @@ TEST_F(AfterAMatch, FinishedQuestsAreCollectedAndTheirCoinsBuyASlot) {
     game.Click("RedeemButton");
     game.Expect("New quest in");
     game.Click("AllQuests");
+    // A refusal says so, and the quest may be collected again.
+    Refuse("redeemQuest");
+    game.Allow("Couldn't redeem quest");
+    game.Click("QuestListTransform/Quest(Clone)");
+    game.Expect("That did not work");
+    replies.clear();
     collectRows(2);
     game.Expect("20:5");
     EXPECT_GT(Gateway().SeasonData->currentSeasonPoints, 0);
