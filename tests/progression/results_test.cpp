@@ -3,8 +3,10 @@
 #include "backend/gateway_test.h"
 #include "framework/config/config.h"
 #include "match/session/session_runner.h"
+#include "progression/economy_test.h"
 #include "progression/results/match_rewards.h"
 #include "progression/statistics/player_statistics.h"
+#include "server/progression/levels.h"
 
 namespace fizzwick {
 namespace {
@@ -115,6 +117,44 @@ TEST_F(AfterAMatch, AWatchedAdDoublesTheXpOnceAndTheServerAgrees) {
     EXPECT_FALSE(FindNode("LevelProgress")->FindBelow("DoubleXpButton")->Get<Button>()->IsInteractable());
     EXPECT_GT(Gateway().Progress.TotalXP, earned);
     ExpectTheServersProgress();
+}
+
+struct AtTheTop : EconomyTest {};
+
+TEST_F(AtTheTop, AWinIntoTheHighestLevelEndsTheBarThereAsTheServerDoes) {
+    // Ten XP short of the highest level.
+    EditAccount([](server::Player& player) {
+        int xp = -10;
+        for (const services::XPLevel& row : player.content.levels.XPLevels) xp += row.XP;
+        server::AddXp(player, xp);
+    });
+    game.Stop();
+    game.SignIn();
+    const int top = Gateway().Data.XPBalancing.MaxLevel();
+    ASSERT_EQ(Gateway().Progress.CurrentLevel, top - 1);
+
+    game.Skip(60);
+    game.StartMatch("workshop", GameMode::Brawl, [](RuntimeConfig& rules) { rules.EnableBots = false; });
+    Simulation::EventRoundFinished won;
+    won.GameOver = true;
+    won.Winner = 0;
+    won.ScoreContainer.Data(0).KillCount = 4;
+    SimulationEvent<Simulation::EventRoundFinished>().Raise(won);
+    SessionRunner::ShutdownAll();
+    game.Frame();
+    ShowLayer(Layer::LevelProgress, 0);
+    ASSERT_TRUE(game.RunUntil(
+        [] { return FindNode("LevelProgress")->FindBelow("OkButton")->Get<Button>()->IsInteractable(); }, 20));
+    game.Expect("Max level");
+    game.Expect(fmt::format("{:02}", top));
+
+    const std::string shown = WriteJson(Gateway().Progress);
+    game.Click("Buttons/OkButton");
+    game.Wait("Main");
+    game.Gone("LootView");
+    game.Stop();
+    game.SignIn();
+    EXPECT_EQ(shown, WriteJson(Gateway().Progress));
 }
 
 TEST_F(AfterAMatch, AMatchWithDrawnRoundsIsReportedWithThemAndPaid) {
