@@ -208,6 +208,23 @@ TEST_F(AfterAMatch, FourFailedReportsLeadToTheMenuAndGrantNothing) {
     EXPECT_EQ(Gateway().Progress.TotalXP, 0);
 }
 
+TEST_F(AfterAMatch, AReportThatFailedUnseenIsTriedAgainWhenTheScreenOpens) {
+    StartMatch();
+    Fail("ProcessMatchResult");
+    game.Allow("Uploading match results failed");
+    FinishRound(true, 2);
+    Settle();
+    ASSERT_EQ(Calls("ProcessMatchResult"), 4);
+
+    replies.clear();
+    OpenRewards();
+    AwaitCountUp();
+    EXPECT_EQ(Calls("ProcessMatchResult"), 5);
+    game.Expect("Knock-outs");
+    EXPECT_GT(Gateway().Progress.CurrentLevel, 1);
+    ExpectTheServersProgress();
+}
+
 TEST_F(AfterAMatch, KillsCountOnceAndTheCountsOutlastARestart) {
     StartMatch();
     game.AwaitRound();

@@ -71,8 +71,10 @@ void LevelProgressView::onShow() {
     bonusParent_->DestroyChildren();
     LockButtons();
     ShowProgress();
-    alreadyReceivedXP_ ? LogInfo("Showing with already calculated xp") : StartReport();
-    display_ = StartRoutine(Display(alreadyReceivedXP_));
+    // A report that failed in the background is tried again while the player looks on.
+    const bool reportedEarlier = alreadyReceivedXP_ && !reportFailed_;
+    reportedEarlier ? LogInfo("Showing with already calculated xp") : StartReport();
+    display_ = StartRoutine(Display(reportedEarlier));
 }
 
 void LevelProgressView::onHide() {
