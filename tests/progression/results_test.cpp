@@ -289,6 +289,10 @@ TEST_F(AfterAMatch, FinishedQuestsAreCollectedAndTheirCoinsBuyASlot) {
 
     finishAllQuests();
     game.Click("BackButton");
+    Refuse("redeemQuest");
+    game.Click("RedeemButton");
+    game.Expect("That did not work");
+    replies.clear();
     game.Click("RedeemButton");
     game.Expect("New quest in");
     game.Click("AllQuests");
