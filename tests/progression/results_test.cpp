@@ -314,6 +314,13 @@ TEST_F(AfterAMatch, FinishedQuestsAreCollectedAndTheirCoinsBuyASlot) {
     reopenList();
     collectRows(3);
 
+    Refuse("UnlockQuestSlot");
+    game.Click("Locked(Clone)");
+    game.Click("ConfirmButton");
+    game.Expect("That did not work");
+    Settle();
+    EXPECT_EQ(Gateway().UnlockedQuestSlots, 3);
+    replies.clear();
     game.Click("Locked(Clone)");
     game.Click("ConfirmButton");
     Settle();

@@ -196,7 +196,10 @@ void QuestsListView::OnConfirmUnlockQuestSlot() {
                                                        ScriptLocalization::InfoBox::InsufficientFundsText());
     }
     const auto refill = [this](const QuestListContainer& list) { StartRoutine(ShowUnlocked(list)); };
-    const auto answered = [this, refill](bool) {
+    const auto answered = [this, refill](bool unlocked) {
+        if (!unlocked) {
+            ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError());
+        }
         PlayFabManager::Instance()->GetPlayFabQuestInventory({this, refill});
         PlayFabManager::Instance()->GetPlayerInventory();
     };
