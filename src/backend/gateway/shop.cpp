@@ -50,6 +50,8 @@ void PlayFabManager::BuyItem(const CatalogItem& item) {
     const auto failed = [](const BackendError& error) {
         LogInfo("Purchase failed: {}", error.message);
         LogInfo("{}", error.Report());
+        // Such as a bundle that left the shop while it was open.
+        ShowOkayBox(ScriptLocalization::Shared::ErrorText(), error.message);
     };
     Send(services::StartPurchase{{{.ItemId = item.ItemId, .Quantity = 1, .Annotation = item.Description}}}, pay,
          failed);
