@@ -147,6 +147,7 @@ TEST_F(AtTheTop, AWinIntoTheHighestLevelEndsTheBarThereAsTheServerDoes) {
         [] { return FindNode("LevelProgress")->FindBelow("OkButton")->Get<Button>()->IsInteractable(); }, 20));
     game.Expect("Max level");
     game.Expect(fmt::format("{:02}", top));
+    EXPECT_FALSE(FindNode("LevelProgress")->FindBelow("DoubleXpButton")->Get<Button>()->IsInteractable());
 
     const std::string shown = WriteJson(Gateway().Progress);
     game.Click("Buttons/OkButton");

@@ -106,7 +106,8 @@ Routine LevelProgressView::Display(bool reportedEarlier) {
     co_await UpdateProgressBarFillAmount();
     killCount_ = drawCount_ = 0;
     rank_ = -1;
-    UnlockButtons(true);
+    // An ad is offered only for XP that it can double.
+    UnlockButtons(xpEarned_ > 0 && !IsAtMaxLevel(Progress(), Levels()));
 }
 
 Routine LevelProgressView::ShowBonuses(services::ProcessedMatchResult result) {
