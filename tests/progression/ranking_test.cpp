@@ -1,4 +1,5 @@
 #include "framework/config/config.h"
+#include "match/session/session_runner.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/realtime.h"
 #include "progression/economy_test.h"
@@ -151,6 +152,62 @@ TEST_F(Ranking, RankedPlayIsInOneRegionAndCostsPointsUpFront) {
 
     game.StartMatch("workshop", GameMode::Ranked);
     EditAccount([](server::Player& player) { EXPECT_EQ(server::ReadStatistic(player, Statistic::RankingPoints), 30); });
+}
+
+TEST_F(Ranking, ARankedWinOverAThresholdLeadsToTheNewRankAndItsPodium) {
+    Score(Statistic::RankingPoints, 90);
+    Open("Start/ModeButton", "Mode");
+    game.Click("Content/Ranked");
+    Settle();
+    game.Skip(60);
+    game.StartMatch("workshop", GameMode::Ranked, [](RuntimeConfig& rules) { rules.EnableBots = false; });
+    Simulation::EventRoundFinished e;
+    e.GameOver = true;
+    e.Winner = 0;
+    SimulationEvent<Simulation::EventRoundFinished>().Raise(e);
+    SessionRunner::ShutdownAll();
+    game.Frame();
+    ShowLayer(Layer::LevelProgress, 0);
+
+    const auto okButton = [] { return FindNode("LevelProgress")->FindBelow("OkButton")->Get<Button>(); };
+    ASSERT_TRUE(game.RunUntil([&] { return okButton()->IsInteractable(); }, 20));
+    EXPECT_EQ(CountCalls("ProcessMatchResult"), 1);
+    game.Expect("Ranking points");
+    game.Click("Buttons/OkButton");
+    game.Wait("NewRank");
+    game.Expect("Bronze");
+    game.Click("NewRank/Container/Continue");
+    game.Wait("Main");
+    Settle();
+    EXPECT_EQ(Gateway().Character->PodiumID(), "PodiumBronze");
+    EditAccount([](server::Player& player) {
+        // The penalty taken at the start is given back, and the win's points added.
+        EXPECT_EQ(server::ReadStatistic(player, Statistic::RankingPoints), 120);
+    });
+
+    // The win's level-up box waits on the menu; once opened there, the next match has none to show.
+    while (IsShown(Layer::InfoBox)) {
+        game.Click("\"Okay\"");
+        game.Run(1);
+    }
+    game.Click("Extras/LootBox");
+    game.Click("Actions/Open");
+    for (int cards = 0; cards < 10 && !IsShown(Layer::Main); ++cards) {
+        game.Click("Actions/Next");
+        game.Run(1);
+    }
+    game.Wait("Main");
+    game.Skip(60);
+    game.StartMatch("workshop", GameMode::Ranked, [](RuntimeConfig& rules) { rules.EnableBots = false; });
+    Events::Instance()->FireOnPlayerDied(2, 0);
+    SessionRunner::ShutdownAll();
+    game.Frame();
+    ShowLayer(Layer::LevelProgress, 0);
+    ASSERT_TRUE(game.RunUntil([&] { return okButton()->IsInteractable(); }, 20));
+    game.Click("Buttons/OkButton");
+    game.Wait("Main");
+    game.Gone("LootView");
+    EXPECT_EQ(CountCalls("OpenLootBox"), 1);
 }
 
 }  // namespace

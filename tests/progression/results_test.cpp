@@ -3,8 +3,10 @@
 #include "backend/gateway_test.h"
 #include "framework/config/config.h"
 #include "match/session/session_runner.h"
+#include "progression/economy_test.h"
 #include "progression/results/match_rewards.h"
 #include "progression/statistics/player_statistics.h"
+#include "server/progression/levels.h"
 
 namespace fizzwick {
 namespace {
@@ -82,6 +84,105 @@ TEST_F(AfterAMatch, TheBarEndsOnTheServersProgressAcrossSeveralLevels) {
     ExpectTheServersProgress();
 }
 
+TEST_F(AfterAMatch, ALevelUpOpensItsBoxCardByCard) {
+    StartMatch();
+    FinishRound(true, 19);
+    OpenRewards();
+    AwaitCountUp();
+    game.Click("Buttons/OkButton");
+    game.Wait("LootView");
+    game.Click("Actions/Open");
+    int cards = 0;
+    while (!IsShown(Layer::Main) && cards < 10) {
+        game.Click("Actions/Next");
+        game.Run(1);
+        ++cards;
+    }
+    game.Wait("Main");
+    EXPECT_GT(cards, 0);
+    EXPECT_EQ(Calls("OpenLootBox"), 1);
+}
+
+TEST_F(AfterAMatch, AWatchedAdDoublesTheXpOnceAndTheServerAgrees) {
+    game.Options().host.platform = Platform::Android;
+    StartMatch();
+    // Not enough, doubled, for a second level.
+    FinishRound(true, 0);
+    OpenRewards();
+    AwaitCountUp();
+    const int earned = Gateway().Progress.TotalXP;
+    game.Click("Buttons/DoubleXpButton");
+    ASSERT_TRUE(game.RunUntil([this] { return Calls("RequestRewardedAdXp") == 1; }, 60));
+    AwaitCountUp();
+    EXPECT_FALSE(FindNode("LevelProgress")->FindBelow("DoubleXpButton")->Get<Button>()->IsInteractable());
+    EXPECT_GT(Gateway().Progress.TotalXP, earned);
+    ExpectTheServersProgress();
+}
+
+struct AtTheTop : EconomyTest {};
+
+TEST_F(AtTheTop, AWinIntoTheHighestLevelEndsTheBarThereAsTheServerDoes) {
+    // Ten XP short of the highest level.
+    EditAccount([](server::Player& player) {
+        int xp = -10;
+        for (const services::XPLevel& row : player.content.levels.XPLevels) xp += row.XP;
+        server::AddXp(player, xp);
+    });
+    game.Stop();
+    game.SignIn();
+    const int top = Gateway().Data.XPBalancing.MaxLevel();
+    ASSERT_EQ(Gateway().Progress.CurrentLevel, top - 1);
+
+    game.Skip(60);
+    game.StartMatch("workshop", GameMode::Brawl, [](RuntimeConfig& rules) { rules.EnableBots = false; });
+    Simulation::EventRoundFinished won;
+    won.GameOver = true;
+    won.Winner = 0;
+    won.ScoreContainer.Data(0).KillCount = 4;
+    SimulationEvent<Simulation::EventRoundFinished>().Raise(won);
+    SessionRunner::ShutdownAll();
+    game.Frame();
+    ShowLayer(Layer::LevelProgress, 0);
+    ASSERT_TRUE(game.RunUntil(
+        [] { return FindNode("LevelProgress")->FindBelow("OkButton")->Get<Button>()->IsInteractable(); }, 20));
+    game.Expect("Max level");
+    game.Expect(fmt::format("{:02}", top));
+    EXPECT_FALSE(FindNode("LevelProgress")->FindBelow("DoubleXpButton")->Get<Button>()->IsInteractable());
+
+    const std::string shown = WriteJson(Gateway().Progress);
+    game.Click("Buttons/OkButton");
+    game.Wait("Main");
+    game.Gone("LootView");
+    game.Stop();
+    game.SignIn();
+    EXPECT_EQ(shown, WriteJson(Gateway().Progress));
+}
+
+TEST_F(AfterAMatch, AMatchWithDrawnRoundsIsReportedWithThemAndPaid) {
+    StartMatch();
+    const std::string before = WriteJson(Gateway().Progress);
+    Simulation::EventRoundFinished draw;
+    draw.Draw = true;
+    draw.DrawCount = 1;
+    draw.ScoreContainer.Data(0).KillCount = 1;
+    SimulationEvent<Simulation::EventRoundFinished>().Raise(draw);
+    draw.DrawCount = 2;
+    SimulationEvent<Simulation::EventRoundFinished>().Raise(draw);
+
+    Simulation::EventRoundFinished won = draw;
+    won.Draw = false;
+    won.GameOver = true;
+    won.Winner = 0;
+    won.ScoreContainer.Data(0).KillCount = 3;
+    SimulationEvent<Simulation::EventRoundFinished>().Raise(won);
+    OpenRewards();
+    AwaitCountUp();
+    EXPECT_EQ(Calls("ProcessMatchResult"), 1);
+    game.Expect("Knock-outs");
+    EXPECT_NE(WriteJson(Gateway().Progress), before);
+    ExpectTheServersProgress();
+}
+
 TEST_F(AfterAMatch, ARematchKeepsItsXpAndLeavesNothingForTheNextReport) {
     StartMatch();
     FinishRound(true, 2);
@@ -106,6 +207,23 @@ TEST_F(AfterAMatch, FourFailedReportsLeadToTheMenuAndGrantNothing) {
     game.Gone("LevelProgress");
     EXPECT_EQ(Calls("ProcessMatchResult"), 4);
     EXPECT_EQ(Gateway().Progress.TotalXP, 0);
+}
+
+TEST_F(AfterAMatch, AReportThatFailedUnseenIsTriedAgainWhenTheScreenOpens) {
+    StartMatch();
+    Fail("ProcessMatchResult");
+    game.Allow("Uploading match results failed");
+    FinishRound(true, 2);
+    Settle();
+    ASSERT_EQ(Calls("ProcessMatchResult"), 4);
+
+    replies.clear();
+    OpenRewards();
+    AwaitCountUp();
+    EXPECT_EQ(Calls("ProcessMatchResult"), 5);
+    game.Expect("Knock-outs");
+    EXPECT_GT(Gateway().Progress.CurrentLevel, 1);
+    ExpectTheServersProgress();
 }
 
 TEST_F(AfterAMatch, KillsCountOnceAndTheCountsOutlastARestart) {
@@ -172,9 +290,19 @@ TEST_F(AfterAMatch, FinishedQuestsAreCollectedAndTheirCoinsBuyASlot) {
 
     finishAllQuests();
     game.Click("BackButton");
+    Refuse("redeemQuest");
+    game.Click("RedeemButton");
+    game.Expect("That did not work");
+    replies.clear();
     game.Click("RedeemButton");
     game.Expect("New quest in");
     game.Click("AllQuests");
+    // A refusal says so, and the quest may be collected again.
+    Refuse("redeemQuest");
+    game.Allow("Couldn't redeem quest");
+    game.Click("QuestListTransform/Quest(Clone)");
+    game.Expect("That did not work");
+    replies.clear();
     collectRows(2);
     game.Expect("20:5");
     EXPECT_GT(Gateway().SeasonData->currentSeasonPoints, 0);
@@ -187,6 +315,13 @@ TEST_F(AfterAMatch, FinishedQuestsAreCollectedAndTheirCoinsBuyASlot) {
     reopenList();
     collectRows(3);
 
+    Refuse("UnlockQuestSlot");
+    game.Click("Locked(Clone)");
+    game.Click("ConfirmButton");
+    game.Expect("That did not work");
+    Settle();
+    EXPECT_EQ(Gateway().UnlockedQuestSlots, 3);
+    replies.clear();
     game.Click("Locked(Clone)");
     game.Click("ConfirmButton");
     Settle();

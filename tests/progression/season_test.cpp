@@ -48,6 +48,13 @@ TEST_F(SeasonPass, OnlyAReachedRewardIsClaimedAndOnlyOnce) {
     game.ExpectAbsent("Season reward");
 
     game.PressKey(Key::Return);
+    // A refusal says so, and the reward stays to be claimed.
+    Refuse("RedeemSeasonReward");
+    game.Allow("Season Reward Result is null");
+    game.Click("Collect");
+    game.Expect("That did not work");
+    game.Expect("Season reward");
+    replies.clear();
     game.Click("Collect");
     game.ExpectAbsent("Season reward");
     Settle();

@@ -73,6 +73,20 @@ TEST_F(Shop, ABundleIsTriedOnRefusedWithoutTheCoinsAndSoldOnce) {
     game.Wait("Main");
 }
 
+TEST_F(Shop, AnOrderThatIsRefusedSaysWhy) {
+    GiveCoins(1000);
+    OpenShop();
+    game.Click("robot.kitty");
+    game.Wait("ShopDetail");
+    replies["StartPurchase"] = services::ErrorReply(services::ErrorCode::NotFound, "That is not on offer right now.");
+    game.Click("Card/BuyButton");
+    game.Expect("That is not on offer right now.");
+    game.Click("\"Okay\"");
+    Settle();
+    EXPECT_EQ(Gateway().Inventory.CurrencyGold, 1100);
+    EXPECT_FALSE(Gateway().Inventory.Owns("Head04"));
+}
+
 TEST_F(Shop, TheFreeBoxComesBackTheNextDayAndAPaidOneAsksFirst) {
     GiveCoins(200);
     OpenShop();

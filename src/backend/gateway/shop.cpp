@@ -45,11 +45,18 @@ void PlayFabManager::BuyItem(const CatalogItem& item) {
         Send(
             services::PayForPurchase{order.OrderId, "Title" + titleId_, currency},
             [this](const services::OrderResult& paid) { ConfirmPurchase(paid.OrderId); },
-            [](const BackendError& error) { GenerateErrorMessage(error.message, error, Notice::BoxInPlaceOfLoading); });
+            [](const BackendError& error) {
+                // The server's words say it all, so they are not repeated as the headline.
+                GenerateErrorMessage(error.message, error, Notice::None);
+                HideLayer(Layer::Loading, 0);
+                ShowOkayBox(ScriptLocalization::Shared::ErrorText(), error.message);
+            });
     };
     const auto failed = [](const BackendError& error) {
         LogInfo("Purchase failed: {}", error.message);
         LogInfo("{}", error.Report());
+        // Such as a bundle that left the shop while it was open.
+        ShowOkayBox(ScriptLocalization::Shared::ErrorText(), error.message);
     };
     Send(services::StartPurchase{{{.ItemId = item.ItemId, .Quantity = 1, .Annotation = item.Description}}}, pay,
          failed);

@@ -3,6 +3,8 @@
 #include "backend/play_fab_manager.h"
 #include "framework/framework.h"
 #include "framework/util/node_helpers.h"
+#include "frontend/overlays/toast_notifications_manager.h"
+#include "frontend/script_localization.h"
 #include "progression/quests/quest_view.h"
 #include "progression/results/xp_bonus.h"
 
@@ -68,7 +70,13 @@ void QuestHandlerComponent::Build(const services::QuestListContainer& container)
 }
 
 void QuestHandlerComponent::RedeemQuest(QuestComponent& button) {
-    PlayFabManager::Instance()->RedeemQuest(button.GetQuest());
+    const auto answered = [this](bool redeemed) {
+        if (redeemed) return;
+        // The quest is still there to collect.
+        ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError());
+        DisplayQuestList();
+    };
+    PlayFabManager::Instance()->RedeemQuest(button.GetQuest(), {this, answered});
     IconCollectionManager& icons = *IconCollectionManager::Instance();
     icons.CollectIcons(button.redeemButton->GetWidget(), *icons.mainMenuSPTarget, Boosted(IconKind::SP),
                        button.GetQuest().seasonPoints / 2);

@@ -7,6 +7,7 @@
 #include "framework/util/node_helpers.h"
 #include "frontend/collections/sprite_collection_database.h"
 #include "frontend/overlays/info_box_manager.h"
+#include "frontend/overlays/toast_notifications_manager.h"
 #include "frontend/script_localization.h"
 #include "progression/quests/quest_view.h"
 
@@ -63,7 +64,11 @@ void QuestListItem::Collect() {
 
 void QuestListItem::OnRedeemed(bool success) {
     collecting_ = success;
-    if (!success) return LogError("Couldn't redeem quest");
+    if (!success) {
+        LogError("Couldn't redeem quest");
+        return ToastNotificationsManager::Instance()->ShowWarning(
+            ScriptLocalization::ToastNotifications::GenericError());
+    }
     QuestView::Shared()->StartCountdown();
     PlayCollectAnimation();
     Events::Instance()->FireOnCollectQuest();
@@ -191,7 +196,10 @@ void QuestsListView::OnConfirmUnlockQuestSlot() {
                                                        ScriptLocalization::InfoBox::InsufficientFundsText());
     }
     const auto refill = [this](const QuestListContainer& list) { StartRoutine(ShowUnlocked(list)); };
-    const auto answered = [this, refill](bool) {
+    const auto answered = [this, refill](bool unlocked) {
+        if (!unlocked) {
+            ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError());
+        }
         PlayFabManager::Instance()->GetPlayFabQuestInventory({this, refill});
         PlayFabManager::Instance()->GetPlayerInventory();
     };

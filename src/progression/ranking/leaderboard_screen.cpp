@@ -43,6 +43,7 @@ void LeaderboardScreen::UpdateLeaderboard(const std::string& statistic, Counted 
 void LeaderboardScreen::ClearRows() {
     TransformExtensions::DestroyImmediateChildren(*rankingListContainer_);
     rankingElements_.clear();
+    playerElement_ = {};
 }
 
 bool LeaderboardScreen::DisplayRanking(const GetLeaderboardResult& result) {

@@ -71,8 +71,10 @@ void LevelProgressView::onShow() {
     bonusParent_->DestroyChildren();
     LockButtons();
     ShowProgress();
-    alreadyReceivedXP_ ? LogInfo("Showing with already calculated xp") : StartReport();
-    display_ = StartRoutine(Display(alreadyReceivedXP_));
+    // A report that failed in the background is tried again while the player looks on.
+    const bool reportedEarlier = alreadyReceivedXP_ && !reportFailed_;
+    reportedEarlier ? LogInfo("Showing with already calculated xp") : StartReport();
+    display_ = StartRoutine(Display(reportedEarlier));
 }
 
 void LevelProgressView::onHide() {
@@ -104,7 +106,8 @@ Routine LevelProgressView::Display(bool reportedEarlier) {
     co_await UpdateProgressBarFillAmount();
     killCount_ = drawCount_ = 0;
     rank_ = -1;
-    UnlockButtons(true);
+    // An ad is offered only for XP that it can double.
+    UnlockButtons(xpEarned_ > 0 && !IsAtMaxLevel(Progress(), Levels()));
 }
 
 Routine LevelProgressView::ShowBonuses(services::ProcessedMatchResult result) {

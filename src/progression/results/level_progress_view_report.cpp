@@ -30,6 +30,8 @@ Routine GatherRanks(std::vector<std::string> others, services::MatchResult* repo
 
 // A rematch skips this screen, so nothing of the last match may be left.
 void LevelProgressView::OnGameStarted() {
+    // A box that the new-rank screen went past waits on the menu, and may be opened there before this match ends.
+    gotLootBox_ = false;
     SettleXp();
     alreadyReceivedXP_ = false;
     processedMatchResult_.reset();

@@ -5,6 +5,8 @@
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
 #include "frontend/collections/sprite_collection_database.h"
+#include "frontend/overlays/toast_notifications_manager.h"
+#include "frontend/script_localization.h"
 #include "progression/loot/loot_view.h"
 #include "progression/shop/item_pictures.h"
 
@@ -51,7 +53,10 @@ void SeasonRewardLayerComponent::Init(int id, const std::string& reward, Ref<But
 void SeasonRewardLayerComponent::CollectReward() {
     const auto answered = [this, reward = reward_](bool granted) {
         LogInfo("Season Reward Redeem Success");
-        if (!granted) return;
+        if (!granted) {
+            return ToastNotificationsManager::Instance()->ShowWarning(
+                ScriptLocalization::ToastNotifications::GenericError());
+        }
         if (LootView::IsBodypart(reward) || LootView::IsColor(reward)) {
             // TODO(multiplayer): NotificationManager's AddNotificationOfItem(Item, reward).
         }

@@ -44,8 +44,12 @@ bool CheckIfLocal(EntityRefVuzoraVad man) {
 
 void CountBomb(const Bomb& bomb, PlayerStat any, PlayerStat remote, PlayerStat trigger) {
     Count(any);
-    if (bomb.ViewTemplate == ViewTemplate::RemoteBomb) Count(remote);
-    if (bomb.ViewTemplate == ViewTemplate::TriggerBomb) Count(trigger);
+    switch (bomb.ViewTemplate) {
+        case ViewTemplate::Bomb: break;
+        case ViewTemplate::RemoteBomb: Count(remote); break;
+        case ViewTemplate::TriggerBomb: Count(trigger); break;
+        default: LogInfo("BombType is not covered");
+    }
 }
 
 }  // namespace
