@@ -65,6 +65,16 @@ struct Friends : Test {
         }
     }
 
+    void Befriend() {
+        SendRequest(ada, "Bob");
+        bob.Run(2);
+        OpenFriendList(bob);
+        bob.Click("Request(Clone)/Accept");
+        ExpectFriends();
+    }
+
+    static InvitationStatus InvitationOf(OnlineGame& game) { return Gateway(game).friends.front().invitationStatus; }
+
     OnlineGames games{kSlowLink};
     OnlineGame& ada = games.AddPlayer();
     OnlineGame& bob = games.AddPlayer();
@@ -129,6 +139,30 @@ TEST_F(Friends, ARejectedRequestLeavesBothListsEmpty) {
     EXPECT_THAT(Shown(bob), IsEmpty());
     EXPECT_THAT(Gateway(ada).sentFriendRequestUsers, IsEmpty());
     EXPECT_THAT(FriendsOf(ada), IsEmpty());
+}
+
+TEST_F(Friends, AFriendInvitedFromTheListJoinsCanBeKickedAndGoesOffline) {
+    Befriend();
+    ada.Click("Friend(Clone)/Party/Invite");
+    EXPECT_EQ(InvitationOf(ada), InvitationStatus::Invited);
+    EXPECT_TRUE(IsActive(ada, "Friend(Clone)/Party/Cancel"));
+    bob.Expect("Ada", 5);
+    bob.Click("\"Accept\"");
+    bob.Expect("Get ready", 5);
+    ASSERT_TRUE(ada.RunUntil([&] { return InvitationOf(ada) == InvitationStatus::Kickable; }, 5));
+    EXPECT_TRUE(IsActive(ada, "Friend(Clone)/Party/Kick"));
+    EXPECT_EQ(RoomOf(bob), RoomOf(ada));
+
+    ada.Click("Friend(Clone)/Party/Kick");
+    bob.Wait("InfoBox");
+    EXPECT_EQ(RoomOf(bob), "");
+    EXPECT_EQ(InvitationOf(ada), InvitationStatus::Invitable);
+    EXPECT_TRUE(IsActive(ada, "Friend(Clone)/Party/Invite"));
+
+    bob.Stop();
+    ASSERT_TRUE(ada.RunUntil([&] { return !Gateway(ada).friends.front().userStatus.IsOnline(); }, 10));
+    ada.Click("Friend(Clone)/Party/Invite");
+    ada.Expect("That friend is offline");
 }
 
 }  // namespace

@@ -65,15 +65,20 @@ void PlayFabManager::GetFriends() {
 }
 
 void PlayFabManager::GetFriendRequests() {
-    CallFriendFunction(*this, "GetFriendRequests", {}, "Error adding ReceivedFriendRequests",
-                       [this](const ScriptAnswer& answer) {
-                           if (answer.FunctionResult.IsNull()) return LogInfo("GetFriendRequests Result is null");
-                           const auto requests = DecodeResult<services::FriendRequests>(answer);
-                           if (!requests) return;
-                           ReceivedFriendRequestsLoaded = true;
-                           UpdateReceivedFriendRequests(requests->receivedFriendRequests.receivedFriendRequests);
-                           UpdateSentFriendRequests(requests->sentFriendRequests.sentFriendRequests);
-                       });
+    CallFriendFunction(
+        *this, "GetFriendRequests", {}, "Error adding ReceivedFriendRequests", [this](const ScriptAnswer& answer) {
+            if (answer.FunctionResult.IsNull()) return LogInfo("GetFriendRequests Result is null");
+            const auto requests = DecodeResult<services::FriendRequests>(answer);
+            if (!requests) return;
+            // A record without the list tells nothing of which requests are still open.
+            ReceivedFriendRequestsLoaded = requests->receivedFriendRequests.receivedFriendRequests.has_value();
+            UpdateReceivedFriendRequests(requests->receivedFriendRequests.receivedFriendRequests);
+            UpdateSentFriendRequests(requests->sentFriendRequests.sentFriendRequests);
+            // Requests answered meanwhile, here or elsewhere, are new no more.
+            NotificationManager& badges = *NotificationManager::Instance();
+            badges.RemoveAnsweredFriendRequestBadges();
+            badges.SyncNotifications();
+        });
 }
 
 void PlayFabManager::AddReceivedFriendRequests(const Users& users) {

@@ -1,6 +1,7 @@
 #include "multiplayer/social/friends/friend_list_view.h"
 
 #include "backend/play_fab_manager.h"
+#include "engine/input/raw_input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
@@ -72,6 +73,11 @@ void FriendListView::OnEnable() {
     Listen(openSendFriendRequestLayer_->onClick, &FriendListView::OpenPanel);
     Listen(closeSendFriendRequestLayer_->onClick, &FriendListView::ClosePanel);
     Listen(sendFriendRequestButton_->onClick, &FriendListView::Send);
+}
+
+void FriendListView::Update() {
+    if (RawInput::Current().WasPressed(Key::O))
+        LogInfo("Is Master Client: {}", Realtime().IsMaster() ? "True" : "False");
 }
 
 void FriendListView::onShow() {

@@ -43,6 +43,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// O tells a developer whether this client is the room's master.
+    void Update() override;
 
     void Rebuild();
     void AddFriendRow(Friend& entry);

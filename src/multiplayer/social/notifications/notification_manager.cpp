@@ -99,13 +99,7 @@ void NotificationManager::ManualFallbackChecks() {
         }
     };
     if (PelvaroManager::Instance()->Pelvaro) removeWhere(NotificationType::Gift, [](const auto&) { return true; });
-    // Until the received list has come, every request would look answered.
-    if (gateway.ReceivedFriendRequestsLoaded) {
-        removeWhere(NotificationType::FriendRequest, [&](const std::string& name) {
-            return std::ranges::count(gateway.receivedFriendRequestUsers, name,
-                                      &services::FriendRequestUser::userName) == 0;
-        });
-    }
+    RemoveAnsweredFriendRequestBadges();
     removeWhere(NotificationType::Item,
                 [](const std::string& id) { return Contains(id, "Pack") || Contains(id, "pack"); });
     const auto freeBox = std::ranges::find(gateway.Bundles, kFreeLootBox, &services::CatalogItem::ItemId);
@@ -117,6 +111,16 @@ void NotificationManager::ManualFallbackChecks() {
         const std::optional<int> number = ParseNumber<int>(id);
         return number && gateway.SeasonData && std::ranges::count(gateway.SeasonData->collectedRewardIds, *number) > 0;
     });
+}
+
+void NotificationManager::RemoveAnsweredFriendRequestBadges() {
+    const PlayFabManager& gateway = *PlayFabManager::Instance();
+    if (!gateway.ReceivedFriendRequestsLoaded) return;
+    for (const std::string& name : std::vector(ListOf(NotificationType::FriendRequest))) {
+        if (std::ranges::count(gateway.receivedFriendRequestUsers, name, &services::FriendRequestUser::userName) == 0) {
+            RemoveNotificationOfItem(NotificationType::FriendRequest, name);
+        }
+    }
 }
 
 void NotificationManager::SyncNotifications() {

@@ -47,6 +47,9 @@ public:
     void RunLocalNotificationChecks();
     /// Drops the badges of what is gone: gifts in the partner edition, answered requests, packs, collected rewards.
     void ManualFallbackChecks();
+    /// The badges of requests that the received list no longer holds: answered, or on another device. Nothing until
+    /// the list has loaded, when every request would look answered.
+    void RemoveAnsweredFriendRequestBadges();
     void SyncNotifications();
     void DeleteNewsKey();
 
