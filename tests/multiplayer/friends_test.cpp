@@ -130,10 +130,15 @@ TEST_F(Friends, ARequestToAPlayerOfflineWaitsForItsNextStart) {
     ExpectFriends();
 }
 
-TEST_F(Friends, ARejectedRequestLeavesBothListsEmpty) {
+TEST_F(Friends, ARequestIsAnsweredNotCrossedAndARejectionLeavesBothListsEmpty) {
     SendRequest(ada, "Bob");
     bob.Run(2);
     OpenFriendList(bob);
+    bob.Click("OpenAddPanel");
+    bob.Type("Ada");
+    bob.Click("AddPanel/Box/Buttons/Send");
+    bob.Expect("That player has already sent you a request");
+    bob.Click("AddPanel/Box/Buttons/Close");
     bob.Click("Request(Clone)/Refuse");
     bob.Run(2);
     EXPECT_THAT(Shown(bob), IsEmpty());
