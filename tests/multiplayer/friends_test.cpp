@@ -148,9 +148,12 @@ TEST_F(Friends, ARequestIsAnsweredNotCrossedAndARejectionLeavesBothListsEmpty) {
 
 TEST_F(Friends, AFriendInvitedFromTheListJoinsCanBeKickedAndGoesOffline) {
     Befriend();
+    ada.Run(0.5);
+    ada.ExpectFocus("Friend(Clone)/Party/Invite");
     ada.Click("Friend(Clone)/Party/Invite");
     EXPECT_EQ(InvitationOf(ada), InvitationStatus::Invited);
     EXPECT_TRUE(IsActive(ada, "Friend(Clone)/Party/Cancel"));
+    ada.ExpectFocus("Friend(Clone)/Party/Cancel");
     bob.Expect("Ada", 5);
     bob.Click("\"Accept\"");
     bob.Expect("Get ready", 5);

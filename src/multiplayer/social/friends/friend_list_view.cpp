@@ -231,7 +231,8 @@ void FriendListView::SetNavigation(const Ref<Node>& keep) {
     if (keep) {
         EventSystem::Current().Select(keep);
     } else if (!rows.empty()) {
-        Focus(rows.front()->InviteButton());
+        // The invite button, or what stands in its place while the friend is invited or in the party.
+        Focus(rows.front()->Buttons().GetActiveButton());
     } else {
         Focus(openSendFriendRequestLayer_);
     }
