@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "framework/layers/layer_manager.h"
 #include "multiplayer/online_steps.h"
+#include "multiplayer/social/chat/photon_chat_manager.h"
 #include "multiplayer/social/friends/friend_list_view.h"
 #include "multiplayer/social/notifications/notification_manager.h"
 
@@ -128,6 +129,14 @@ TEST_F(Friends, ARequestToAPlayerOfflineWaitsForItsNextStart) {
     bob.Click("Request(Clone)/Accept");
     bob.Expect("You have a new friend", 5);
     ExpectFriends();
+}
+
+TEST_F(Friends, AddingAPlayerMetInAMatchSendsTheSameRequest) {
+    const std::string adaId = ada.UserId();
+    ada.Get<PhotonChatManager>().AddFriend("Bob");
+    ada.Expect("Friend request sent", 5);
+    ASSERT_TRUE(bob.RunUntil([&] { return !Gateway(bob).receivedFriendRequestUsers.empty(); }, 5));
+    EXPECT_EQ(Gateway(bob).receivedFriendRequestUsers.front(), (services::FriendRequestUser{"Ada", adaId}));
 }
 
 TEST_F(Friends, ARequestIsAnsweredNotCrossedAndARejectionLeavesBothListsEmpty) {

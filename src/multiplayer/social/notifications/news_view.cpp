@@ -16,6 +16,8 @@ void NewsView::Describe(Fields& fields) {
 
 void NewsView::OnStart() {
     Listen(PlayFabManager::Instance()->OnNewsUpdated, &NewsView::ShowNews);
+    // The date is written the way the language has it.
+    Listen(Localization::Current().OnLocalizeEvent, &NewsView::ShowNews);
     ShowNews();
 }
 
