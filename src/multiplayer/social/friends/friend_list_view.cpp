@@ -73,6 +73,7 @@ void FriendListView::OnEnable() {
     Listen(openSendFriendRequestLayer_->onClick, &FriendListView::OpenPanel);
     Listen(closeSendFriendRequestLayer_->onClick, &FriendListView::ClosePanel);
     Listen(sendFriendRequestButton_->onClick, &FriendListView::Send);
+    Listen(sendFriendRequestInputField_->onSubmit, [this](const std::string&) { Send(); });
 }
 
 void FriendListView::Update() {
