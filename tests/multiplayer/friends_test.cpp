@@ -89,9 +89,13 @@ TEST_F(Friends, ARequestToAPlayerOnlineArrivesWithABadgeAndIsAccepted) {
 
     OpenFriendList(bob);
     EXPECT_THAT(Shown(bob), ElementsAre("Ada"));
-    bob.Click("Request(Clone)/Accept");
+    bob.ExpectFocus("OpenAddPanel");
+    bob.PressKey(Key::UpArrow);
+    bob.ExpectFocus("Request(Clone)/Accept");
+    bob.PressKey(Key::Return);
     bob.Expect("You have a new friend", 5);
     ExpectFriends();
+    bob.ExpectFocus("Friend(Clone)/Party/Invite");
     EXPECT_THAT(Gateway(ada).sentFriendRequestUsers, IsEmpty());
     EXPECT_FALSE(bob.Get<NotificationManager>().FriendRequestHasNotificationActive("Ada"));
 
