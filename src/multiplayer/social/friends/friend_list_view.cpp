@@ -185,33 +185,50 @@ void FriendListView::SetNavigation(const Ref<Node>& keep) {
     }
     if (requests.empty() && rows.empty()) return Focus(openSendFriendRequestLayer_);
 
+    LinkRequests(requests);
+    LinkFriends(rows);
+    LinkSeam(requests, rows);
+    if (keep) {
+        EventSystem::Current().Select(keep);
+    } else if (!rows.empty()) {
+        // The invite button, or what stands in its place while the friend is invited or in the party.
+        Focus(rows.front()->Buttons().GetActiveButton());
+    } else {
+        Focus(openSendFriendRequestLayer_);
+    }
+}
+
+void FriendListView::LinkRequests(const std::vector<Ref<ReceivedFriendRequestInFriendList>>& requests) {
     for (size_t i = 0; i + 1 < requests.size(); ++i) {
         LinkVertically(requests[i]->AcceptButton(), requests[i + 1]->AcceptButton());
         LinkVertically(requests[i]->RefuseButton(), requests[i + 1]->RefuseButton());
     }
     if (!requests.empty()) requests.front()->RefuseButton()->up = nullptr;
+}
+
+void FriendListView::LinkFriends(const std::vector<Ref<FriendInFriendList>>& rows) {
     for (size_t i = 0; i + 1 < rows.size(); ++i) {
         LinkVertically(rows[i]->InspectButton(), rows[i + 1]->InspectButton());
         LinkVertically(rows[i]->Buttons().GetActiveButton(), rows[i + 1]->Buttons().GetActiveButton());
         LinkVertically(rows[i]->RemoveButton(), rows[i + 1]->RemoveButton());
     }
-    if (rows.size() > 1) {
-        for (const Ref<FriendInFriendList>& row : rows) {
-            row->InspectButton()->right = Link(row->Buttons().GetActiveButton());
-            row->RemoveButton()->left = Link(row->Buttons().GetActiveButton());
-        }
+    // A single row keeps the links of its template.
+    if (rows.size() < 2) return;
+    for (const Ref<FriendInFriendList>& row : rows) {
+        row->InspectButton()->right = Link(row->Buttons().GetActiveButton());
+        row->RemoveButton()->left = Link(row->Buttons().GetActiveButton());
     }
+}
 
-    // Across the seam between the requests and the friends, the neighbouring rows.
+// The neighbouring rows across the seam between the requests and the friends, and the add button below them all.
+void FriendListView::LinkSeam(const std::vector<Ref<ReceivedFriendRequestInFriendList>>& requests,
+                              const std::vector<Ref<FriendInFriendList>>& rows) {
     if (!requests.empty()) {
         const auto& last = requests.back();
-        if (rows.empty()) {
-            last->AcceptButton()->down = Link(openSendFriendRequestLayer_);
-            last->RefuseButton()->down = Link(openSendFriendRequestLayer_);
-        } else {
-            last->AcceptButton()->down = Link(rows.front()->Buttons().GetActiveButton());
-            last->RefuseButton()->down = Link(rows.front()->RemoveButton());
-        }
+        last->AcceptButton()->down =
+            rows.empty() ? Link(openSendFriendRequestLayer_) : Link(rows.front()->Buttons().GetActiveButton());
+        last->RefuseButton()->down =
+            rows.empty() ? Link(openSendFriendRequestLayer_) : Link(rows.front()->RemoveButton());
     }
     if (!rows.empty()) {
         const auto& first = rows.front();
@@ -228,15 +245,6 @@ void FriendListView::SetNavigation(const Ref<Node>& keep) {
     }
     openSendFriendRequestLayer_->up =
         rows.empty() ? Link(requests.back()->AcceptButton()) : Link(rows.back()->Buttons().GetActiveButton());
-
-    if (keep) {
-        EventSystem::Current().Select(keep);
-    } else if (!rows.empty()) {
-        // The invite button, or what stands in its place while the friend is invited or in the party.
-        Focus(rows.front()->Buttons().GetActiveButton());
-    } else {
-        Focus(openSendFriendRequestLayer_);
-    }
 }
 
 std::vector<std::string> FriendListView::ShownNames() const {

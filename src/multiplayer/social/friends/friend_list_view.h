@@ -52,6 +52,10 @@ private:
     void RefreshFriendRows(bool navigate);
     void RefreshRequestRows();
     void NavigateSoon();
+    static void LinkRequests(const std::vector<Ref<ReceivedFriendRequestInFriendList>>& requests);
+    static void LinkFriends(const std::vector<Ref<FriendInFriendList>>& rows);
+    void LinkSeam(const std::vector<Ref<ReceivedFriendRequestInFriendList>>& requests,
+                  const std::vector<Ref<FriendInFriendList>>& rows);
 
     void OnUserStatusChanged(const std::string& user, int status, bool gotMessage, const std::string& message);
     void OnPlayerConnectionChanged(const services::RoomPlayer& player, bool connected);
