@@ -152,6 +152,11 @@ TEST_F(Friends, ARequestIsAnsweredNotCrossedAndARejectionLeavesBothListsEmpty) {
     bob.Click("AddPanel/Box/Buttons/Send");
     bob.Expect("That player has already sent you a request");
     bob.Click("AddPanel/Box/Buttons/Close");
+    bob.Click("OpenAddPanel");
+    bob.Type("Bob");
+    bob.Click("AddPanel/Box/Buttons/Send");
+    bob.Expect("That is your own name");
+    bob.Click("AddPanel/Box/Buttons/Close");
     bob.Click("Request(Clone)/Refuse");
     bob.Run(2);
     EXPECT_THAT(Shown(bob), IsEmpty());

@@ -66,6 +66,8 @@ void FriendListActions::SendFriendRequest(Component& host, const std::string& us
 
 void FriendListActions::StartSendFriendRequestRoutine(const std::string& userName,
                                                       const std::function<void()>& success) {
+    // The server refuses it, and the request would seem sent all the same.
+    if (userName == Gateway().Profile.DisplayName()) return Warn(Toasts::CannotBefriendYourself);
     if (std::ranges::count(Gateway().friends, userName, &Friend::Name) > 0)
         return Warn(Toasts::UserAlreadyInFriendList);
     if (IsReceived(userName)) return Warn(Toasts::AlreadyReceivedRequest);

@@ -23,7 +23,7 @@ public:
     /// backend's note for a receiver who is offline. `sent` follows it.
     static void SendFriendRequest(Component& host, const std::string& userName, Callback<> sent = {});
 
-    /// Refuses a friend, or somebody who has sent this player a request already.
+    /// Refuses the player's own name, a friend, or somebody who has sent this player a request already.
     static void StartSendFriendRequestRoutine(const std::string& userName, const std::function<void()>& success);
     /// Looks the name up and records the request. `success` hears of the player as found.
     static void AddToSentFriendRequests(const std::string& userName, Callback<const User&> success);
