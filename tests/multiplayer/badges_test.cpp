@@ -4,6 +4,7 @@
 #include "drive/driver.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphics/label.h"
+#include "framework/config/config.h"
 #include "framework/framework.h"
 #include "multiplayer/social/notifications/notification_badges.h"
 #include "multiplayer/social/notifications/notification_manager.h"
@@ -27,6 +28,11 @@ struct Badges : Test {
     template <class Counter = NotificationParent>
     static Counter& CounterAt(std::string_view path) {
         return *FindNode("UI")->FindBelow(path)->Get<Counter>();
+    }
+
+    static bool IsActive(std::string_view path) {
+        const Ref<Node> node = FindNode("UI")->FindBelow(path);
+        return node && node->ActiveInHierarchy();
     }
 
     static std::string CountOn(std::string_view path) {
@@ -67,6 +73,22 @@ TEST_F(Badges, CountersCountEachIdOnceAndBodyPartsByTheirName) {
     badges.RemoveNotificationOfItem(NotificationType::Item, "ArmsClaws");
     EXPECT_FALSE(CounterAt("Places/Robot").notificationActive);
     EXPECT_EQ(CountOn("Places/Robot"), "!");
+}
+
+TEST_F(Badges, SelectingTheItemTakesItsBadgeAway) {
+    for (const AbilityConfig& ability : Config::Instance()->Abilities) {
+        Manager().AddNotificationOfItem(NotificationType::Ability, ability.Asset->Guid);
+    }
+    const size_t all = List(NotificationType::Ability).size();
+    game.Click("Places/Abilities");
+    game.Wait("AbilityTree");
+    // A cell is named for its ability.
+    const std::string cell = Config::Instance()->Abilities.front().Asset->Guid;
+    ASSERT_TRUE(IsActive(cell + "/Badge"));
+    game.Click(cell);
+    EXPECT_FALSE(IsActive(cell + "/Badge"));
+    EXPECT_FALSE(Manager().AbilityHasNotificationActive(cell));
+    EXPECT_EQ(List(NotificationType::Ability).size(), all - 1);
 }
 
 TEST_F(Badges, StaleOnesArePrunedWhenTheMenuIsShown) {
