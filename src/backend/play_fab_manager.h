@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -11,6 +12,7 @@
 #include "backend/records/player_records.h"
 #include "backend/records/title_data.h"
 #include "framework/core/singleton.h"
+#include "multiplayer/social/friends/friend.h"
 #include "progression/robot/character.h"
 #include "services/backend/backend_client.h"
 #include "services/protocol/backend/progression_records.h"
@@ -201,6 +203,50 @@ public:
     void GetRankingPointsFromPlayer(const std::string& playerPlayFabId, Callback<int> resultCallback,
                                     Callback<> failed = {});
 
+    // Friends and friend requests, in multiplayer/social/friends/friend_calls.cpp. A function's answer replaces the
+    // list that it carries; an error changes nothing, and calls no `success`.
+
+    void GetFriends();
+    void GetFriendRequests();
+    /// Badges the first user's request.
+    void AddReceivedFriendRequests(const std::vector<services::FriendRequestUser>& users);
+    void AddReceivedFriendRequest(const services::FriendRequestUser& user) { AddReceivedFriendRequests({user}); }
+    /// Only logs what it finds.
+    void GetReceivedFriendRequests();
+    void RemoveFromReceivedFriendRequests(const std::vector<services::FriendRequestUser>& users);
+    void AddSentFriendRequests(const std::vector<services::FriendRequestUser>& users);
+    void GetSentFriendRequests();
+    void RemoveFromSentFriendRequests(const std::vector<services::FriendRequestUser>& users);
+    void AcceptFriendRequest(const services::FriendRequestUser& user, Callback<> success = {});
+    void RejectFriendRequest(const services::FriendRequestUser& user, Callback<> success = {});
+    void RemoveFriend(const Friend& unwanted, Callback<> success = {});
+    /// The other side accepted, or rejected, this player's requests.
+    void ProcessReceivedAcceptFriendRequests(const std::vector<services::FriendRequestUser>& users);
+    void ProcessReceivedAcceptFriendRequest(const services::FriendRequestUser& user) {
+        ProcessReceivedAcceptFriendRequests({user});
+    }
+    void ProcessReceivedRejectFriendRequests(const std::vector<services::FriendRequestUser>& users);
+    void ProcessReceivedRejectFriendRequest(const services::FriendRequestUser& user) {
+        ProcessReceivedRejectFriendRequests({user});
+    }
+    /// Leaves this player's request in the list of a receiver who is offline.
+    void DirectlyUpdateFriendsReceivedFriendRequests(const services::FriendRequestUser& receiver,
+                                                     Callback<> success = {});
+    /// Looks the name up and records the request; `success` hears of the player found, at once.
+    void SendFriendRequest(const std::string& userName, Callback<const services::FriendRequestUser&> success = {});
+    void UpdateFriendList(const std::vector<services::FriendInfo>& backendFriends);
+    /// None, as of an answer that lacks the list, leaves it empty and tells nobody.
+    void UpdateReceivedFriendRequests(const std::optional<std::vector<services::FriendRequestUser>>& users);
+    void UpdateSentFriendRequests(const std::optional<std::vector<services::FriendRequestUser>>& users);
+    /// What logging out forgets.
+    void ClearFriendLists();
+
+    // Badges, in multiplayer/social/notifications/notification_calls.cpp.
+
+    void GetNotificationData();
+    /// `synced` hears whether the backend has the record now.
+    void SyncNotificationData(Callback<bool> synced = {});
+
     /// After each login's start-up sequence, and after the offline start.
     Signal<> OnPlayerInitialized;
     Signal<> OnPlayerProgressUpdated;
@@ -220,6 +266,15 @@ public:
     std::optional<fizzwick::Character> Character;
     std::optional<services::PlayerSeasonData> SeasonData;
     services::AllNotifications AllNotifications;
+    /// Whether AllNotifications is the backend's, so that a sync cannot write an empty record over it.
+    bool NotificationsLoaded = false;
+    std::vector<Friend> friends;
+    std::vector<services::FriendRequestUser> receivedFriendRequestUsers;
+    std::vector<services::FriendRequestUser> sentFriendRequestUsers;
+    /// Since the last login: until then a badge of a request cannot be told stale.
+    bool ReceivedFriendRequestsLoaded = false;
+    /// The presence of players who were no friends yet when it was reported, by id.
+    std::map<std::string, Status> cachedStatusUpdates;
     services::DropTableContainer DropTables;
     std::vector<services::TitleNewsItem> News;
     std::vector<std::string> PlayerTags;

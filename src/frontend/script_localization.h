@@ -227,6 +227,7 @@ namespace ToastNotifications {
 constexpr ScriptTerm AdNotReady{"ToastNotifications/AdNotReady"};
 constexpr ScriptTerm AlreadyReceivedRequest{"ToastNotifications/AlreadyReceivedRequest"};
 constexpr ScriptTerm AlreadySentRequest{"ToastNotifications/AlreadySentRequest"};
+constexpr ScriptTerm CannotBefriendYourself{"ToastNotifications/CannotBefriendYourself"};
 constexpr ScriptTerm CannotResetAbilities{"ToastNotifications/CannotResetAbilities"};
 constexpr ScriptTerm CantInviteNotMaster{"ToastNotifications/CantInviteNotMaster"};
 constexpr ScriptTerm FriendAdded{"ToastNotifications/FriendAdded"};

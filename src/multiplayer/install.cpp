@@ -12,6 +12,10 @@
 #include "multiplayer/rooms/next_match.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
+#include "multiplayer/social/friends/friend_list_view.h"
+#include "multiplayer/social/friends/friend_rows.h"
+#include "multiplayer/social/notifications/news_view.h"
+#include "multiplayer/social/notifications/notification_badges.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
 #include "multiplayer/social/party/friend_invite_view.h"
 
@@ -24,6 +28,9 @@ void InstallMultiplayer(App& app) {
     components.Add<LobbyView, BotsSlotManager, FriendInviteView, FriendInviteHandler, WorldAnchor>();
     components.Add<CustomCreateView, OptionToggle, PowerUpSelector, AbilityButton, AcceptOnCancel,
                    OptionSelectorNavigationRedirect, CustomArenaButton, ArenaPlan>();
+    components.Add<FriendListView, FriendListContainer, FriendInFriendList, ReceivedFriendRequestInFriendList,
+                   InviteCancelButtonContainer>();
+    components.Add<NotificationManager, NotificationParent, BodyPartNotificationParent, NotificationItem, NewsView>();
     components
         .Add<CustomMatchLobbyView, PlayerInRoom, MatchOption, LobbySelectView, RoomButton, PlayerInfo, LobbyPlayer>();
 }

@@ -172,13 +172,19 @@ void Restart(Call& call) {
     call.driver.GetApp();
 }
 
+bool IsNodeShown(std::string_view path) {
+    const Ref<Node> node = FindNode("UI")->FindBelow(path);
+    return node && node->ActiveInHierarchy();
+}
+
 void ExpectShown(Call& call) {
     const std::string_view path = call.Rest();
-    const auto shown = [path] {
-        const Ref<Node> node = FindNode("UI")->FindBelow(path);
-        return node && node->ActiveInHierarchy();
-    };
-    if (!call.driver.RunUntil(shown)) throw Error("{} is not shown", path);
+    if (!call.driver.RunUntil([path] { return IsNodeShown(path); })) throw Error("{} is not shown", path);
+}
+
+void ExpectHidden(Call& call) {
+    const std::string_view path = call.Rest();
+    if (!call.driver.RunUntil([path] { return !IsNodeShown(path); })) throw Error("{} is still shown", path);
 }
 
 void StartMatch(Call& call) {
@@ -220,6 +226,7 @@ const Command kCommands[] = {
     {"absent", "TEXT", "fails if it stays visible", [](Call& call) { call.driver.ExpectAbsent(call.Text()); }},
     {"focused", "TARGET", "fails unless it has the focus", [](Call& call) { call.driver.ExpectFocus(call.Rest()); }},
     {"shown", "PATH", "fails unless that node is active", ExpectShown},
+    {"hidden", "PATH", "fails while that node is active", ExpectHidden},
     {"logged", "TEXT", "fails unless that was logged", [](Call& call) { call.driver.ExpectLogged(call.Text()); }, true},
     {"quits", "", "fails unless the game has quit", ExpectQuit, true},
     {"allow", "TEXT", "expects errors with that text from now on",

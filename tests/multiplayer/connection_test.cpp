@@ -77,7 +77,8 @@ TEST(Connection, ARegionChangeThatFailsShowsTheUsualBox) {
     game.Click("\"Reconnect\"");
     game.Gone("Loading");
     EXPECT_TRUE(game.Realtime().InLobby());
-    EXPECT_EQ(game.Get<PlayFabManager>().RunningRequests, 0);
+    // Chat has connected again too, and loads the friends.
+    EXPECT_TRUE(game.RunUntil([&] { return game.Get<PlayFabManager>().RunningRequests == 0; }, 2));
 }
 
 TEST(Connection, ASecondDeviceEndsTheFirstAndLearnsNothingOfIt) {

@@ -6,6 +6,7 @@
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
 #include "frontend/script_localization.h"
+#include "multiplayer/social/notifications/notification_manager.h"
 
 namespace fizzwick {
 namespace {
@@ -77,7 +78,7 @@ void PlayFabManager::FinishPurchase(const services::GrantedItemsResult& granted)
         if (IsBundle(item)) {
             ReportBoughtBundle(Bundles, item.ItemId);
         } else if (IsPartOrColor(item.ItemId)) {
-            // TODO(multiplayer): NotificationManager's AddNotificationOfItem(NotificationType::Item, item.ItemId).
+            NotificationManager::Instance()->AddNotificationOfItem(NotificationType::Item, item.ItemId);
         }
     }
     if (std::ranges::none_of(granted.Items, NeedsNoThanks)) {

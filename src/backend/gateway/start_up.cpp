@@ -64,7 +64,7 @@ Routine PlayFabManager::InitCor(bool newUser) {
     GetPlayerProgress();
     GetProfileData();
     GetPlayerData();
-    // TODO(multiplayer): GetNotificationData().
+    GetNotificationData();
     GetPlayerTags();
     UpdateNews();
     co_await Until(allAnswered);

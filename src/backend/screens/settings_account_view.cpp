@@ -14,7 +14,7 @@ void FinishLogout() {
     ForgetConsent();
     Preferences::Current().Delete("RegisteredForIOSPushNotification");
     for (const Layer layer : {Layer::Settings, Layer::SettingsAccount, Layer::Main}) HideLayer(layer);
-    // TODO(multiplayer): empty PlayFabManager's friends, sentFriendRequestUsers and receivedFriendRequestUsers.
+    PlayFabManager::Instance()->ClearFriendLists();
 }
 
 }  // namespace

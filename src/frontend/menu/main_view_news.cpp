@@ -10,6 +10,7 @@
 #include "framework/sound/sound_manager.h"
 #include "frontend/menu/main_view.h"
 #include "frontend/overlays/info_box_manager.h"
+#include "multiplayer/social/notifications/notification_manager.h"
 #include "progression/shop/special_offer_view.h"
 
 namespace fizzwick {
@@ -36,8 +37,11 @@ void MainView::OnHadLevelUp() {
 
 void MainView::HandleInfos() {
     CheckInfoBoxState();
-    // TODO(multiplayer): NotificationManager's RunLocalNotificationChecks, UpdateNotificationStates,
-    // ManualFallbackChecks and SyncNotifications.
+    NotificationManager& badges = *NotificationManager::Instance();
+    badges.RunLocalNotificationChecks();
+    badges.UpdateNotificationStates();
+    badges.ManualFallbackChecks();
+    badges.SyncNotifications();
 }
 
 void MainView::CheckInfoBoxState() {
@@ -49,7 +53,7 @@ void MainView::CheckInfoBoxState() {
     if (unlocked == abilities.end()) return;
     const AbilityDataAsset& ability = *unlocked->Asset;
     InfoBoxManager::Instance()->ShowAbilityUnlocked(ability.Name.Text(), ability.Icon);
-    // TODO(multiplayer): NotificationManager's AddNotificationOfItem(Ability, ability.Guid).
+    NotificationManager::Instance()->AddNotificationOfItem(NotificationType::Ability, ability.Guid);
     AnalyticsEventManager::Instance()->SendEvent(AbilityAvailableEvent(ability.Name.Key()));
     numberLevelUps_ = 0;
 }

@@ -20,7 +20,7 @@ namespace {
 using services::RoomError;
 using services::RoomPlayer;
 
-GameplayStatus Status() {
+GameplayStatus GameStatus() {
     return Events::Instance()->GetGameplayStatus();
 }
 
@@ -105,7 +105,7 @@ void LobbyView::OnStart() {
 void LobbyView::onShow() {
     ResetScreen();
     enableTimer_ = !IsCustomMatch();
-    if (Status() == GameplayStatus::Tutorial) {
+    if (GameStatus() == GameplayStatus::Tutorial) {
         if (SetUpTutorial()) StartMatchAtOnce();
         return;
     }
@@ -136,13 +136,13 @@ void LobbyView::ResetScreen() {
 }
 
 bool LobbyView::PrepareOnlineMatch() {
-    switch (Status()) {
+    switch (GameStatus()) {
         case GameplayStatus::OnlineFour:
         case GameplayStatus::OnlineEight:
         case GameplayStatus::BattleRoyale:
         case GameplayStatus::Ranked: ChooseRandomPreset(); return true;
         case GameplayStatus::Quickplay: GameModeManager::Instance()->SetShouldRememberQuickplayState(true); return true;
-        default: LogError("[LobbyView] Unhandled GameplayStatus: {}", EnumName(Status())); return false;
+        default: LogError("[LobbyView] Unhandled GameplayStatus: {}", EnumName(GameStatus())); return false;
     }
 }
 
@@ -175,7 +175,7 @@ Routine LobbyView::ConnectAfterRoomListUpdate() {
     const bool beginner = PlayFabManager::Instance()->Progress.CurrentLevel <= Config::Instance()->BeginnerLevel;
     if (!friendsRoomName_.empty()) {
         rooms.JoinRoom(std::exchange(friendsRoomName_, {}));
-    } else if (beginner && Status() != GameplayStatus::Ranked) {
+    } else if (beginner && GameStatus() != GameplayStatus::Ranked) {
         rooms.CreateBeginnerMatch(expectedUsers_);
     } else {
         rooms.ConnectToOnlineMatch(expectedUsers_);
@@ -184,7 +184,7 @@ Routine LobbyView::ConnectAfterRoomListUpdate() {
 
 // The room manager publishes the configuration straight after this.
 void LobbyView::PickQuickplayMode() {
-    if (!layerActive_ || Status() != GameplayStatus::Quickplay) return;
+    if (!layerActive_ || GameStatus() != GameplayStatus::Quickplay) return;
     const bool alone = LocalRuntimePlayerManager::Instance()->Players.size() <= 1;
     std::vector<const ModeConfig*> modes;
     for (const ModeConfig& mode : Config::Instance()->ModeConfigs) {
@@ -216,7 +216,7 @@ void LobbyView::OnJoinedRoom() {
 // A room that was made a moment ago has no configuration yet. This runs again when it comes.
 void LobbyView::FollowRoomSetup() {
     if (Realtime().IsMaster() || !RoomManager::Instance()->AdoptRoomSetup()) return;
-    if (Status() != GameplayStatus::Quickplay) return;
+    if (GameStatus() != GameplayStatus::Quickplay) return;
     const GameMode mode = Config::Instance()->CurrentRuntimeConfig->GameMode;
     if (!IsPlayedInQuickplay(mode)) return LogWarning("[LobbyView] Unhandled  game mode: {}", EnumName(mode));
     Config::Instance()->SetStatusFromGameMode();

@@ -5,6 +5,7 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
+#include "multiplayer/social/friends/friend_list_view.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 namespace {
@@ -16,9 +17,10 @@ bool HasAnAccount(const std::string& name) {
 }
 
 bool CouldBecomeFriend(const std::string& name) {
-    const PlayerProfile& own = PlayFabManager::Instance()->Profile;
-    // TODO(multiplayer): and none of PlayFabManager's friends has that TitleDisplayName.
-    return !own.PlayerNotRegistered() && name != own.DisplayName() && HasAnAccount(name);
+    const PlayFabManager& gateway = *PlayFabManager::Instance();
+    const PlayerProfile& own = gateway.Profile;
+    return !own.PlayerNotRegistered() && name != own.DisplayName() && HasAnAccount(name) &&
+           std::ranges::count(gateway.friends, name, &Friend::Name) == 0;
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ void MatchOverPlayerInfo::Init(const std::string& userName) {
 }
 
 void MatchOverPlayerInfo::AddAsFriend() {
-    // TODO(multiplayer): nothing while FriendListView's userIdOfPotentialFriend is not empty.
+    if (!FriendListView::userIdOfPotentialFriend().empty()) return;
     addAsFriendButton_->SetActive(false);
     checkMark_->SetActive(true);
     PhotonChatManager::Instance()->AddFriend(userName_);

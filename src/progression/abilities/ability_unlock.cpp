@@ -3,6 +3,7 @@
 #include "backend/play_fab_manager.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "multiplayer/social/notifications/notification_badges.h"
 #include "progression/abilities/ability_levels.h"
 
 namespace fizzwick {
@@ -34,7 +35,8 @@ void AbilityUnlock::Init(const AbilityDataAsset& ability, bool reached) {
     const int level = AbilityLevel(ability.Guid);
     levelText_->SetText(level == 0 ? "X" : fmt::format("{:02}", level));
     nameText_->SetTerm(ability.Name.Key());
-    // TODO(multiplayer): the badge: NotificationItem's SetNotificationState(ability.Guid).
+    if (const Ref<NotificationItem> badge = GetNode().Get<NotificationItem>())
+        badge->SetNotificationState(ability.Guid);
 
     icon_->SetSprite(ability.Icon);
     icon_->color = reached ? Color() : Color() * 0.5f;

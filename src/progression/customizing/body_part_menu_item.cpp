@@ -1,6 +1,7 @@
 #include "progression/customizing/body_part_menu_item.h"
 
 #include "framework/framework.h"
+#include "multiplayer/social/notifications/notification_badges.h"
 
 namespace fizzwick {
 
@@ -18,7 +19,7 @@ void BodyPartMenuItem::Init(const std::string& itemId, bool isLocked) {
     GetNode().SetName(itemId);
     locked_->SetActive(isLocked);
     if (isLocked) button->SetStyle("row");
-    // TODO(multiplayer): the badge: NotificationItem's SetNotificationState(itemId).
+    if (const Ref<NotificationItem> badge = GetNode().Get<NotificationItem>()) badge->SetNotificationState(itemId);
 }
 
 void BodyPartMenuItem::ShowIcon(const Sprite& sprite) const {

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "framework/framework.h"
+#include "multiplayer/social/notifications/notification_manager.h"
 #include "progression/loot/loot_card.h"
 #include "progression/robot/character_creator.h"
 
@@ -18,7 +19,7 @@ bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> 
 void BadgeNewItems(const std::vector<DropItem>& items) {
     for (const DropItem& item : items) {
         if (!LootView::IsBodypart(item.name) && !LootView::IsColor(item.name)) continue;
-        // TODO(multiplayer): NotificationManager's AddNotificationOfItem(NotificationType::Item, item.name).
+        NotificationManager::Instance()->AddNotificationOfItem(NotificationType::Item, item.name);
     }
 }
 

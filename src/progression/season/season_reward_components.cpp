@@ -7,6 +7,8 @@
 #include "frontend/collections/sprite_collection_database.h"
 #include "frontend/overlays/toast_notifications_manager.h"
 #include "frontend/script_localization.h"
+#include "multiplayer/social/notifications/notification_badges.h"
+#include "multiplayer/social/notifications/notification_manager.h"
 #include "progression/loot/loot_view.h"
 #include "progression/shop/item_pictures.h"
 
@@ -58,7 +60,7 @@ void SeasonRewardLayerComponent::CollectReward() {
                 ScriptLocalization::ToastNotifications::GenericError());
         }
         if (LootView::IsBodypart(reward) || LootView::IsColor(reward)) {
-            // TODO(multiplayer): NotificationManager's AddNotificationOfItem(Item, reward).
+            NotificationManager::Instance()->AddNotificationOfItem(NotificationType::Item, reward);
         }
         SoundManager::Instance()->Play("UI_Reward");
         BackButton();
@@ -85,8 +87,9 @@ void SeasonRewardButtonComponent::SetButton(SeasonRewardLayerComponent& dialog, 
                                             bool claimable, bool claimed, int neededSeasonPoints) {
     id_ = reward.id;
     claimable_ = claimable;
-    // TODO(multiplayer): a SeasonReward NotificationItem in templates/season/reward;
-    // SetNotificationState(to_string(id_)).
+    if (const Ref<NotificationItem> badge = GetNode().Get<NotificationItem>()) {
+        badge->SetNotificationState(std::to_string(id_));
+    }
     const std::string item = reward.rewards.empty() ? "" : reward.rewards.front();
     ShowReward(item, *rewardIcon_, *rewardName_);
     neededSeasonPoints_->SetText(std::to_string(neededSeasonPoints));

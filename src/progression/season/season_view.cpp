@@ -7,6 +7,7 @@
 #include "framework/util/node_helpers.h"
 #include "frontend/collections/sprite_collection_database.h"
 #include "frontend/widgets/scroll_helpers.h"
+#include "multiplayer/social/notifications/notification_manager.h"
 #include "progression/season/season_reward_components.h"
 #include "progression/season/season_texts.h"
 #include "progression/season/season_track.h"
@@ -145,8 +146,8 @@ void SeasonComponent::UpdateSeasonLayer() {
     if (availableSeasonRewards_ < 0) availableSeasonRewards_ = reached;
     if (reached == availableSeasonRewards_ || reached == 0 || reached == std::ssize(season->rewards)) return;
     availableSeasonRewards_ = reached;
-    // TODO(multiplayer): NotificationManager's AddNotificationOfItem(SeasonReward,
-    // std::to_string(season->rewards[reached - 1].id)).
+    NotificationManager::Instance()->AddNotificationOfItem(NotificationType::SeasonReward,
+                                                           std::to_string(season->rewards[reached - 1].id));
 }
 
 }  // namespace fizzwick

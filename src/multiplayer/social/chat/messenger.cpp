@@ -6,6 +6,7 @@
 #include "framework/util/json_helper.h"
 #include "multiplayer/realtime.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
+#include "multiplayer/social/friends/friend_list_actions.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
 
 namespace fizzwick {
@@ -13,8 +14,13 @@ namespace {
 
 void OnInviteDeclined(const DeclineInviteRequest& request) {
     FriendInviteHandler::Instance()->DeclineMatchInvite(request);
-    // TODO(multiplayer): FriendListActions' UpdateFriendInvitationStatus(request.SenderId, Invitable).
+    FriendListActions::UpdateFriendInvitationStatus(request.SenderId, InvitationStatus::Invitable);
     Events::Instance()->FireOnPlayFabFriendListUpdated();
+}
+
+services::FriendRequestUser SenderOf(const std::string& message) {
+    const FriendRequest request = ReadJson<FriendRequest>(message);
+    return {request.senderNickName, request.SenderId};
 }
 
 void Relay(MessageType type, const std::string& message) {
@@ -32,11 +38,11 @@ void Relay(MessageType type, const std::string& message) {
             return;
         case MessageType::PlayerLeftParty:
             return party.RemovePlayerFromRematchRoomName(ReadJson<LeavePartyRequest>(message).SenderId);
-        case MessageType::SentFriendRequest:
+        case MessageType::SentFriendRequest: return FriendListActions::ProcessReceivedFriendRequest(SenderOf(message));
         case MessageType::AcceptedFriendRequest:
+            return FriendListActions::ProcessReceivedAcceptFriendRequest(SenderOf(message));
         case MessageType::RejectedFriendRequest:
-            // TODO(multiplayer): FriendListActions' ProcessReceivedFriendRequest, ProcessReceivedAcceptFriendRequest
-            // and ProcessReceivedRejectFriendRequest, with ReadJson<FriendRequest>(message).
+            return FriendListActions::ProcessReceivedRejectFriendRequest(SenderOf(message));
         case MessageType::KickedFromCustomRoom:
         case MessageType::SentEmoji: return;
     }

@@ -9,6 +9,7 @@
 #include "frontend/script_localization.h"
 #include "multiplayer/connection/network_error_manager.h"
 #include "multiplayer/realtime.h"
+#include "multiplayer/social/friends/friend_list_actions.h"
 #include "services/service_clients.h"
 
 namespace fizzwick {
@@ -70,8 +71,8 @@ void PhotonChatManager::RemoveFriends(const std::vector<std::string>& friends) {
 }
 
 void PhotonChatManager::AddFriend(const std::string& userName) {
-    // TODO(multiplayer): FriendListActions' chain: check the name, record the request, and send it online or offline.
     LogInfo("[CHAT] Friend request to {}", userName);
+    FriendListActions::SendFriendRequest(*this, userName);
 }
 
 void PhotonChatManager::OnPrivateMessage(const services::PrivateMessage& message) {
