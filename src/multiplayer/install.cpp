@@ -12,6 +12,10 @@
 #include "multiplayer/rooms/next_match.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
+#include "multiplayer/social/emojis/emoji_bar.h"
+#include "multiplayer/social/emojis/emoji_key_binding_headline_controller.h"
+#include "multiplayer/social/emojis/emoji_manager.h"
+#include "multiplayer/social/emojis/radial_menu.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
 #include "multiplayer/social/party/friend_invite_view.h"
 
@@ -26,6 +30,8 @@ void InstallMultiplayer(App& app) {
                    OptionSelectorNavigationRedirect, CustomArenaButton, ArenaPlan>();
     components
         .Add<CustomMatchLobbyView, PlayerInRoom, MatchOption, LobbySelectView, RoomButton, PlayerInfo, LobbyPlayer>();
+    components.Add<EmojiManager, EmojiBar, EmojiButton, Kessa_RadialMenu, Kessa_RadialMenuElement,
+                   EmojiKeyBindingHeadlineController>();
 }
 
 }  // namespace fizzwick

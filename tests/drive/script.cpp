@@ -175,7 +175,8 @@ void Restart(Call& call) {
 void ExpectShown(Call& call) {
     const std::string_view path = call.Rest();
     const auto shown = [path] {
-        const Ref<Node> node = FindNode("UI")->FindBelow(path);
+        Ref<Node> node = FindNode("UI")->FindBelow(path);
+        if (!node) node = FindNode(path);  // Of the 3D scene.
         return node && node->ActiveInHierarchy();
     };
     if (!call.driver.RunUntil(shown)) throw Error("{} is not shown", path);
@@ -219,7 +220,7 @@ const Command kCommands[] = {
     {"expect", "TEXT", "fails unless that text is visible", [](Call& call) { call.driver.Expect(call.Text()); }},
     {"absent", "TEXT", "fails if it stays visible", [](Call& call) { call.driver.ExpectAbsent(call.Text()); }},
     {"focused", "TARGET", "fails unless it has the focus", [](Call& call) { call.driver.ExpectFocus(call.Rest()); }},
-    {"shown", "PATH", "fails unless that node is active", ExpectShown},
+    {"shown", "PATH", "fails unless that node is active, of the screens or else of the scene", ExpectShown},
     {"logged", "TEXT", "fails unless that was logged", [](Call& call) { call.driver.ExpectLogged(call.Text()); }, true},
     {"quits", "", "fails unless the game has quit", ExpectQuit, true},
     {"allow", "TEXT", "expects errors with that text from now on",
