@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/input/input_event.h"
 #include "engine/render/drawables/flat_drawables.h"
 #include "engine/scene/scene.h"
@@ -42,6 +44,11 @@ std::string OverRobot(OnlineGame& viewer, int player) {
     viewer.GetApp();
     const Simulation::VuzoraVad* robot = RunningGame()->Verified().FindBomberOf(player);
     return Bubble(Ref<Node>(&EntityViewRegistry::Instance()->Find(robot->EntityRef())->GetNode()));
+}
+
+/// With FIZZWICK_PICTURES set to a folder, leaves a picture there.
+void Picture(Driver& game, std::string_view name) {
+    if (const char* folder = std::getenv("FIZZWICK_PICTURES")) game.Shot(fmt::format("{}/{}.png", folder, name));
 }
 
 bool WheelIsOpen(Driver& game) {
@@ -128,6 +135,7 @@ TEST_F(EmojisOnline, KeyThreeShowsTheLaughOverTheSendersPodiumForAll) {
     a.PressKey(Key::Key3, 0.1);
     ExpectEverywhere([&](OnlineGame& game) { return &game == &a ? OverOwnPodium(a) : OverPodium(game, aId); },
                      "emojis/laugh");
+    Picture(b, "emoji_in_the_lobby");
     a.Run(2);
     EXPECT_EQ(OverPodium(b, aId), "");
 
@@ -151,6 +159,7 @@ TEST_F(EmojisOnline, InAMatchTheyShowOverTheSendersRobotForAll) {
     const int bPlayer = OwnPlayerIndex(b);
     b.PressKey(Key::Key3, 0.1);
     ExpectEverywhere([&](OnlineGame& game) { return OverRobot(game, bPlayer); }, "emojis/laugh");
+    Picture(a, "emoji_in_a_match");
     EXPECT_EQ(OverRobot(c, OwnPlayerIndex(a)), "");
 
     // And by the bar of the HUD.

@@ -53,6 +53,7 @@ void EmojiManager::Update() {
 }
 
 void EmojiManager::SendEmoji(Emojis emoji, int playerRef) {
+    if (!IsKnownEmoji(emoji)) return LogWarning("[Emoji] There is no emoji {}.", static_cast<int>(emoji));
     if (playerRef < 0) {
         if (localPlayerSlot_) localPlayerSlot_->ShowEmoji(emoji);
     } else {

@@ -24,7 +24,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// `playerRef` is the robot's player index in the running match, or below 0 in the menus. Outside a room the
-    /// emoji is only shown here.
+    /// emoji is only shown here; a number that Emojis lacks is neither shown nor sent.
     void SendEmoji(Emojis emoji, int playerRef);
 
     /// One of the emoji wheels is open. The right stick then belongs to it.
