@@ -3,6 +3,7 @@
 #include "engine/input/input_event.h"
 #include "engine/render/drawables/flat_drawables.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 #include "framework/core/events.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/match_game.h"
@@ -90,6 +91,16 @@ TEST_F(EmojiWheel, TheStickPointsAtAnEmojiAndLettingGoSendsIt) {
         EXPECT_EQ(FindNode("PlayerMenu/Container/OwnSlot/MainPlayer/BotRig")->LocalRotation(), facing);
         game.Run(2);
     }
+}
+
+TEST_F(EmojiWheel, StaysShutUnderADialogAndLeavesItTheFocus) {
+    game.PressKey(Key::Escape);
+    game.Wait("ExitLayer");
+    const Ref<Node> focused = EventSystem::Current().Selected();
+    ASSERT_TRUE(focused);
+    game.PressPad(1, PadControl::RightStickButton, 0.1);
+    EXPECT_FALSE(WheelIsOpen(game));
+    EXPECT_EQ(EventSystem::Current().Selected(), focused);
 }
 
 TEST_F(EmojiWheel, EmojisFromStrangersAndUnknownOnesShowNowhere) {

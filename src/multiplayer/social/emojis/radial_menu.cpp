@@ -1,5 +1,6 @@
 #include "multiplayer/social/emojis/radial_menu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "backend/play_fab_manager.h"
@@ -130,6 +131,8 @@ void Kessa_RadialMenu::Init() {
     const Ref<Node> parent = GetNode().Parent();
     if (!useGamepad || !parent || !parent->ActiveInHierarchy()) return;
     if (!GetNode().ActiveSelf()) {
+        // Not under a dialog or the pause menu, whose focus it would take.
+        if (IsCovered()) return;
         // It is called for as long as the trigger is held: the stick may point meanwhile.
         for (const Ref<Kessa_RadialMenuElement>& element : elements) {
             if (element) element->active = false;
@@ -145,6 +148,16 @@ void Kessa_RadialMenu::Init() {
     for (size_t i = 0; i < emojis.size() && i < elements.size(); ++i) {
         if (elements[i]) elements[i]->SetEmoji(emojis[i]);
     }
+}
+
+bool Kessa_RadialMenu::IsCovered() const {
+    const Ref<Canvas> canvas = Get<Canvas>();
+    const Ref<Widget> area = GetNode().Parent()->Get<Widget>();
+    if (!canvas || !canvas->order || !area) return false;
+    const Vec2 centre = area->ScreenRect().Center();
+    return std::ranges::any_of(Ui::Current().Shown(), [&](const ShownWidget& shown) {
+        return shown.order > *canvas->order && shown.solid && shown.Contains(centre);
+    });
 }
 
 void Kessa_RadialMenu::Update() {

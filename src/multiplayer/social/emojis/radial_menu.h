@@ -48,7 +48,8 @@ class Kessa_RadialMenu : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Opens the wheel with the player's emojis, unless it is kept from the pad or its screen is not shown.
+    /// Opens the wheel with the player's emojis, unless it is kept from the pad, its screen is not shown or a dialog
+    /// lies over it.
     void Init();
     void SelectButton(int i);
 
@@ -67,6 +68,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    /// A layer above its canvas lies over the middle of where it opens.
+    bool IsCovered() const;
 
     Ref<Node> selectionFollowerContainer_;
     Ref<Label> textLabel_;
