@@ -11,6 +11,7 @@
 #include "multiplayer/online_steps.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 #include "multiplayer/social/emojis/emoji_message.h"
+#include "multiplayer/social/friends/friend.h"
 
 namespace fizzwick {
 namespace {
@@ -178,6 +179,23 @@ TEST_F(EmojisOnline, InAMatchTheyShowOverTheSendersRobotForAll) {
     c.Click("\"Sad\"");
     const int cPlayer = OwnPlayerIndex(c);
     ExpectEverywhere([&](OnlineGame& game) { return OverRobot(game, cPlayer); }, "emojis/sad");
+}
+
+TEST(EmojisInAParty, ShowOverTheMembersPodiumsInTheMainMenu) {
+    OnlineGames games{kSlowLink};
+    OnlineGame& host = games.AddPlayer();
+    OnlineGame& guest = games.AddPlayer();
+    const std::string guestId = guest.UserId();
+    const Friend entry{{guestId, NameOf(guest)}};
+    host.Get<Events>().Chat.FireOnSendPartyInvite(entry);
+    guest.Click("\"Accept\"");
+    guest.Expect("Get ready", 5);
+    host.Run(1);
+
+    guest.PressKey(Key::Key3, 0.1);
+    EXPECT_TRUE(host.RunUntil([&] { return OverPodium(host, guestId) == "emojis/laugh"; }, 2)) << host.Describe();
+    EXPECT_EQ(OverOwnPodium(guest), "emojis/laugh");
+    Picture(host, "emoji_in_a_party");
 }
 
 }  // namespace
