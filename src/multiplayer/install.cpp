@@ -12,6 +12,10 @@
 #include "multiplayer/rooms/next_match.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
+#include "multiplayer/social/emojis/emoji_bar.h"
+#include "multiplayer/social/emojis/emoji_key_binding_headline_controller.h"
+#include "multiplayer/social/emojis/emoji_manager.h"
+#include "multiplayer/social/emojis/radial_menu.h"
 #include "multiplayer/social/friends/friend_list_view.h"
 #include "multiplayer/social/friends/friend_rows.h"
 #include "multiplayer/social/notifications/news_view.h"
@@ -33,6 +37,8 @@ void InstallMultiplayer(App& app) {
     components.Add<NotificationManager, NotificationParent, BodyPartNotificationParent, NotificationItem, NewsView>();
     components
         .Add<CustomMatchLobbyView, PlayerInRoom, MatchOption, LobbySelectView, RoomButton, PlayerInfo, LobbyPlayer>();
+    components.Add<EmojiManager, EmojiBar, EmojiButton, Kessa_RadialMenu, Kessa_RadialMenuElement,
+                   EmojiKeyBindingHeadlineController>();
 }
 
 }  // namespace fizzwick

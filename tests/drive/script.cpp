@@ -173,7 +173,8 @@ void Restart(Call& call) {
 }
 
 bool IsNodeShown(std::string_view path) {
-    const Ref<Node> node = FindNode("UI")->FindBelow(path);
+    Ref<Node> node = FindNode("UI")->FindBelow(path);
+    if (!node) node = FindNode(path);  // Of the 3D scene.
     return node && node->ActiveInHierarchy();
 }
 
@@ -225,8 +226,8 @@ const Command kCommands[] = {
     {"expect", "TEXT", "fails unless that text is visible", [](Call& call) { call.driver.Expect(call.Text()); }},
     {"absent", "TEXT", "fails if it stays visible", [](Call& call) { call.driver.ExpectAbsent(call.Text()); }},
     {"focused", "TARGET", "fails unless it has the focus", [](Call& call) { call.driver.ExpectFocus(call.Rest()); }},
-    {"shown", "PATH", "fails unless that node is active", ExpectShown},
-    {"hidden", "PATH", "fails while that node is active", ExpectHidden},
+    {"shown", "PATH", "fails unless that node is active, of the screens or else of the scene", ExpectShown},
+    {"hidden", "PATH", "fails while that node is active, of the screens or else of the scene", ExpectHidden},
     {"logged", "TEXT", "fails unless that was logged", [](Call& call) { call.driver.ExpectLogged(call.Text()); }, true},
     {"quits", "", "fails unless the game has quit", ExpectQuit, true},
     {"allow", "TEXT", "expects errors with that text from now on",

@@ -153,7 +153,7 @@ TEST_F(RobotViewTest, AGhostIsFaintToItsPlayerAndHiddenFromTheOthers) {
     EXPECT_TRUE(IsShown(1, "BotRig") && IsShown(1, "NameTag"));
 }
 
-TEST_F(RobotViewTest, AnEmojiIsShownOverItsSenderUnlessItIsUnknown) {
+TEST_F(RobotViewTest, AnEmojiIsShownOverItsSenderUnlessItIsUnknownOrOut) {
     Start("workshop");
     game.Run(0.2);
     Events::Instance()->FireOnReceivedEmojiMessage({"peer", 1, Emojis::QuilloLaugh});
@@ -163,6 +163,12 @@ TEST_F(RobotViewTest, AnEmojiIsShownOverItsSenderUnlessItIsUnknown) {
     EXPECT_FALSE(IsShown(0, "SpeechBubble") || IsShown(2, "SpeechBubble"));
     game.Run(0.6);
     EXPECT_FALSE(IsShown(1, "SpeechBubble"));
+
+    game.AwaitRound();
+    Kill(3);
+    Events::Instance()->FireOnReceivedEmojiMessage({"peer", 3, Emojis::QuilloLaugh});
+    game.Run(0.5);
+    EXPECT_FALSE(IsShown(3, "SpeechBubble"));
 }
 
 TEST_F(RobotViewTest, TheCamerasLeadFromTheIntroPastASpectatorToThePodium) {

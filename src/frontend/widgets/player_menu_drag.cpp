@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "match/cameras/camera_manager.h"
 #include "match/input/player_action_manager.h"
+#include "multiplayer/social/emojis/emoji_manager.h"
 
 namespace fizzwick {
 namespace {
@@ -36,7 +37,8 @@ void PlayerMenuDrag::Rotate(float dir) {
 }
 
 void PlayerMenuDrag::Update() {
-    // TODO(multiplayer): not while EmojiManager's EmojiRadialMenuActive.
+    // The emoji wheel has the stick meanwhile.
+    if (const Ref<EmojiManager> emojis = EmojiManager::Existing(); emojis && emojis->EmojiRadialMenuActive) return;
     if (const float stick = Stick(); stick != 0) Rotate(stick * controllerRotationSpeed_);
 }
 
