@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "debug/network_tools.h"
+#include "debug/reconnect/game_state_file_manager.h"
+#include "match/session/frame_setup.h"
+#include "match/session/match_game.h"
+#include "match/session/session_runner.h"
+#include "multiplayer/online_steps.h"
+
+namespace fizzwick {
+namespace {
+
+using namespace testing;
+
+const MatchGame* MatchOf(OnlineGame& game) {
+    game.GetApp();
+    return RunningGame();
+}
+
+void OpenHarness(OnlineGame& game) {
+    OpenNetworkTools(game);
+    game.Click("OpenHarness");
+    game.Click("ConnectButton");
+    game.Expect("Rooms");
+}
+
+/// Runs until both play one match, and fails unless they simulate it alike.
+void ExpectPlayingTogether(OnlineGame& a, OnlineGame& b) {
+    const auto playing = [&] {
+        return MatchOf(a) && MatchOf(b) && MatchOf(a)->Verified().Number() > 0 && MatchOf(b)->Verified().Number() > 0;
+    };
+    ASSERT_TRUE(a.RunUntil(playing, 40)) << a.Describe() << b.Describe();
+    const int start = MatchOf(b)->Verified().Number();
+    a.Run(3);
+    EXPECT_GT(MatchOf(b)->Verified().Number(), start);
+    EXPECT_NEAR(MatchOf(a)->Verified().Number(), MatchOf(b)->Verified().Number(), 30);
+    EXPECT_EQ(MatchOf(a)->RuntimeConfig().ToByteArray(), MatchOf(b)->RuntimeConfig().ToByteArray());
+}
+
+struct Harness : Test {
+    Harness() {
+        OpenHarness(a);
+        a.Click("CreateRoom");
+        a.Click("CreateButton");
+        a.Expect("(1/2)");
+        OpenHarness(b);
+        b.Run(1.5);  // For the next room list.
+        b.Click("RoomTemplate(Clone)");
+        b.Expect("(2/2)");
+        b.Expect("(Room Owner)");
+        EXPECT_FALSE(b.Shows("Start"));
+        a.Click("StartButton");
+        ExpectPlayingTogether(a, b);
+    }
+
+    OnlineGames games{kSlowLink};
+    OnlineGame& a = AddDeveloper(games);
+    OnlineGame& b = AddDeveloper(games);
+};
+
+TEST_F(Harness, LeadsBackIntoTheRunningMatch) {
+    const std::string room = RoomOf(a);
+    b.Click("LeaveMatch");
+    b.Expect("Rejoin the last room");
+    EXPECT_FALSE(MatchOf(b));
+    b.GetApp();
+    EXPECT_EQ(FrameSetup::LastRoom(), room);
+
+    b.Click("Rejoin");
+    b.ExpectLogged("Start Snapshotgame Game!");
+    ExpectPlayingTogether(b, a);
+    EXPECT_EQ(RoomOf(b), room);
+    EXPECT_GT(MatchOf(b)->Verified().Number(), SessionRunner::DefaultSessionConfig().RollbackWindow);
+}
+
+TEST_F(Harness, ResumesASavedMatchForEverybody) {
+    EXPECT_FALSE(b.Shows("Save"));
+    a.Click("SaveButton");
+    a.Expect("save");
+    a.ExpectLogged("File saved on");
+    a.GetApp();
+    ASSERT_TRUE(std::filesystem::exists(GameStateFileManager::PathOf("save")));
+
+    a.Run(5);
+    const int before = MatchOf(a)->Verified().Number();
+    a.Click("ResumeButton");
+    a.ExpectLogged("Start Snapshotgame Game!");
+    b.ExpectLogged("Start Snapshotgame Game!");
+    ExpectPlayingTogether(a, b);
+    EXPECT_LT(MatchOf(a)->Verified().Number(), before);
+}
+
+}  // namespace
+}  // namespace fizzwick
