@@ -58,16 +58,19 @@ struct Harness : Test {
     OnlineGame& b = AddDeveloper(games);
 };
 
+void LeaveAndComeBack(OnlineGame& game) {
+    game.Click("LeaveMatch");
+    game.Expect("Rejoin the last room");
+    EXPECT_FALSE(MatchOf(game));
+    game.Click("Rejoin");
+    game.ExpectLogged("Start Snapshotgame Game!");
+}
+
 TEST_F(Harness, LeadsBackIntoTheRunningMatch) {
     const std::string room = RoomOf(a);
-    b.Click("LeaveMatch");
-    b.Expect("Rejoin the last room");
-    EXPECT_FALSE(MatchOf(b));
     b.GetApp();
     EXPECT_EQ(FrameSetup::LastRoom(), room);
-
-    b.Click("Rejoin");
-    b.ExpectLogged("Start Snapshotgame Game!");
+    LeaveAndComeBack(b);
     ExpectPlayingTogether(b, a);
     EXPECT_EQ(RoomOf(b), room);
     EXPECT_GT(MatchOf(b)->Verified().Number(), SessionRunner::DefaultSessionConfig().RollbackWindow);
@@ -81,13 +84,16 @@ TEST_F(Harness, ResumesASavedMatchForEverybody) {
     a.GetApp();
     ASSERT_TRUE(std::filesystem::exists(GameStateFileManager::PathOf("save")));
 
-    a.Run(5);
+    // Who came back from a snapshot goes back to the saved frame as well.
+    LeaveAndComeBack(b);
+    ExpectPlayingTogether(a, b);
     const int before = MatchOf(a)->Verified().Number();
     a.Click("ResumeButton");
     a.ExpectLogged("Start Snapshotgame Game!");
     b.ExpectLogged("Start Snapshotgame Game!");
     ExpectPlayingTogether(a, b);
     EXPECT_LT(MatchOf(a)->Verified().Number(), before);
+    EXPECT_LT(MatchOf(b)->Verified().Number(), before);
 }
 
 }  // namespace

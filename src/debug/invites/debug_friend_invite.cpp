@@ -132,6 +132,8 @@ Routine DebugFriendInvite::SearchFriend() {
 }
 
 void DebugFriendInvite::OnFriendListUpdated() {
+    // The game's own friend list asks too, and the leader of an old invite must not pull the player away.
+    if (!friendsCor_.IsRunning()) return;
     for (const services::FriendLocation& entry : Realtime().Friends()) {
         if (entry.userId != currentRequest_.Sender || !entry.InRoom()) continue;
         layerActive_ = false;

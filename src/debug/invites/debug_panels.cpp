@@ -3,10 +3,17 @@
 #include "backend/play_fab_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "framework/core/print.h"
+#include "framework/framework.h"
 #include "match/session/match_game.h"
 #include "simulation/events.h"
 
 namespace fizzwick {
+namespace {
+
+constexpr Color kCyan = Color::Rgb(0x00FFFF);
+
+}  // namespace
 
 void DebugEmojiButton::Describe(Fields& fields) {
     fields.Needs<Button>();
@@ -89,12 +96,19 @@ void DebugNameChange::OnError(const std::string& message) {
 void DebugTutorialLogger::OnStart() {
     Listen(SimulationEvent<Simulation::EventTutorialPhaseFinished>(),
            [](const Simulation::EventTutorialPhaseFinished& event) {
-               LogInfo("<b><color=#00FFFF>[TEST] Tutorial Phase {} finished!</color></b>", event.Phase);
+               Print::Log(fmt::format("[TEST] Tutorial Phase {} finished!", event.Phase), kCyan, true);
            });
 }
 
 void DebugWandModeSwitcher::Describe(Fields& fields) {
     fields.Optional("buttonText", buttonText_);
+}
+
+void MainMenuOnly::OnCreate() {
+    SetActive(IsShown(Layer::Main));
+    Listen(Events::Instance()->OnLayerChange, [this](Layer layer, UIAction action) {
+        if (layer == Layer::Main && action != UIAction::None) SetActive(IsShown(Layer::Main));
+    });
 }
 
 void DebugNetworkTools::OnStart() {

@@ -83,6 +83,12 @@ private:
     Ref<Label> buttonText_;
 };
 
+/// Shows its node only while the main menu is shown: over other screens it would hide their own buttons.
+class MainMenuOnly : public Component {
+private:
+    void OnCreate() override;
+};
+
 /// Opens the network panels beside the menu scene in a development build; a player's build never has them.
 class DebugNetworkTools : public Component {
 public:

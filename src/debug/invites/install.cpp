@@ -9,7 +9,7 @@ namespace fizzwick {
 void InstallDebugInvites(App& app) {
     app.Components()
         .Add<DebugFriendInvite, DebugEmojiButton, DebugEmojiManager, DebugNameChange, DebugTutorialLogger,
-             DebugMediator, DebugWandModeSwitcher, DebugNetworkTools>();
+             DebugMediator, DebugWandModeSwitcher, MainMenuOnly, DebugNetworkTools>();
 }
 
 }  // namespace fizzwick

@@ -54,6 +54,8 @@ void ReconnectTest::OnStart() {
     Listen(button_->onClick, &ReconnectTest::OnButtonClicked);
     Listen(Events::Instance()->OnJoinedPhotonRoom, &ReconnectTest::OnJoinedPhotonRoom);
     Listen(Events::Instance()->OnMatchGameStarted, &ReconnectTest::OnGameStarted);
+    // Or the next room that the player joins, for whatever reason, would be taken for the old match.
+    Listen(Events::Instance()->OnReconnectToPreviousMatchFailed, [this] { reconnect_ = false; });
 }
 
 void ReconnectTest::OnButtonClicked() {
@@ -80,7 +82,9 @@ void ReconnectTest::OnGameStarted(bool lateJoin) {
     if (!lateJoin) return;
     HideLayer(Layer::Main, 0);
     ShowLayer(Layer::InGameHUD, 0);
-    UIManager::Instance()->Switch(GameEnvironment::Default, 0);
+    // The harness has switched already, when it started the session.
+    UIManager& ui = *UIManager::Instance();
+    if (ui.ActiveEnvironment != GameEnvironment::Default) ui.Switch(GameEnvironment::Default, 0);
 }
 
 }  // namespace fizzwick::inline MatchReconnect

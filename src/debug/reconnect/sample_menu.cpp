@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "framework/framework.h"
+#include "match/session/match_game.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/realtime.h"
 #include "multiplayer/rooms/room_manager.h"
@@ -39,7 +40,8 @@ void HarnessDoor::Close() {
     if (Realtime().InRoom()) Realtime().LeaveRoom();
     Scenes::Instance().Unload(std::string(kScene));
     ShowLayer(Layer::Main, 0);
-    UIManager::Instance()->Switch(GameEnvironment::PlayerMenu, 0);
+    UIManager& ui = *UIManager::Instance();
+    if (ui.ActiveEnvironment != GameEnvironment::PlayerMenu) ui.Switch(GameEnvironment::PlayerMenu, 0);
 }
 
 void UIConnect::Describe(Fields& fields) {
@@ -149,7 +151,29 @@ void UICreate::Update() {
 
 void UILeaveGame::Describe(Fields& fields) {
     UIScreen::Describe(fields);
+    fields.Required("bar", bar_);
     fields.Action("OnLeaveClicked", &UILeaveGame::OnLeaveClicked);
+}
+
+void UILeaveGame::OnShowScreen(bool) {
+    over_ = false;
+    // The match's cameras, not the menu's podium.
+    if (UIManager::Instance()->ActiveEnvironment != GameEnvironment::Default) {
+        UIManager::Instance()->Switch(GameEnvironment::Default, 0);
+    }
+}
+
+void UILeaveGame::Update() {
+    // The game's own screens see a match that is over through to the main menu, and leave the room.
+    const MatchGame* game = RunningGame();
+    over_ = over_ || (game && game->HasEnded()) || fizzwick::IsShown(Layer::MatchOverScreen);
+    bar_->SetActive(!over_);
+    if (over_ && fizzwick::IsShown(Layer::Main)) {
+        HideLayer(Layer::Main, 0);
+        over_ = false;
+        return Switch(*this, UIScreen<UILobby>::Instance().Get());
+    }
+    if (!over_ && !Realtime().InRoom()) Switch(*this, UIScreen<UILobby>::Instance().Get());
 }
 
 void UILeaveGame::OnLeaveClicked() {

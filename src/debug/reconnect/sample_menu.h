@@ -89,6 +89,14 @@ class UILeaveGame : public UIScreen<UILeaveGame> {
 public:
     void Describe(Fields& fields) override;
     void OnLeaveClicked();
+
+private:
+    void OnShowScreen(bool first) override;
+    void Update() override;
+
+    /// Makes way for the screens after a match.
+    Ref<Widget> bar_;
+    bool over_ = false;
 };
 
 class UIDialog : public UIScreen<UIDialog> {

@@ -58,9 +58,11 @@ void SnapshotGameStarter::ResetStarter() {
 }
 
 void SnapshotGameStarter::Update() {
-    if (localGameStarted_ || !Realtime().InRoom()) return;
+    const FrameSetup& frames = *FrameSetup::Instance();
+    // A resumed match starts everybody again, those who came back from a snapshot too.
+    if ((localGameStarted_ && !frames.IsLoadGame) || !Realtime().InRoom()) return;
     if (isJoiningRoom_) AfterJoin();
-    if (!FrameSetup::Instance()->LoadDone()) return;
+    if (!frames.LoadDone()) return;
     StartFromSnapshot();
 }
 
@@ -76,20 +78,16 @@ void SnapshotGameStarter::AfterJoin() {
 }
 
 void SnapshotGameStarter::StartFromSnapshot() {
-    FrameSetup& frames = *FrameSetup::Instance();
-    const lockstep::Snapshot& snapshot = *frames.Loaded;
     if (!RoomStarted() || Realtime().CurrentRoom()->properties.Get<std::string>("MAP").value_or("").empty()) return;
-    if (snapshot.data.empty()) {
-        LogWarning("[SnapshotGameStarter] The snapshot is empty.");
-        return frames.ResetLoadGameSetup();
-    }
+    // Taken: only the next snapshot, or the next resumed match, starts the session again.
+    FrameSetup& frames = *FrameSetup::Instance();
+    lockstep::Snapshot snapshot = std::move(*frames.Loaded);
+    frames.ResetLoadGameSetup();
+    if (snapshot.data.empty()) return LogWarning("[SnapshotGameStarter] The snapshot is empty.");
     LogInfo("Start Snapshotgame Game!");
     LogInfo("[SnapshotGameStarter] From frame {}", snapshot.tick);
-    localGameStarted_ = true;
-    if (!StartHarnessSession(snapshot)) {
-        localGameStarted_ = false;
-        return frames.ResetLoadGameSetup();
-    }
+    localGameStarted_ = StartHarnessSession(std::move(snapshot));
+    if (!localGameStarted_) return;
     UIScreen<UIRoom>::Hide();
     UIScreen<UILeaveGame>::Show();
 }
