@@ -94,6 +94,8 @@ TEST_F(Harness, ResumesASavedMatchForEverybody) {
     ExpectPlayingTogether(a, b);
     EXPECT_LT(MatchOf(a)->Verified().Number(), before);
     EXPECT_LT(MatchOf(b)->Verified().Number(), before);
+    EXPECT_TRUE(a.Shows("Resume"));
+    EXPECT_TRUE(b.Shows("Leave"));
 }
 
 }  // namespace

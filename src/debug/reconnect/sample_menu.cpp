@@ -5,7 +5,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "framework/framework.h"
-#include "match/session/match_game.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/realtime.h"
 #include "multiplayer/rooms/room_manager.h"
@@ -163,10 +162,13 @@ void UILeaveGame::OnShowScreen(bool) {
     }
 }
 
-void UILeaveGame::Update() {
+void UILeaveGame::OnCreate() {
+    UIScreen::OnCreate();
     // The game's own screens see a match that is over through to the main menu, and leave the room.
-    const MatchGame* game = RunningGame();
-    over_ = over_ || (game && game->HasEnded()) || fizzwick::IsShown(Layer::MatchOverScreen);
+    Listen(Events::Instance()->OnGameOver, [this] { over_ = true; });
+}
+
+void UILeaveGame::Update() {
     bar_->SetActive(!over_);
     if (over_ && fizzwick::IsShown(Layer::Main)) {
         HideLayer(Layer::Main, 0);

@@ -91,6 +91,7 @@ public:
     void OnLeaveClicked();
 
 private:
+    void OnCreate() override;
     void OnShowScreen(bool first) override;
     void Update() override;
 
