@@ -2,6 +2,7 @@
 
 #include "debug/network_tools.h"
 #include "debug/reconnect/game_state_file_manager.h"
+#include "debug/reconnect/snapshot_game_starter.h"
 #include "match/session/frame_setup.h"
 #include "match/session/match_game.h"
 #include "match/session/session_runner.h"
@@ -38,7 +39,8 @@ void ExpectPlayingTogether(OnlineGame& a, OnlineGame& b) {
 }
 
 struct Harness : Test {
-    Harness() {
+    /// a's room, which b is in as well.
+    std::string MeetInARoom() {
         OpenHarness(a);
         a.Click("CreateRoom");
         a.Click("CreateButton");
@@ -49,14 +51,38 @@ struct Harness : Test {
         b.Expect("(2/2)");
         b.Expect("(Room Owner)");
         EXPECT_FALSE(b.Shows("Start"));
-        a.Click("StartButton");
-        ExpectPlayingTogether(a, b);
+        return RoomOf(a);
     }
 
     OnlineGames games{kSlowLink};
     OnlineGame& a = AddDeveloper(games);
     OnlineGame& b = AddDeveloper(games);
 };
+
+struct HarnessMatch : Harness {
+    HarnessMatch() {
+        MeetInARoom();
+        a.Click("StartButton");
+        ExpectPlayingTogether(a, b);
+    }
+};
+
+TEST_F(Harness, ComesBackIntoARoomBeforeItsMatchAndStartsWithEverybody) {
+    LogCapture log;
+    const std::string room = MeetInARoom();
+    b.Click("Back");
+    b.Expect("Rooms");
+    b.GetApp();
+    SnapshotGameStarter::Instance()->SnapshotJoinRoom(room);
+    b.Expect("(2/2)");
+    b.GetApp();
+    EXPECT_FALSE(FrameSetup::Instance()->SnapshotJoin);
+
+    a.Click("StartButton");
+    ExpectPlayingTogether(a, b);
+    EXPECT_FALSE(log.Contains("Start Snapshotgame Game!"));
+    EXPECT_FALSE(log.Contains("snapshot"));
+}
 
 void LeaveAndComeBack(OnlineGame& game) {
     game.Click("LeaveMatch");
@@ -66,7 +92,7 @@ void LeaveAndComeBack(OnlineGame& game) {
     game.ExpectLogged("Start Snapshotgame Game!");
 }
 
-TEST_F(Harness, LeadsBackIntoTheRunningMatch) {
+TEST_F(HarnessMatch, LeadsBackIntoTheRunningMatch) {
     const std::string room = RoomOf(a);
     b.GetApp();
     EXPECT_EQ(FrameSetup::LastRoom(), room);
@@ -76,7 +102,7 @@ TEST_F(Harness, LeadsBackIntoTheRunningMatch) {
     EXPECT_GT(MatchOf(b)->Verified().Number(), SessionRunner::DefaultSessionConfig().RollbackWindow);
 }
 
-TEST_F(Harness, ResumesASavedMatchForEverybody) {
+TEST_F(HarnessMatch, ResumesASavedMatchForEverybody) {
     EXPECT_FALSE(b.Shows("Save"));
     a.Click("SaveButton");
     a.Expect("save");
