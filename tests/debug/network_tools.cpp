@@ -5,7 +5,7 @@
 
 namespace fizzwick {
 
-OnlineGame& AddDeveloper(OnlineGames& games) {
+OnlineGame& AddDeveloper(OnlineGames& games, Duration roundTrip) {
     OnlineGame& game = games.Add();
     game.Options().host.isDevelopmentBuild = true;
     game.SignIn();
@@ -14,6 +14,7 @@ OnlineGame& AddDeveloper(OnlineGames& games) {
     game.Gone("Customizing");
     game.GetHost().GetPreferences().SetInt(std::string(MainView::TUTORIAL_KEY) + game.UserId(), 1);
     game.Get<Config>().BeginnerLevel = 0;
+    game.Link().SetDelay(roundTrip / 2);
     return game;
 }
 

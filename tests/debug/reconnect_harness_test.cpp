@@ -124,5 +124,23 @@ TEST_F(HarnessMatch, ResumesASavedMatchForEverybody) {
     EXPECT_TRUE(b.Shows("Leave"));
 }
 
+TEST(RejoinTheLastMatch, TakesAPlayerWhoLeftBackIntoTheGamesOwnMatch) {
+    OnlineGames games{kSlowLink};
+    OnlineGame& a = AddDeveloper(games);
+    OnlineGame& b = AddDeveloper(games);
+    JoinByTag(b, CreateCustomRoom(a));
+    a.Click("Lobby/Container/Start");
+    b.AwaitRound();
+    b.PressKey(Key::Escape);
+    b.Click("Pause/Container/Box/LeaveButton");
+    b.Wait("Main");
+    EXPECT_FALSE(MatchOf(b));
+
+    OpenNetworkTools(b);
+    b.Click("RejoinLastMatch");
+    ExpectInStep(b, a);
+    EXPECT_FALSE(b.IsShown("Main"));
+}
+
 }  // namespace
 }  // namespace fizzwick
