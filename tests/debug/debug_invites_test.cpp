@@ -11,7 +11,7 @@ namespace {
 
 using namespace testing;
 
-TEST(NetworkTools, AreOnlyInADevelopmentBuild) {
+TEST(NetworkTools, AreOnlyInADevelopmentBuildAndBesideTheMainMenu) {
     for (const bool development : {false, true}) {
         Driver game({.host = {.isDevelopmentBuild = development}});
         game.StartOffline();
@@ -19,6 +19,14 @@ TEST(NetworkTools, AreOnlyInADevelopmentBuild) {
         EXPECT_EQ(game.Shows("Net"), development);
         EXPECT_EQ(static_cast<bool>(Scenes::Instance().Find("DebugNetwork")), development);
     }
+    Driver game({.host = {.isDevelopmentBuild = true}});
+    game.StartOffline();
+    game.Click("Places/Abilities");
+    game.Gone("Main");
+    EXPECT_FALSE(game.Shows("Net"));
+    game.PressKey(Key::Escape);
+    game.Wait("Main");
+    game.Expect("Net");
 }
 
 struct Invites : Test {
