@@ -101,8 +101,9 @@ void DebugFriendInvite::OnJoinedPhotonRoom() {
 
 void DebugFriendInvite::OnRoomPropertiesChanged() {
     const services::Room* room = Realtime().CurrentRoom();
-    // The leader itself sees the property too, and only an invited player has somebody to follow.
+    // The leader itself sees the property too, and only a player invited into this room has somebody to follow.
     if (!room || startMatchmake_ || currentRequest_.Sender.empty() || SessionRunner::Default()) return;
+    if (room->name != currentRequest_.RoomName) return;
     if (!room->properties.Contains(kStartedMatchmaking)) return;
     lookForFriend_ = true;
     RoomManager::Instance()->LeaveRoom();
