@@ -84,6 +84,15 @@ TEST_F(Harness, ComesBackIntoARoomBeforeItsMatchAndStartsWithEverybody) {
     EXPECT_FALSE(log.Contains("snapshot"));
 }
 
+TEST_F(Harness, SkipsAMapThatNoAssetHas) {
+    MeetInARoom();
+    a.Realtime().SetRoomProperties({{"MAP", std::string("Nowhere")}, {"START", true}});
+    b.ExpectLogged("No map has the scene \"Nowhere\"");
+    a.ExpectLogged("No map has the scene \"Nowhere\"");
+    a.Run(2);
+    EXPECT_FALSE(MatchOf(a) || MatchOf(b));
+}
+
 void LeaveAndComeBack(OnlineGame& game) {
     game.Click("LeaveMatch");
     game.Expect("Rejoin the last room");
