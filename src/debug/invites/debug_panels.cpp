@@ -33,7 +33,7 @@ void DebugEmojiButton::ShowEmoji() {
         if (!game || game->LocalPlayers().empty()) return;
         playerRef = game->LocalPlayers().front().Index();
     }
-    // TODO(multiplayer): EmojiManager::SendEmoji(Emoji, playerRef), once the emoji manager is there.
+    // TODO(multiplayer): EmojiManager::Instance()->SendEmoji(Emoji, playerRef) in place of this line.
     LogInfo("[DebugEmojiButton] Emoji {} for player {}", static_cast<int>(Emoji), playerRef);
 }
 
