@@ -116,6 +116,8 @@ void FriendInviteHandler::SendCancelledInviteMessage(const std::string& receiver
 }
 
 void FriendInviteHandler::HandleInviteRequest(const InviteRequest& request) {
+    // The debug invite shares the type and names nobody to answer: it is not the party's.
+    if (request.SenderId.empty()) return;
     currentInviteRequest = request;
     friendInviteView_->DisplayInviteRequest();
 }

@@ -1,0 +1,15 @@
+#include "debug/invites/install.h"
+
+#include "debug/invites/debug_friend_invite.h"
+#include "debug/invites/debug_panels.h"
+#include "engine/scene/scene.h"
+
+namespace fizzwick {
+
+void InstallDebugInvites(App& app) {
+    app.Components()
+        .Add<DebugFriendInvite, DebugEmojiButton, DebugEmojiManager, DebugNameChange, DebugTutorialLogger,
+             DebugMediator, DebugWandModeSwitcher, MainMenuOnly, DebugNetworkTools>();
+}
+
+}  // namespace fizzwick
