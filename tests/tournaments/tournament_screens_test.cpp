@@ -3,6 +3,8 @@
 #include "backend/play_fab_manager.h"
 #include "drive/online_games.h"
 #include "framework/framework.h"
+#include "multiplayer/rooms/room_manager.h"
+#include "tournaments/hub/tournament_hub_view.h"
 #include "tournaments/kit/service.h"
 
 namespace fizzwick {
@@ -40,15 +42,19 @@ protected:
     OnlineGames games;
 };
 
+// An administrator watches the first game from a snapshot of it; a desync would fail the test on its logged error.
 TEST_F(TournamentScreens, TwoPlayersPlayAFinalAndWatchItsReplay) {
     OnlineGame& winner = AddEntrant();
     OnlineGame& loser = AddEntrant();
+    OnlineGame& admin = AddEntrant();
+    games.Server().backend.MakeDeveloper(admin.UserId());
     TournamentPtr cup;
     for (OnlineGame* game : {&loser, &winner}) {
         cup = Open(*game, "Sprocket Sprint");
         game->Click("Registration/SignUp");
         game->Expect("Signed up");
     }
+    Open(admin, "Sprocket Sprint");
     const int coins = winner.Get<PlayFabManager>().Inventory.CurrencyGold;
     games.Skip(cup->Time + services::kTournamentStartDelay - Spindrel().Client.ServerTime());
 
@@ -58,9 +64,16 @@ TEST_F(TournamentScreens, TwoPlayersPlayAFinalAndWatchItsReplay) {
     loser.Click("ActionBar/Join");
     for (int played = 0; played < 2; ++played) {
         winner.Wait("InGameHUD", 60);
+        if (played == 0) {
+            admin.Click("ShowBracket");
+            admin.Click("Spectate");
+            admin.Wait("InGameHUD", 60);
+            EXPECT_TRUE(admin.Get<RoomManager>().IsSpectator());
+        }
         loser.LoseMatch();
         for (OnlineGame* game : {&winner, &loser}) game->Wait("MatchOverScreen", 60);
         for (OnlineGame* game : {&winner, &loser}) game->Click("Buttons/Leave");
+        if (played == 0) admin.Wait("MatchOverScreen", 60);
     }
     loser.Expect("You finished #2", 10);
     winner.Run(3);
@@ -75,6 +88,60 @@ TEST_F(TournamentScreens, TwoPlayersPlayAFinalAndWatchItsReplay) {
     winner.Wait("MatchOverScreen", 120);
     winner.Click("Buttons/Leave");
     winner.Wait("TournamentHub");
+
+    // The series had two games, so there is no third to watch. The hub fades in after a match, and takes no clicks
+    // until it has.
+    winner.Gone("Loading");
+    const TournamentMatchPtr final =
+        std::ranges::max(cup->UserMatches, {}, [](const TournamentMatchPtr& match) { return match->RoundId; });
+    for (const int game : {2, -1}) {
+        FindComponent<TournamentHubView>()->WatchTournamentMatchReplayWithId(final, game);
+        winner.Expect("There is no replay of this game.");
+        winner.Click("\"Okay\"");
+        winner.Gone("InfoBox");
+    }
+}
+
+TEST_F(TournamentScreens, AnArenaShowsItsRoundsAndTheirMatches) {
+    OnlineGame& ada = AddEntrant();
+    OnlineGame& bob = AddEntrant();
+    TournamentPtr arena;
+    for (OnlineGame* game : {&ada, &bob}) {
+        arena = Open(*game, "Scrapyard Scramble");
+        game->Click("Registration/SignUp");
+        game->Expect("Signed up");
+    }
+    games.Skip(arena->Time + services::kTournamentStartDelay - Spindrel().Client.ServerTime());
+
+    bob.Click("ShowArena");
+    bob.Expect("Round 3");
+    bob.Expect("BO1 | ");
+    bob.Click("Round(Clone)/Choose#2");
+    bob.ExpectAbsent("BO1 | ");
+}
+
+TEST_F(TournamentScreens, ARefusedSignUpSaysWhyAndCostsNothing) {
+    OnlineGame& poor = AddEntrant("Ada");
+    OnlineGame& admin = AddEntrant("Grace");
+    games.Server().backend.MakeDeveloper(admin.UserId());
+    const std::pair<OnlineGame*, std::string_view> refusals[] = {
+        {&poor, "You do not have enough tickets for this tournament."},
+        {&admin, "Administrators cannot enter their own tournament."},
+    };
+    for (const auto& [game, why] : refusals) {
+        PlayFabManager& backend = game->Get<PlayFabManager>();
+        const int tickets = backend.Inventory.CurrencyTournamentTickets;
+        if (game == &poor) backend.Inventory.CurrencyTournamentTickets = 0;  // The server still counts them.
+        Open(*game, "Second Chance Cup");
+        game->Run(2);
+        game->Click("Registration/SignUp");
+        game->Expect(why);
+        game->Click("\"Okay\"");
+        game->Expect("open | Not signed up");
+        backend.GetPlayerInventory();
+        game->Run(1);
+        EXPECT_EQ(backend.Inventory.CurrencyTournamentTickets, tickets) << why;
+    }
 }
 
 TEST_F(TournamentScreens, ACaptainPaysInvitesAFriendAndRemovesThem) {
