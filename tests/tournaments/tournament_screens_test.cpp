@@ -2,6 +2,7 @@
 
 #include "backend/play_fab_manager.h"
 #include "drive/online_games.h"
+#include "engine/ui/ui_system.h"
 #include "framework/framework.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "tournaments/hub/tournament_hub_view.h"
@@ -118,6 +119,38 @@ TEST_F(TournamentScreens, AnArenaShowsItsRoundsAndTheirMatches) {
     bob.Expect("BO1 | ");
     bob.Click("Round(Clone)/Choose#2");
     bob.ExpectAbsent("BO1 | ");
+}
+
+// A full bracket of eight: each match sits level with the fork between the two that feed it.
+TEST_F(TournamentScreens, ABracketDrawsEachMatchBetweenTheTwoThatFeedIt) {
+    OnlineGame* viewer = nullptr;
+    TournamentPtr cup;
+    for (int i = 0; i < 8; ++i) {
+        OnlineGame& game = AddEntrant();
+        cup = Open(game, "Sprocket Sprint");
+        game.Click("Registration/SignUp");
+        game.Expect("Signed up");
+        viewer = &game;
+    }
+    games.Skip(cup->Time + services::kTournamentStartDelay - Spindrel().Client.ServerTime());
+    viewer->Click("ShowBracket");
+    viewer->Expect("Final | BO3 | Not started");
+
+    std::map<std::string, std::vector<float>, std::less<>> rounds;
+    for (const VisibleWidget& widget : ListVisibleWidgets(viewer->GetApp())) {
+        for (const std::string_view title : {"Quaterfinals |", "Semifinals |", "Final |"}) {
+            if (widget.text.starts_with(title)) rounds[std::string(title)].push_back(widget.rect.Center().y);
+        }
+    }
+    const auto feeds = [&](std::string_view earlier, std::string_view later) {
+        const std::vector<float>& from = rounds.find(earlier)->second;
+        const std::vector<float>& to = rounds.find(later)->second;
+        ASSERT_EQ(from.size(), 2 * to.size()) << later;
+        for (size_t i = 0; i < to.size(); ++i) EXPECT_NEAR(to[i], (from[2 * i] + from[2 * i + 1]) / 2, 2) << later;
+    };
+    ASSERT_EQ(rounds.size(), 3);
+    feeds("Quaterfinals |", "Semifinals |");
+    feeds("Semifinals |", "Final |");
 }
 
 TEST_F(TournamentScreens, ARefusedSignUpSaysWhyAndCostsNothing) {
