@@ -89,6 +89,7 @@ TEST_F(TournamentScreens, TwoPlayersPlayAFinalAndWatchItsReplay) {
     winner.Wait("MatchOverScreen", 120);
     winner.Click("Buttons/Leave");
     winner.Wait("TournamentHub");
+    EXPECT_FALSE(FindComponent<TournamentHubView>()->AutoJoinNextMatch) << "after a replay";
 
     // The series had two games, so there is no third to watch. The hub fades in after a match, and takes no clicks
     // until it has.
