@@ -40,6 +40,19 @@ protected:
         return *row;
     }
 
+    /// Both signed up for Duo Derby on their own; then the captain invites the mate, who accepts.
+    static void FormParty(OnlineGame& captain, OnlineGame& mate) {
+        mate.Get<PlayFabManager>();
+        const std::string mateNick = Spindrel().Client.User.UserNick + Spindrel().Client.User.UserNickHash;
+        captain.Click("Member(Clone)/Invite");
+        captain.Click("Nickname");
+        captain.Type(mateNick);
+        captain.Click("Buttons/Send");
+        mate.Expect("would like to party up!", 5);
+        mate.Click("Accept");
+        captain.ExpectAbsent("(1/2)", 5);
+    }
+
     OnlineGames games;
 };
 
@@ -154,6 +167,29 @@ TEST_F(TournamentScreens, ABracketDrawsEachMatchBetweenTheTwoThatFeedIt) {
     feeds("Semifinals |", "Final |");
 }
 
+// Two parties make one group, which plays one round.
+TEST_F(TournamentScreens, ARoundRobinShowsTheGroupsMatches) {
+    std::vector<OnlineGame*> players;
+    TournamentPtr derby;
+    for (const char* name : {"Ada", "Grace", "Alan", "Edsger"}) {
+        OnlineGame& game = AddEntrant(name);
+        derby = Open(game, "Duo Derby");
+        game.Click("Registration/SignUp");
+        game.Expect("(1/2)");
+        players.push_back(&game);
+    }
+    FormParty(*players[0], *players[1]);
+    FormParty(*players[2], *players[3]);
+    games.Skip(derby->Time + services::kTournamentStartDelay - Spindrel().Client.ServerTime());
+
+    OnlineGame& viewer = *players[3];
+    viewer.Click("ShowGroup");
+    viewer.Expect("Round 1");
+    viewer.ExpectAbsent("Round 2");
+    viewer.Expect("BO1 | Not started");
+    for (const char* name : {"Ada", "Grace", "Alan", "Edsger"}) viewer.Expect(name);
+}
+
 TEST_F(TournamentScreens, ARefusedSignUpSaysWhyAndCostsNothing) {
     OnlineGame& poor = AddEntrant("Ada");
     OnlineGame& admin = AddEntrant("Grace");
@@ -189,15 +225,7 @@ TEST_F(TournamentScreens, ACaptainPaysInvitesAFriendAndRemovesThem) {
         game->Run(1);
         EXPECT_EQ(game->Get<PlayFabManager>().Inventory.CurrencyTournamentTickets, tickets - 1);
     }
-    const std::string mateNick = Spindrel().Client.User.UserNick + Spindrel().Client.User.UserNickHash;
-
-    captain.Click("Member(Clone)/Invite");
-    captain.Click("Nickname");
-    captain.Type(mateNick);
-    captain.Click("Buttons/Send");
-    mate.Expect("would like to party up!", 5);
-    mate.Click("Accept");
-    captain.ExpectAbsent("(1/2)", 5);
+    FormParty(captain, mate);
 
     captain.Click("Kick");
     captain.Expect("Free slot");
