@@ -193,16 +193,23 @@ TEST_F(TournamentScreens, ARoundRobinShowsTheGroupsMatches) {
 TEST_F(TournamentScreens, ARefusedSignUpSaysWhyAndCostsNothing) {
     OnlineGame& poor = AddEntrant("Ada");
     OnlineGame& admin = AddEntrant("Grace");
+    OnlineGame& guest = AddEntrant();
     games.Server().backend.MakeDeveloper(admin.UserId());
-    const std::pair<OnlineGame*, std::string_view> refusals[] = {
-        {&poor, "You do not have enough tickets for this tournament."},
-        {&admin, "Administrators cannot enter their own tournament."},
+    struct Refusal {
+        OnlineGame* game;
+        std::string_view tournament;
+        std::string_view why;
     };
-    for (const auto& [game, why] : refusals) {
+    const Refusal refusals[] = {
+        {&poor, "Second Chance Cup", "You do not have enough tickets for this tournament."},
+        {&admin, "Second Chance Cup", "Administrators cannot enter their own tournament."},
+        {&guest, "Duo Derby", "Register an account to take part in tournaments."},
+    };
+    for (const auto& [game, tournament, why] : refusals) {
         PlayFabManager& backend = game->Get<PlayFabManager>();
         const int tickets = backend.Inventory.CurrencyTournamentTickets;
         if (game == &poor) backend.Inventory.CurrencyTournamentTickets = 0;  // The server still counts them.
-        Open(*game, "Second Chance Cup");
+        Open(*game, tournament);
         game->Run(2);
         game->Click("Registration/SignUp");
         game->Expect(why);
