@@ -49,6 +49,8 @@ public:
     OnlineGame& AddPlayer();
     /// Moves the date on at once, for the server and every game.
     void Skip(Duration time);
+    /// For what only an operator does: `games.Server().backend.MakeDeveloper(a.UserId())`.
+    server::Server& Server() { return server_.server; }
 
 private:
     void KeepUpWith(OnlineGame& driven);

@@ -60,6 +60,16 @@ public:
     std::string_view Rest() { return Take(rest_.size()); }
     std::string_view Text() { return Unquoted(Rest()); }
 
+    /// A text in double quotes that other arguments follow; none unless the arguments start with a quote.
+    std::optional<std::string_view> Quoted() {
+        if (!rest_.starts_with('"')) return std::nullopt;
+        const std::size_t end = rest_.find('"', 1);
+        if (end == std::string_view::npos) throw Error("a quote is not closed");
+        const std::string_view quoted = rest_.substr(1, end - 1);
+        rest_ = Trim(rest_.substr(end + 1));
+        return quoted;
+    }
+
     template <class T = double>
     T Number() {
         return ToNumber<T>(Word());
@@ -109,6 +119,14 @@ template <void (Driver::*await)(std::string_view, double)>
 void AwaitLayer(Call& call) {
     const std::string_view layer = call.Word();
     (call.driver.*await)(layer, call.Seconds(Driver::kLayerPatience));
+}
+
+// A text to wait for is quoted, and a layer's name never is.
+void Wait(Call& call) {
+    if (const std::optional<std::string_view> text = call.Quoted()) {
+        return call.driver.Expect(*text, call.Seconds(Driver::kLayerPatience));
+    }
+    AwaitLayer<&Driver::Wait>(call);
 }
 
 void Drag(Call& call) {
@@ -206,7 +224,7 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"wait", "LAYER [SECONDS]", "runs until the layer is shown", AwaitLayer<&Driver::Wait>},
+    {"wait", "LAYER|\"TEXT\" [SECONDS]", "runs until the layer, or some text, is shown", Wait},
     {"gone", "LAYER [SECONDS]", "runs until the layer is hidden", AwaitLayer<&Driver::Gone>},
     {"consent", "", "accepts the terms on the start screen", [](Call& call) { call.driver.Consent(); }},
     {"signin", "", "gets a new or a known device to its first screen", [](Call& call) { call.driver.SignIn(); }},

@@ -8,12 +8,13 @@ namespace fizzwick {
 using namespace std::chrono_literals;
 
 // The server picks its own port: one picked for it could go to another test's server first.
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& moreArguments) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& moreArguments,
+                             const std::filesystem::path& program) {
     std::vector<std::string> arguments{"--listen", "127.0.0.1:0", "--data-dir", dataFolder};
     arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
     // Something else may hold the port's UDP side.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        process_.emplace("fizzwick-server", arguments);
+        process_.emplace(program.string(), arguments);
         if (AwaitListening()) return;
     }
     throw Error("fizzwick-server did not start:\n{}", process_->Output());

@@ -2,7 +2,10 @@
 
 #include "backend/play_fab_manager.h"
 #include "drive/online_games.h"
+#include "engine/ui/ui_system.h"
 #include "framework/framework.h"
+#include "multiplayer/rooms/room_manager.h"
+#include "tournaments/hub/tournament_hub_view.h"
 #include "tournaments/kit/service.h"
 
 namespace fizzwick {
@@ -37,18 +40,35 @@ protected:
         return *row;
     }
 
+    /// Both signed up for Duo Derby on their own; then the captain invites the mate, who accepts.
+    static void FormParty(OnlineGame& captain, OnlineGame& mate) {
+        mate.Get<PlayFabManager>();
+        const std::string mateNick = Spindrel().Client.User.UserNick + Spindrel().Client.User.UserNickHash;
+        captain.Click("Member(Clone)/Invite");
+        captain.Click("Nickname");
+        captain.Type(mateNick);
+        captain.Click("Buttons/Send");
+        mate.Expect("would like to party up!", 5);
+        mate.Click("Accept");
+        captain.ExpectAbsent("(1/2)", 5);
+    }
+
     OnlineGames games;
 };
 
+// An administrator watches the first game from a snapshot of it; a desync would fail the test on its logged error.
 TEST_F(TournamentScreens, TwoPlayersPlayAFinalAndWatchItsReplay) {
     OnlineGame& winner = AddEntrant();
     OnlineGame& loser = AddEntrant();
+    OnlineGame& admin = AddEntrant();
+    games.Server().backend.MakeDeveloper(admin.UserId());
     TournamentPtr cup;
     for (OnlineGame* game : {&loser, &winner}) {
         cup = Open(*game, "Sprocket Sprint");
         game->Click("Registration/SignUp");
         game->Expect("Signed up");
     }
+    Open(admin, "Sprocket Sprint");
     const int coins = winner.Get<PlayFabManager>().Inventory.CurrencyGold;
     games.Skip(cup->Time + services::kTournamentStartDelay - Spindrel().Client.ServerTime());
 
@@ -58,9 +78,16 @@ TEST_F(TournamentScreens, TwoPlayersPlayAFinalAndWatchItsReplay) {
     loser.Click("ActionBar/Join");
     for (int played = 0; played < 2; ++played) {
         winner.Wait("InGameHUD", 60);
+        if (played == 0) {
+            admin.Click("ShowBracket");
+            admin.Click("Spectate");
+            admin.Wait("InGameHUD", 60);
+            EXPECT_TRUE(admin.Get<RoomManager>().IsSpectator());
+        }
         loser.LoseMatch();
         for (OnlineGame* game : {&winner, &loser}) game->Wait("MatchOverScreen", 60);
         for (OnlineGame* game : {&winner, &loser}) game->Click("Buttons/Leave");
+        if (played == 0) admin.Wait("MatchOverScreen", 60);
     }
     loser.Expect("You finished #2", 10);
     winner.Run(3);
@@ -75,6 +102,123 @@ TEST_F(TournamentScreens, TwoPlayersPlayAFinalAndWatchItsReplay) {
     winner.Wait("MatchOverScreen", 120);
     winner.Click("Buttons/Leave");
     winner.Wait("TournamentHub");
+    EXPECT_FALSE(FindComponent<TournamentHubView>()->AutoJoinNextMatch) << "after a replay";
+
+    // The series had two games, so there is no third to watch. The hub fades in after a match, and takes no clicks
+    // until it has.
+    winner.Gone("Loading");
+    const TournamentMatchPtr final =
+        std::ranges::max(cup->UserMatches, {}, [](const TournamentMatchPtr& match) { return match->RoundId; });
+    for (const int game : {2, -1}) {
+        FindComponent<TournamentHubView>()->WatchTournamentMatchReplayWithId(final, game);
+        winner.Expect("There is no replay of this game.");
+        winner.Click("\"Okay\"");
+        winner.Gone("InfoBox");
+    }
+}
+
+TEST_F(TournamentScreens, AnArenaShowsItsRoundsAndTheirMatches) {
+    OnlineGame& ada = AddEntrant();
+    OnlineGame& bob = AddEntrant();
+    TournamentPtr arena;
+    for (OnlineGame* game : {&ada, &bob}) {
+        arena = Open(*game, "Scrapyard Scramble");
+        game->Click("Registration/SignUp");
+        game->Expect("Signed up");
+    }
+    games.Skip(arena->Time + services::kTournamentStartDelay - Spindrel().Client.ServerTime());
+
+    bob.Click("ShowArena");
+    bob.Expect("Round 3");
+    bob.Expect("BO1 | ");
+    bob.Click("Round(Clone)/Choose#2");
+    bob.ExpectAbsent("BO1 | ");
+}
+
+// A full bracket of eight: each match sits level with the fork between the two that feed it.
+TEST_F(TournamentScreens, ABracketDrawsEachMatchBetweenTheTwoThatFeedIt) {
+    OnlineGame* viewer = nullptr;
+    TournamentPtr cup;
+    for (int i = 0; i < 8; ++i) {
+        OnlineGame& game = AddEntrant();
+        cup = Open(game, "Sprocket Sprint");
+        game.Click("Registration/SignUp");
+        game.Expect("Signed up");
+        viewer = &game;
+    }
+    games.Skip(cup->Time + services::kTournamentStartDelay - Spindrel().Client.ServerTime());
+    viewer->Click("ShowBracket");
+    viewer->Expect("Final | BO3 | Not started");
+
+    std::map<std::string, std::vector<float>, std::less<>> rounds;
+    for (const VisibleWidget& widget : ListVisibleWidgets(viewer->GetApp())) {
+        for (const std::string_view title : {"Quaterfinals |", "Semifinals |", "Final |"}) {
+            if (widget.text.starts_with(title)) rounds[std::string(title)].push_back(widget.rect.Center().y);
+        }
+    }
+    const auto feeds = [&](std::string_view earlier, std::string_view later) {
+        const std::vector<float>& from = rounds.find(earlier)->second;
+        const std::vector<float>& to = rounds.find(later)->second;
+        ASSERT_EQ(from.size(), 2 * to.size()) << later;
+        for (size_t i = 0; i < to.size(); ++i) EXPECT_NEAR(to[i], (from[2 * i] + from[2 * i + 1]) / 2, 2) << later;
+    };
+    ASSERT_EQ(rounds.size(), 3);
+    feeds("Quaterfinals |", "Semifinals |");
+    feeds("Semifinals |", "Final |");
+}
+
+// Two parties make one group, which plays one round.
+TEST_F(TournamentScreens, ARoundRobinShowsTheGroupsMatches) {
+    std::vector<OnlineGame*> players;
+    TournamentPtr derby;
+    for (const char* name : {"Ada", "Grace", "Alan", "Edsger"}) {
+        OnlineGame& game = AddEntrant(name);
+        derby = Open(game, "Duo Derby");
+        game.Click("Registration/SignUp");
+        game.Expect("(1/2)");
+        players.push_back(&game);
+    }
+    FormParty(*players[0], *players[1]);
+    FormParty(*players[2], *players[3]);
+    games.Skip(derby->Time + services::kTournamentStartDelay - Spindrel().Client.ServerTime());
+
+    OnlineGame& viewer = *players[3];
+    viewer.Click("ShowGroup");
+    viewer.Expect("Round 1");
+    viewer.ExpectAbsent("Round 2");
+    viewer.Expect("BO1 | Not started");
+    for (const char* name : {"Ada", "Grace", "Alan", "Edsger"}) viewer.Expect(name);
+}
+
+TEST_F(TournamentScreens, ARefusedSignUpSaysWhyAndCostsNothing) {
+    OnlineGame& poor = AddEntrant("Ada");
+    OnlineGame& admin = AddEntrant("Grace");
+    OnlineGame& guest = AddEntrant();
+    games.Server().backend.MakeDeveloper(admin.UserId());
+    struct Refusal {
+        OnlineGame* game;
+        std::string_view tournament;
+        std::string_view why;
+    };
+    const Refusal refusals[] = {
+        {&poor, "Second Chance Cup", "You do not have enough tickets for this tournament."},
+        {&admin, "Second Chance Cup", "Administrators cannot enter their own tournament."},
+        {&guest, "Duo Derby", "Register an account to take part in tournaments."},
+    };
+    for (const auto& [game, tournament, why] : refusals) {
+        PlayFabManager& backend = game->Get<PlayFabManager>();
+        const int tickets = backend.Inventory.CurrencyTournamentTickets;
+        if (game == &poor) backend.Inventory.CurrencyTournamentTickets = 0;  // The server still counts them.
+        Open(*game, tournament);
+        game->Run(2);
+        game->Click("Registration/SignUp");
+        game->Expect(why);
+        game->Click("\"Okay\"");
+        game->Expect("open | Not signed up");
+        backend.GetPlayerInventory();
+        game->Run(1);
+        EXPECT_EQ(backend.Inventory.CurrencyTournamentTickets, tickets) << why;
+    }
 }
 
 TEST_F(TournamentScreens, ACaptainPaysInvitesAFriendAndRemovesThem) {
@@ -88,15 +232,7 @@ TEST_F(TournamentScreens, ACaptainPaysInvitesAFriendAndRemovesThem) {
         game->Run(1);
         EXPECT_EQ(game->Get<PlayFabManager>().Inventory.CurrencyTournamentTickets, tickets - 1);
     }
-    const std::string mateNick = Spindrel().Client.User.UserNick + Spindrel().Client.User.UserNickHash;
-
-    captain.Click("Member(Clone)/Invite");
-    captain.Click("Nickname");
-    captain.Type(mateNick);
-    captain.Click("Buttons/Send");
-    mate.Expect("would like to party up!", 5);
-    mate.Click("Accept");
-    captain.ExpectAbsent("(1/2)", 5);
+    FormParty(captain, mate);
 
     captain.Click("Kick");
     captain.Expect("Free slot");

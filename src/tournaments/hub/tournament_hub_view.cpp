@@ -37,20 +37,6 @@ void ShowReplayNotFound() {
     box.SetButtonTexts("", "", ScriptLocalization::Shared::OkayText());
 }
 
-void StartReplay(lockstep::Replay replay) {
-    HideLayer(Layer::InfoBox, 0);
-    LogInfo("Starting simulation");
-    const GameplayStatus status = Events::Instance()->GetGameplayStatus();
-    Config::Instance()->SetDefaultGameMode(false);
-    Events::Instance()->SetGameplayStatus(status);
-
-    lockstep::StartParameters start = lockstep::StartParameters::ForReplay(std::move(replay));
-    start.clientId = "LOCALREPLAY";
-    SessionRunner::StartGame(std::move(start));
-    HideLayer(Layer::TournamentHub);
-    UIManager::Instance()->Switch(GameEnvironment::Default);
-}
-
 }  // namespace
 
 void TournamentHubView::Describe(Fields& fields) {
@@ -82,7 +68,8 @@ void TournamentHubView::Initialize(int64_t tournamentId) {
 
 void TournamentHubView::onShow() {
     AnalyticsEventManager::Instance()->SendEvent(OpenTournamentEvent());
-    if (UIManager::Instance()->lastClosedLayer == Layer::MatchOverScreen) AutoJoinNextMatch = true;
+    const bool afterGame = UIManager::Instance()->lastClosedLayer == Layer::MatchOverScreen;
+    if (afterGame && !std::exchange(watchingReplay_, false)) AutoJoinNextMatch = true;
     AddressableManager::Instance()->UnloadUnusedAssetsIfNeeded();
 }
 
@@ -91,6 +78,21 @@ void TournamentHubView::onHide() {
     tournamentTimeLineActionBar_->SetActive(true);
     AutoJoinNextMatch = false;
     replay_.Stop();
+}
+
+void TournamentHubView::StartReplay(lockstep::Replay replay) {
+    watchingReplay_ = true;
+    HideLayer(Layer::InfoBox, 0);
+    LogInfo("Starting simulation");
+    const GameplayStatus status = Events::Instance()->GetGameplayStatus();
+    Config::Instance()->SetDefaultGameMode(false);
+    Events::Instance()->SetGameplayStatus(status);
+
+    lockstep::StartParameters start = lockstep::StartParameters::ForReplay(std::move(replay));
+    start.clientId = "LOCALREPLAY";
+    SessionRunner::StartGame(std::move(start));
+    HideLayer(Layer::TournamentHub);
+    UIManager::Instance()->Switch(GameEnvironment::Default);
 }
 
 void TournamentHubView::OnCancel(UiEvent&) {

@@ -6,6 +6,10 @@
 
 namespace fizzwick {
 
+namespace lockstep {
+struct Replay;
+}  // namespace lockstep
+
 class Button;
 class GUITournamentHubScreen;
 class Label;
@@ -26,13 +30,14 @@ public:
     /// 0 is the series' first game. Ignored while another replay is being fetched.
     void WatchTournamentMatchReplayWithId(const TournamentMatchPtr& match, int replayId);
 
-    /// Set when the player comes back from a game.
+    /// Set when the player comes back from a game, but not from watching one.
     bool AutoJoinNextMatch = false;
 
 private:
     void OnStart() override;
     void OnInventoryUpdated();
     Routine WatchTournamentMatchReplayRoutine(TournamentMatchPtr match, int replayId);
+    void StartReplay(lockstep::Replay replay);
 
     Ref<GUITournamentHubScreen> tournamentHubScreen_;
     Ref<Node> tournamentTimeLineContainer_;
@@ -40,6 +45,7 @@ private:
     Ref<Button> backButton_;
     Ref<Label> ticketText_;
     RoutineHandle replay_;
+    bool watchingReplay_ = false;
 };
 
 }  // namespace fizzwick
