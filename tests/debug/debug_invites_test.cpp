@@ -2,6 +2,8 @@
 
 #include "backend/play_fab_manager.h"
 #include "debug/network_tools.h"
+#include "engine/render/drawables/flat_drawables.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "multiplayer/online_steps.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
@@ -27,6 +29,18 @@ TEST(NetworkTools, AreOnlyInADevelopmentBuildAndBesideTheMainMenu) {
     game.PressKey(Key::Escape);
     game.Wait("Main");
     game.Expect("Net");
+}
+
+TEST(DebugEmojiButtons, SendTheirEmojiOverTheOwnPodium) {
+    Driver game({.host = {.isDevelopmentBuild = true}});
+    game.StartOffline();
+    OpenNetworkTools(game);
+    game.Click("Emojis/Party");
+    game.GetApp();
+    const Ref<Node> bubble = FindNode("PlayerMenu/Container/OwnSlot")->FindBelow("SpeechBubble");
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(game.RunUntil([&] { return bubble->ActiveInHierarchy(); }, 1));
+    EXPECT_EQ(bubble->FindBelow("Emoji")->Get<SpriteRenderer>()->sprite.Name(), "emojis/party");
 }
 
 struct Invites : Test {

@@ -6,6 +6,7 @@
 #include "framework/core/print.h"
 #include "framework/framework.h"
 #include "match/session/match_game.h"
+#include "multiplayer/social/emojis/emoji_manager.h"
 #include "simulation/events.h"
 
 namespace fizzwick {
@@ -33,8 +34,7 @@ void DebugEmojiButton::ShowEmoji() {
         if (!game || game->LocalPlayers().empty()) return;
         playerRef = game->LocalPlayers().front().Index();
     }
-    // TODO(multiplayer): EmojiManager::Instance()->SendEmoji(Emoji, playerRef) in place of this line.
-    LogInfo("[DebugEmojiButton] Emoji {} for player {}", static_cast<int>(Emoji), playerRef);
+    EmojiManager::Instance()->SendEmoji(Emoji, playerRef);
 }
 
 void DebugEmojiManager::ButtonConfig::Describe(Fields& fields) {
