@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "backend/install.h"
+#include "debug/install.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "framework/install.h"
@@ -46,6 +47,7 @@ void AssembleGame(App& app, const GameOptions& options) {
     InstallAbilities(app);
     InstallLoot(app);
     InstallBackend(app);
+    InstallDebugTools(app);
     app.Get<Scenes>().LoadNow(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }
 

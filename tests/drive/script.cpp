@@ -252,6 +252,7 @@ void RunLine(Driver& driver, std::string_view line, std::ostream& out) {
 
 void AddDriverOptions(CLI::App& parser, DriverOptions& options) {
     AddGameOptions(parser, options.host, options.game);
+    parser.add_flag("--development", options.host.isDevelopmentBuild, "Play a development build, with the debug tools");
     const auto add = [&](const char* name, const char* value, const char* summary, auto take) {
         parser.add_option_function<std::string>(name, take, summary)->type_name(value);
     };

@@ -36,7 +36,7 @@ void StartScreenView::OnStart() {
 }
 
 void StartScreenView::onShow() {
-    HideLayer(Layer::DebugStuff, 0);
+    if (HasLayer(Layer::DebugStuff)) HideLayer(Layer::DebugStuff, 0);
     if (PelvaroManager::Instance()->Pelvaro) {
         loginButton_->SetActive(false);
         startButton_->navigation = NavigationMode::None;
@@ -50,7 +50,7 @@ void StartScreenView::onShow() {
 }
 
 void StartScreenView::onHide() {
-    ShowLayer(Layer::DebugStuff, 0);
+    if (HasLayer(Layer::DebugStuff)) ShowLayer(Layer::DebugStuff, 0);
 }
 
 void StartScreenView::StartGame() {

@@ -64,6 +64,11 @@ Ref<T> GetView(Layer layer) {
     return entry ? entry->GetView<T>() : nullptr;
 }
 
+/// False where the scene has no such screen: a player's build has no debug layers.
+inline bool HasLayer(Layer layer) {
+    return LayerManager::Instance()->GetAction(layer) != UIAction::None;
+}
+
 inline bool IsShown(Layer layer) {
     return LayerManager::Instance()->IsAction(layer, UIAction::Show);
 }

@@ -34,7 +34,7 @@ void ReturnToMainMenu() {
         HideLayer(entry.Layer, 0);
     }
     ShowLayer(Layer::Main, 0);
-    ShowLayer(Layer::DebugStuff, 0);
+    if (HasLayer(Layer::DebugStuff)) ShowLayer(Layer::DebugStuff, 0);
     SwitchEnvironmentNow(GameEnvironment::PlayerMenu);
 }
 
