@@ -1,6 +1,10 @@
 #include "debug/install.h"
 
 #include "base/files.h"
+#include "debug/cheats_view.h"
+#include "debug/debug_stuff_view.h"
+#include "debug/fps_counter.h"
+#include "debug/runtime_inspector.h"
 #include "engine/host/host.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_files.h"
@@ -8,6 +12,7 @@
 namespace fizzwick {
 
 void InstallDebugTools(App& app) {
+    app.Components().Add<DebugStuffView, RuntimeInspector, FpsCounter, CheatsView, Cheats, DevelopmentOnly>();
     if (app.GetHost().IsDevelopmentBuild()) app.Get<SceneFiles>().AddFolder(AssetPath("debug"));
 }
 
