@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "debug/cheats_view.h"
+#include "debug/debug_play.h"
 #include "debug/debug_stuff_view.h"
 #include "debug/fps_counter.h"
 #include "debug/runtime_inspector.h"
@@ -12,7 +13,9 @@
 namespace fizzwick {
 
 void InstallDebugTools(App& app) {
-    app.Components().Add<DebugStuffView, RuntimeInspector, FpsCounter, CheatsView, Cheats, DevelopmentOnly>();
+    ComponentRegistry& components = app.Components();
+    components.Add<DebugStuffView, RuntimeInspector, FpsCounter, CheatsView, Cheats, DevelopmentOnly>();
+    components.Add<DebugplayManager, LocalDebugRunner, FrameDumper>();
     if (app.GetHost().IsDevelopmentBuild()) app.Get<SceneFiles>().AddFolder(AssetPath("debug"));
 }
 
