@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "debug/install.h"
 #include "debug/test_scenes/animation_cinema.h"
 #include "debug/test_scenes/dynamic_resolution_test.h"
 #include "debug/test_scenes/explosion_benchmark.h"
@@ -7,7 +8,10 @@
 #include "debug/test_scenes/test_components.h"
 #include "drive/driver.h"
 #include "engine/animation/timeline_player.h"
+#include "engine/engine.h"
+#include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/quality.h"
+#include "engine/scene/loader.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "framework/pools/object_pool.h"
@@ -181,6 +185,31 @@ TEST(TestComponents, TheStateMachineOfABotIsCopiedOutOfTheMatch) {
     EXPECT_EQ(debug.EntityRef(), bot->EntityRef());
     EXPECT_TRUE(debug.Data().Root.IsValid());
     EXPECT_FALSE(debug.HFSMGuid().empty());
+}
+
+TEST(TestComponents, SpaceSwapsTheMeshAndFindsItsBonesByNameEvenWhereInactive) {
+    Driver game({.assemble = [](App& app) {
+        InstallEngine(app);
+        InstallDebugTools(app);
+        LoadNode(R"x(
+            <Node name="Test">
+              <SkinnedMeshRenderer name="Original" mesh="arms/Arms02" active="false"/>
+              <Node name="Robot">
+                <SkinnedMeshUpdater original="../Original"/>
+                <SkinnedMeshRenderer name="Part" mesh="arms/Arms01"/>
+                <Node name="Skeleton">
+                  <Node name="ArmLeft" active="false"/>
+                </Node>
+              </Node>
+            </Node>)x");
+    }});
+    game.Frame();
+    game.PressKey(Key::Space);
+    const Ref<SkinnedMeshRenderer> part = FindNode("Robot/Part")->Get<SkinnedMeshRenderer>();
+    EXPECT_EQ(part->mesh, FindComponent<SkinnedMeshRenderer>(Among::All)->mesh);
+    ASSERT_EQ(part->bones.size(), 2);
+    EXPECT_EQ(part->bones[0]->Name(), "ArmLeft");
+    EXPECT_FALSE(part->bones[1]);  // No node is named ArmRight.
 }
 
 TEST(TestComponents, APlayersBuildHasNoTestScenes) {
