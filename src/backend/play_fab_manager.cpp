@@ -13,6 +13,7 @@ void PlayFabManager::Describe(Fields& fields) {
     fields.Needs<SignInWithApple>();
     fields.Optional("TitleId", titleId_);
     fields.Optional("ReportObject", reportObject_);
+    fields.Optional("SignInAtStart", SignInAtStart);
     fields.Action("UpdateContactEmail", &PlayFabManager::UpdateContactEmail);
     fields.Action("SetQuestInventory", &PlayFabManager::SetQuestInventory);
 }
@@ -24,6 +25,7 @@ void PlayFabManager::OnCreate() {
 
 void PlayFabManager::OnStart() {
     Client().SetTitleId(titleId_);
+    if (!SignInAtStart) return;
     if (!PelvaroManager::Instance()->Pelvaro) LogInfo("[PLAYFAB] Signing in with this device.");
     SignIn(false);
 }

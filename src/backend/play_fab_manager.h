@@ -71,6 +71,9 @@ public:
 
     // Signing in, and the account. None of these is counted, but for GetRegistrationInfos.
 
+    /// Clear it before the first frame for a game that starts offline, such as a debug match.
+    bool SignInAtStart = true;
+
     /// Creates an account where there is none.
     void StartSignIn() { SignIn(true); }
     void Reconnect();

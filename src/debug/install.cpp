@@ -1,8 +1,17 @@
 #include "debug/install.h"
 
 #include "base/files.h"
+#include "debug/cheats_view.h"
+#include "debug/debug_play.h"
+#include "debug/debug_stuff_view.h"
+#include "debug/fps_counter.h"
 #include "debug/invites/install.h"
 #include "debug/reconnect/install.h"
+#include "debug/runtime_inspector.h"
+#include "debug/test_scenes/animation_cinema.h"
+#include "debug/test_scenes/dynamic_resolution_test.h"
+#include "debug/test_scenes/explosion_benchmark.h"
+#include "debug/test_scenes/test_components.h"
 #include "engine/host/host.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_files.h"
@@ -10,6 +19,12 @@
 namespace fizzwick {
 
 void InstallDebugTools(App& app) {
+    ComponentRegistry& components = app.Components();
+    components.Add<DebugStuffView, RuntimeInspector, FpsCounter, CheatsView, Cheats, DevelopmentOnly>();
+    components.Add<DebugplayManager, LocalDebugRunner, FrameDumper>();
+    components.Add<DynamicResolutionTest, ExplosionBenchmark, AnimationCinema, HFSMDebugComponent, FSMDebugger,
+                   SkinnedMeshUpdater, TournamentNameTest, PlayerGathererTester, DisableCheck, OpenFacebookSdkTest,
+                   SpindrelName, OnEnableDebug>();
     if (app.GetHost().IsDevelopmentBuild()) app.Get<SceneFiles>().AddFolder(AssetPath("debug"));
     InstallReconnectHarness(app);
     InstallDebugInvites(app);

@@ -49,4 +49,9 @@ RenderPipeline& RenderQuality::Pipeline(int level) {
     return pipelines_[static_cast<std::size_t>(Nearest(level))];
 }
 
+void ScalableBuffers::Resize(float widthScale, float heightScale) {
+    widthScaleFactor = std::clamp(widthScale, kSmallest, 1.f);
+    heightScaleFactor = std::clamp(heightScale, kSmallest, 1.f);
+}
+
 }  // namespace fizzwick

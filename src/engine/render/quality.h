@@ -27,6 +27,18 @@ struct RenderPipeline {
     float particleShare = 1;
 };
 
+/// Dynamic resolution: the share of the screen's width and of its height at which the 3D scene is drawn, on top of the
+/// quality level's render scale. `app.Get<ScalableBuffers>()`; a change shows in the next frame.
+struct ScalableBuffers {
+    static constexpr float kSmallest = 0.1f;
+
+    float widthScaleFactor = 1;
+    float heightScaleFactor = 1;
+
+    /// Each is kept between kSmallest and 1.
+    void Resize(float widthScale, float heightScale);
+};
+
 /// The four quality levels, Low to Ultra, and which is in use: `app.Get<RenderQuality>()`.
 class RenderQuality {
 public:

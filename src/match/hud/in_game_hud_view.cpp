@@ -1,6 +1,8 @@
 #include "match/hud/in_game_hud_view.h"
 
+#include "debug/debug_stuff_view.h"
 #include "engine/host/host.h"
+#include "engine/host/preferences.h"
 #include "engine/render/cameras/camera.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
@@ -29,6 +31,14 @@ void PlayMusic(std::string_view name, bool loop) {
 void Restart(const Ref<Node>& animated) {
     animated->SetActive(false);
     animated->SetActive(true);
+}
+
+/// Streamer mode, which the debug panel of a development build keeps, lets effects be heard during matches only.
+void StreamerModeSounds(bool inMatch) {
+    if (Preferences::Current().GetInt(DebugStuffView::kStreamerModeKey) != 1 || !HasLayer(Layer::DebugStuff)) return;
+    if (const Ref<DebugStuffView> panel = GetView<DebugStuffView>(Layer::DebugStuff)) {
+        inMatch ? panel->EnableSounds() : panel->DisableSounds();
+    }
 }
 
 }  // namespace
@@ -113,7 +123,7 @@ void InGameHUDView::onHide() {
     HideCountdowns();
     suddenDeathMusic_.Stop();
     spectatorButtons_->SetActive(false);
-    // TODO(debug): with the preference "StreamerMode" at 1, the DebugStuff view's DisableSounds().
+    StreamerModeSounds(false);
 }
 
 void InGameHUDView::HideCountdowns() const {
@@ -139,7 +149,7 @@ void InGameHUDView::OnGameStarted() {
     killFeedParent_->DestroyChildren();
     allPlayers_.clear();
     for (const VuzoraVad& robot : CurrentFrame().GetAllVeriziVod()) allPlayers_.push_back(robot.EntityRef());
-    // TODO(debug): with the preference "StreamerMode" at 1, the DebugStuff view's EnableSounds().
+    StreamerModeSounds(true);
 }
 
 void InGameHUDView::OnGameDestroyed() {

@@ -37,7 +37,10 @@ void FramePlanner::PlanOnce(const Camera& camera, const Texture& texture) {
 
 Shot FramePlanner::PlanShot(const Camera& camera, const Texture& target, const Rect& viewport) {
     const RenderPipeline& pipeline = app_.Get<RenderQuality>().Pipeline();
-    const float scale = target ? 1 : std::clamp(pipeline.renderScale, 0.1f, 2.0f);
+    const ScalableBuffers& buffers = app_.Get<ScalableBuffers>();
+    const Vec2 scale = target ? Vec2(1)
+                              : std::clamp(pipeline.renderScale, 0.1f, 2.0f) *
+                                    Vec2(buffers.widthScaleFactor, buffers.heightScaleFactor);
     const bool post = camera.postProcessing && !target && pipeline.bloomLevels > 0;
     ShotBuilder builder({
         .target = target,

@@ -1,0 +1,34 @@
+#include "debug/runtime_inspector.h"
+
+#include "engine/render/quality.h"
+#include "engine/ui/ui.h"
+
+namespace fizzwick {
+namespace {
+
+std::string ValuesOf(const RenderPipeline& pipeline) {
+    return fmt::format(
+        "renderScale {:.2f}\nmeshTolerance {:.2f}\nsamples {}\nshadowMapSize {}\nshadowTaps {}\npointLights {}\n"
+        "bloomLevels {}\nparticleShare {:.2f}",
+        pipeline.renderScale, pipeline.meshTolerance, pipeline.samples, pipeline.shadowMapSize, pipeline.shadowTaps,
+        pipeline.pointLights, pipeline.bloomLevels, pipeline.particleShare);
+}
+
+}  // namespace
+
+void RuntimeInspector::Describe(Fields& fields) {
+    fields.Required("title", title_);
+    fields.Required("values", values_);
+}
+
+void RuntimeInspector::Inspect(RenderPipeline& pipeline, const std::string& title) {
+    inspected_ = &pipeline;
+    title_->SetText(title);
+    values_->SetText(ValuesOf(pipeline));
+}
+
+void RuntimeInspector::LateUpdate() {
+    if (inspected_) values_->SetText(ValuesOf(*inspected_));
+}
+
+}  // namespace fizzwick
