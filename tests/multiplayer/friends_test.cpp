@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "framework/layers/layer_manager.h"
 #include "multiplayer/online_steps.h"
+#include "multiplayer/social/chat/messages.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 #include "multiplayer/social/friends/friend_list_view.h"
 #include "multiplayer/social/notifications/notification_manager.h"
@@ -117,6 +118,25 @@ TEST_F(Friends, ARequestToAPlayerOnlineArrivesWithABadgeAndIsAccepted) {
     Gateway(bob).GetFriends();
     bob.Run(1);
     EXPECT_THAT(FriendsOf(bob), IsEmpty());
+}
+
+TEST_F(Friends, AMessageIsBelievedOnlyAsFarAsTheBackendListsItsSender) {
+    SendRequest(ada, "Bob");
+    ASSERT_TRUE(bob.RunUntil([&] { return Gateway(bob).receivedFriendRequestUsers.size() == 1; }, 5));
+    Gateway(bob).AllNotifications.friendRequestsWithNotification.clear();
+
+    // Another name for the same sender takes the name that the backend knows; no sender at all is not read.
+    const std::string adaId = ada.UserId();
+    const std::string bobId = bob.UserId();
+    PhotonChatManager& adaChat = ada.Get<PhotonChatManager>();
+    adaChat.SendPrivateMessage(bobId, MessageType::SentFriendRequest,
+                               WriteJson(FriendRequest{{adaId}, "Somebody else"}));
+    adaChat.SendPrivateMessage(bobId, MessageType::SentFriendRequest, R"({"senderNickName":"Nobody"})");
+    bob.ExpectLogged("names no sender");
+    ASSERT_TRUE(
+        bob.RunUntil([&] { return bob.Get<NotificationManager>().FriendRequestHasNotificationActive("Ada"); }, 5));
+    EXPECT_THAT(Gateway(bob).AllNotifications.friendRequestsWithNotification, ElementsAre("Ada"));
+    EXPECT_THAT(Gateway(bob).receivedFriendRequestUsers, ElementsAre(services::FriendRequestUser{"Ada", adaId}));
 }
 
 TEST_F(Friends, ARequestToAPlayerOfflineWaitsForItsNextStart) {
