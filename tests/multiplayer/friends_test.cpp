@@ -211,5 +211,26 @@ TEST_F(Friends, AFriendInvitedFromTheListJoinsCanBeKickedAndGoesOffline) {
     ada.Expect("That friend is offline");
 }
 
+TEST_F(Friends, AFriendInTheCustomLobbyKeepsTheFocusOnItsRow) {
+    Befriend();
+    for (OnlineGame* game : {&ada, &bob}) {
+        game->Click("Header/Close");
+        game->Gone("FriendList");
+    }
+    JoinByTag(bob, CreateCustomRoom(ada));
+    ASSERT_TRUE(ada.RunUntil([&] { return InvitationOf(ada) == InvitationStatus::Kickable; }, 5));
+
+    // The lobby's own list removes players, so the row offers no party button to focus.
+    ada.Click("Invite");
+    ada.Wait("FriendList");
+    ada.Run(0.5);
+    EXPECT_FALSE(IsActive(ada, "Friend(Clone)/Party/Kick"));
+    ada.ExpectFocus("Friend(Clone)/Remove");
+    ada.PressKey(Key::DownArrow);
+    ada.ExpectFocus("OpenAddPanel");
+    ada.PressKey(Key::UpArrow);
+    ada.ExpectFocus("Friend(Clone)/Remove");
+}
+
 }  // namespace
 }  // namespace fizzwick
