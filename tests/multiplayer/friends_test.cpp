@@ -139,6 +139,20 @@ TEST_F(Friends, AMessageIsBelievedOnlyAsFarAsTheBackendListsItsSender) {
     EXPECT_THAT(Gateway(bob).receivedFriendRequestUsers, ElementsAre(services::FriendRequestUser{"Ada", adaId}));
 }
 
+TEST_F(Friends, ANewFriendLeavesTheFocusInTheNameBeingTyped) {
+    SendRequest(ada, "Bob");
+    ada.Click("OpenAddPanel");
+    ada.ExpectFocus("AddPanel/Box/FriendName");
+    bob.Run(2);
+    OpenFriendList(bob);
+    bob.Click("Request(Clone)/Accept");
+    ASSERT_TRUE(ada.RunUntil([&] { return FriendsOf(ada) == std::vector<std::string>{"Bob"}; }, 5));
+    ada.Run(0.5);
+    ada.ExpectFocus("AddPanel/Box/FriendName");
+    ada.Click("AddPanel/Box/Buttons/Close");
+    ada.ExpectFocus("OpenAddPanel");
+}
+
 TEST_F(Friends, ARequestToAPlayerOfflineWaitsForItsNextStart) {
     bob.Stop();
     SendRequest(ada, "Bob");

@@ -190,11 +190,17 @@ void FriendListView::SetNavigation(const Ref<Node>& keep) {
         if (const auto request = child->Get<ReceivedFriendRequestInFriendList>()) requests.push_back(request);
         if (const auto row = child->Get<FriendInFriendList>()) rows.push_back(row);
     }
-    if (requests.empty() && rows.empty()) return Focus(openSendFriendRequestLayer_);
+    // A name is being typed: a list that changes behind the panel must not take the keys away from it.
+    const bool typing = sendFriendRequestLayer_->ActiveSelf();
+    if (requests.empty() && rows.empty()) {
+        if (!typing) Focus(openSendFriendRequestLayer_);
+        return;
+    }
 
     LinkRequests(requests);
     LinkFriends(rows);
     LinkSeam(requests, rows);
+    if (typing) return;
     if (keep) {
         EventSystem::Current().Select(keep);
     } else if (!rows.empty()) {
