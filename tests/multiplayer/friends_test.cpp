@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "framework/layers/layer_manager.h"
 #include "multiplayer/online_steps.h"
+#include "multiplayer/social/chat/messages.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 #include "multiplayer/social/friends/friend_list_view.h"
 #include "multiplayer/social/notifications/notification_manager.h"
@@ -119,6 +120,39 @@ TEST_F(Friends, ARequestToAPlayerOnlineArrivesWithABadgeAndIsAccepted) {
     EXPECT_THAT(FriendsOf(bob), IsEmpty());
 }
 
+TEST_F(Friends, AMessageIsBelievedOnlyAsFarAsTheBackendListsItsSender) {
+    SendRequest(ada, "Bob");
+    ASSERT_TRUE(bob.RunUntil([&] { return Gateway(bob).receivedFriendRequestUsers.size() == 1; }, 5));
+    Gateway(bob).AllNotifications.friendRequestsWithNotification.clear();
+
+    // Another name for the same sender takes the name that the backend knows; no sender at all is not read.
+    const std::string adaId = ada.UserId();
+    const std::string bobId = bob.UserId();
+    PhotonChatManager& adaChat = ada.Get<PhotonChatManager>();
+    adaChat.SendPrivateMessage(bobId, MessageType::SentFriendRequest,
+                               WriteJson(FriendRequest{{adaId}, "Somebody else"}));
+    adaChat.SendPrivateMessage(bobId, MessageType::SentFriendRequest, R"({"senderNickName":"Nobody"})");
+    bob.ExpectLogged("names no sender");
+    ASSERT_TRUE(
+        bob.RunUntil([&] { return bob.Get<NotificationManager>().FriendRequestHasNotificationActive("Ada"); }, 5));
+    EXPECT_THAT(Gateway(bob).AllNotifications.friendRequestsWithNotification, ElementsAre("Ada"));
+    EXPECT_THAT(Gateway(bob).receivedFriendRequestUsers, ElementsAre(services::FriendRequestUser{"Ada", adaId}));
+}
+
+TEST_F(Friends, ANewFriendLeavesTheFocusInTheNameBeingTyped) {
+    SendRequest(ada, "Bob");
+    ada.Click("OpenAddPanel");
+    ada.ExpectFocus("AddPanel/Box/FriendName");
+    bob.Run(2);
+    OpenFriendList(bob);
+    bob.Click("Request(Clone)/Accept");
+    ASSERT_TRUE(ada.RunUntil([&] { return FriendsOf(ada) == std::vector<std::string>{"Bob"}; }, 5));
+    ada.Run(0.5);
+    ada.ExpectFocus("AddPanel/Box/FriendName");
+    ada.Click("AddPanel/Box/Buttons/Close");
+    ada.ExpectFocus("OpenAddPanel");
+}
+
 TEST_F(Friends, ARequestToAPlayerOfflineWaitsForItsNextStart) {
     bob.Stop();
     SendRequest(ada, "Bob");
@@ -189,6 +223,27 @@ TEST_F(Friends, AFriendInvitedFromTheListJoinsCanBeKickedAndGoesOffline) {
     ASSERT_TRUE(ada.RunUntil([&] { return !Gateway(ada).friends.front().userStatus.IsOnline(); }, 10));
     ada.Click("Friend(Clone)/Party/Invite");
     ada.Expect("That friend is offline");
+}
+
+TEST_F(Friends, AFriendInTheCustomLobbyKeepsTheFocusOnItsRow) {
+    Befriend();
+    for (OnlineGame* game : {&ada, &bob}) {
+        game->Click("Header/Close");
+        game->Gone("FriendList");
+    }
+    JoinByTag(bob, CreateCustomRoom(ada));
+    ASSERT_TRUE(ada.RunUntil([&] { return InvitationOf(ada) == InvitationStatus::Kickable; }, 5));
+
+    // The lobby's own list removes players, so the row offers no party button to focus.
+    ada.Click("Invite");
+    ada.Wait("FriendList");
+    ada.Run(0.5);
+    EXPECT_FALSE(IsActive(ada, "Friend(Clone)/Party/Kick"));
+    ada.ExpectFocus("Friend(Clone)/Remove");
+    ada.PressKey(Key::DownArrow);
+    ada.ExpectFocus("OpenAddPanel");
+    ada.PressKey(Key::UpArrow);
+    ada.ExpectFocus("Friend(Clone)/Remove");
 }
 
 }  // namespace

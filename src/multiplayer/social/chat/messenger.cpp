@@ -20,6 +20,8 @@ void OnInviteDeclined(const DeclineInviteRequest& request) {
 
 services::FriendRequestUser SenderOf(const std::string& message) {
     const FriendRequest request = ReadJson<FriendRequest>(message);
+    // The backend would refuse it: a request is known by its sender's id.
+    if (request.SenderId.empty()) throw FormatError("the message names no sender");
     return {request.senderNickName, request.SenderId};
 }
 

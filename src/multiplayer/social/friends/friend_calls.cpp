@@ -49,6 +49,18 @@ void UpdateSent(PlayFabManager& gateway, const ScriptAnswer& answer) {
     }
 }
 
+/// The sender's name is the one that the backend lists for its id, not the one its message claims: a badge is
+/// taken off by that name once the request is answered.
+void BadgeRequestFrom(const std::string& senderId, const std::optional<Users>& received) {
+    if (!received) return;
+    const auto sender = std::ranges::find(*received, senderId, &FriendRequestUser::userId);
+    if (sender == received->end()) return LogWarning("[PLAYFAB] No request of {} is listed", senderId);
+    NotificationManager& badges = *NotificationManager::Instance();
+    if (!badges.FriendRequestHasNotificationActive(sender->userName)) {
+        badges.AddNotificationOfItem(NotificationType::FriendRequest, sender->userName);
+    }
+}
+
 FriendRequestUser AsRequestUser(const Friend& entry) {
     return {entry.Name(), entry.Id()};
 }
@@ -84,11 +96,11 @@ void PlayFabManager::GetFriendRequests() {
 void PlayFabManager::AddReceivedFriendRequests(const Users& users) {
     CallFriendFunction(*this, "AddToReceivedFriendRequests", TextParameter("friendRequests", users),
                        "Error adding ReceivedFriendRequests", [this, users](const ScriptAnswer& answer) {
-                           const Ref<NotificationManager> badges = NotificationManager::Instance();
-                           if (!users.empty() && !badges->FriendRequestHasNotificationActive(users.front().userName)) {
-                               badges->AddNotificationOfItem(NotificationType::FriendRequest, users.front().userName);
-                           }
-                           if (LogResult(answer, "AddReceivedFriendRequests")) UpdateReceived(*this, answer);
+                           if (!LogResult(answer, "AddReceivedFriendRequests")) return;
+                           const auto received = DecodeResult<services::ReceivedFriendRequests>(answer);
+                           if (!received) return;
+                           if (!users.empty()) BadgeRequestFrom(users.front().userId, received->receivedFriendRequests);
+                           UpdateReceivedFriendRequests(received->receivedFriendRequests);
                        });
 }
 

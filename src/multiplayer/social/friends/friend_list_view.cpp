@@ -29,6 +29,13 @@ Selectable* Link(const Ref<Button>& button) {
     return button ? button.Get() : nullptr;
 }
 
+/// The row's party button, or its remove button while the custom lobby hides them all: that lobby removes its
+/// players from a list of its own.
+Ref<Button> MainButton(const FriendInFriendList& row) {
+    const Ref<Button>& party = row.Buttons().GetActiveButton();
+    return party && party->GetNode().ActiveSelf() ? party : row.RemoveButton();
+}
+
 void LinkVertically(const Ref<Button>& upper, const Ref<Button>& lower) {
     if (upper) upper->down = Link(lower);
     if (lower) lower->up = Link(upper);
@@ -183,16 +190,22 @@ void FriendListView::SetNavigation(const Ref<Node>& keep) {
         if (const auto request = child->Get<ReceivedFriendRequestInFriendList>()) requests.push_back(request);
         if (const auto row = child->Get<FriendInFriendList>()) rows.push_back(row);
     }
-    if (requests.empty() && rows.empty()) return Focus(openSendFriendRequestLayer_);
+    // A name is being typed: a list that changes behind the panel must not take the keys away from it.
+    const bool typing = sendFriendRequestLayer_->ActiveSelf();
+    if (requests.empty() && rows.empty()) {
+        if (!typing) Focus(openSendFriendRequestLayer_);
+        return;
+    }
 
     LinkRequests(requests);
     LinkFriends(rows);
     LinkSeam(requests, rows);
+    if (typing) return;
     if (keep) {
         EventSystem::Current().Select(keep);
     } else if (!rows.empty()) {
         // The invite button, or what stands in its place while the friend is invited or in the party.
-        Focus(rows.front()->Buttons().GetActiveButton());
+        Focus(MainButton(*rows.front()));
     } else {
         Focus(openSendFriendRequestLayer_);
     }
@@ -209,14 +222,14 @@ void FriendListView::LinkRequests(const std::vector<Ref<ReceivedFriendRequestInF
 void FriendListView::LinkFriends(const std::vector<Ref<FriendInFriendList>>& rows) {
     for (size_t i = 0; i + 1 < rows.size(); ++i) {
         LinkVertically(rows[i]->InspectButton(), rows[i + 1]->InspectButton());
-        LinkVertically(rows[i]->Buttons().GetActiveButton(), rows[i + 1]->Buttons().GetActiveButton());
+        LinkVertically(MainButton(*rows[i]), MainButton(*rows[i + 1]));
         LinkVertically(rows[i]->RemoveButton(), rows[i + 1]->RemoveButton());
     }
     // A single row keeps the links of its template.
     if (rows.size() < 2) return;
     for (const Ref<FriendInFriendList>& row : rows) {
-        row->InspectButton()->right = Link(row->Buttons().GetActiveButton());
-        row->RemoveButton()->left = Link(row->Buttons().GetActiveButton());
+        row->InspectButton()->right = Link(MainButton(*row));
+        if (MainButton(*row) != row->RemoveButton()) row->RemoveButton()->left = Link(MainButton(*row));
     }
 }
 
@@ -225,8 +238,7 @@ void FriendListView::LinkSeam(const std::vector<Ref<ReceivedFriendRequestInFrien
                               const std::vector<Ref<FriendInFriendList>>& rows) {
     if (!requests.empty()) {
         const auto& last = requests.back();
-        last->AcceptButton()->down =
-            rows.empty() ? Link(openSendFriendRequestLayer_) : Link(rows.front()->Buttons().GetActiveButton());
+        last->AcceptButton()->down = rows.empty() ? Link(openSendFriendRequestLayer_) : Link(MainButton(*rows.front()));
         last->RefuseButton()->down =
             rows.empty() ? Link(openSendFriendRequestLayer_) : Link(rows.front()->RemoveButton());
     }
@@ -235,16 +247,15 @@ void FriendListView::LinkSeam(const std::vector<Ref<ReceivedFriendRequestInFrien
         const Ref<Button> accept = requests.empty() ? Ref<Button>() : requests.back()->AcceptButton();
         const Ref<Button> refuse = requests.empty() ? Ref<Button>() : requests.back()->RefuseButton();
         first->InspectButton()->up = Link(accept);
-        first->Buttons().GetActiveButton()->up = Link(accept);
+        MainButton(*first)->up = Link(accept);
         first->RemoveButton()->up = Link(refuse);
         const auto& last = rows.back();
-        for (const Ref<Button>& button :
-             {last->InspectButton(), last->Buttons().GetActiveButton(), last->RemoveButton()}) {
+        for (const Ref<Button>& button : {last->InspectButton(), MainButton(*last), last->RemoveButton()}) {
             button->down = Link(openSendFriendRequestLayer_);
         }
     }
     openSendFriendRequestLayer_->up =
-        rows.empty() ? Link(requests.back()->AcceptButton()) : Link(rows.back()->Buttons().GetActiveButton());
+        rows.empty() ? Link(requests.back()->AcceptButton()) : Link(MainButton(*rows.back()));
 }
 
 std::vector<std::string> FriendListView::ShownNames() const {
