@@ -41,14 +41,20 @@ TEST(FP, WrapsRatherThanOverflows) {
 }
 
 TEST(FP, SquareRootIsTheLargestValueThatFits) {
+    // The raw root r is the largest with r^2 <= raw x 2^16, which for the largest values exceeds 64 bits.
+    __extension__ using Wide = unsigned __int128;
     RNGSession rng(1);
-    for (int i = 0; i < 2000; ++i) {
-        const int64_t raw = (rng.Next(0, INT32_MAX) >> (i % 31)) + 1;
-        const int64_t root = Sqrt(FP::FromRaw(raw)).RawValue;
-        ASSERT_LE(root * root, raw << 16) << raw;
-        ASSERT_GT((root + 1) * (root + 1), raw << 16) << raw;
+    for (int i = 0; i < 4000; ++i) {
+        const int shift = i % 63;
+        const int64_t high = shift > 31 ? int64_t{rng.Next(0, INT32_MAX)} << (shift - 31) : 0;
+        const int64_t raw = high + (rng.Next(0, INT32_MAX) >> (31 - std::min(shift, 31))) + 1;
+        const Wide root = static_cast<uint64_t>(Sqrt(FP::FromRaw(raw)).RawValue);
+        const Wide scaled = Wide(raw) << 16;
+        ASSERT_LE(root * root, scaled) << raw;
+        ASSERT_GT((root + 1) * (root + 1), scaled) << raw;
     }
     EXPECT_EQ(Sqrt(FP::FromRaw(int64_t{1} << 60)), FP(1 << 22));
+    EXPECT_EQ(Sqrt(FP::FromRaw((int64_t{1} << 50) + (int64_t{1} << 26))).RawValue, (int64_t{1} << 33) + 255);
     EXPECT_EQ(Sqrt(-4), 0);
     EXPECT_EQ(Distance({1, 1}, {-2, 5}), 5);
 }
