@@ -18,7 +18,7 @@ Friend AsFriend(OnlineGame& game) {
     return {{game.UserId(), NameOf(game)}};
 }
 
-struct Party : Test {
+struct Party : TestWithParam<Duration> {
     static void Invite(OnlineGame& inviter, OnlineGame& invited) {
         const Friend entry = AsFriend(invited);
         inviter.Get<Events>().Chat.FireOnSendPartyInvite(entry);
@@ -44,12 +44,12 @@ struct Party : Test {
         (*members.begin())->Run(1.5);
     }
 
-    OnlineGames games{kSlowLink};
+    OnlineGames games{GetParam()};
     OnlineGame& host = games.AddPlayer();
     OnlineGame& guest = games.AddPlayer();
 };
 
-TEST_F(Party, GathersAcrossRegionsPlaysTogetherAndRegroups) {
+TEST_P(Party, GathersAcrossRegionsPlaysTogetherAndRegroups) {
     host.Get<PhotonInitManager>().ChangeRegion(Region::us);
     host.Run(2);
     const Region home = guest.Realtime().CurrentRegion();
@@ -84,7 +84,7 @@ TEST_F(Party, GathersAcrossRegionsPlaysTogetherAndRegroups) {
     guest.Expect("Starting in");
 }
 
-TEST_F(Party, InvitationsAreDeclinedRevokedOrOutdated) {
+TEST_P(Party, InvitationsAreDeclinedRevokedOrOutdated) {
     Invite(host, guest);
     guest.Click("\"Decline\"");
     host.Run(1);
@@ -103,7 +103,7 @@ TEST_F(Party, InvitationsAreDeclinedRevokedOrOutdated) {
     guest.Expect("Something went wrong");
 }
 
-TEST_F(Party, AMemberChangesPartiesAndIsKickedOnlyByItsHost) {
+TEST_P(Party, AMemberChangesPartiesAndIsKickedOnlyByItsHost) {
     OnlineGame& rival = games.AddPlayer();
     Gather(rival, guest);
     Gather(host, guest);
@@ -130,7 +130,7 @@ TEST_F(Party, AMemberChangesPartiesAndIsKickedOnlyByItsHost) {
     EXPECT_EQ(RoomOf(guest), "");
 }
 
-TEST_F(Party, GoesOnWithoutALeaderWhoDropsOut) {
+TEST_P(Party, GoesOnWithoutALeaderWhoDropsOut) {
     OnlineGame& third = games.AddPlayer();
     Gather(host, guest);
     Gather(host, third);
@@ -146,7 +146,7 @@ TEST_F(Party, GoesOnWithoutALeaderWhoDropsOut) {
     third.Expect("Get ready");
 }
 
-TEST_F(Party, PlaysACustomMatchAndInvitesIntoIt) {
+TEST_P(Party, PlaysACustomMatchAndInvitesIntoIt) {
     Gather(host, guest);
     host.Click("ModeButton");
     host.Click("Custom/Face/Create");
@@ -162,6 +162,8 @@ TEST_F(Party, PlaysACustomMatchAndInvitesIntoIt) {
     third.Click("\"Accept\"");
     third.Expect("Players [3/3]");
 }
+
+INSTANTIATE_TEST_SUITE_P(RoundTrip, Party, Values(Duration{}, kSlowLink), RoundTripName);
 
 }  // namespace
 }  // namespace fizzwick
