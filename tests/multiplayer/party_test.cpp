@@ -146,6 +146,21 @@ TEST_P(Party, GoesOnWithoutALeaderWhoDropsOut) {
     third.Expect("Get ready");
 }
 
+TEST_P(Party, ForgetsALeaderWhoDropsOutInTheCountdown) {
+    OnlineGame& third = games.AddPlayer();
+    Gather(host, guest);
+    Gather(host, third);
+    GetReady({&guest, &third, &host});
+    guest.Expect("Starting in", 3);
+    host.Link().Cut();
+
+    guest.Run(17);
+    EXPECT_THAT(NamesOnPodiums(guest), ElementsAre(NameOf(third)));
+    EXPECT_THAT(NamesOnPodiums(third), ElementsAre(NameOf(guest)));
+    EXPECT_EQ(RoomOf(third), RoomOf(guest));
+    Regroup({&guest, &third});
+}
+
 TEST_P(Party, PlaysACustomMatchAndInvitesIntoIt) {
     Gather(host, guest);
     host.Click("ModeButton");
