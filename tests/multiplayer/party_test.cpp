@@ -1,8 +1,10 @@
+#include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "match/session/match_game.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/online_steps.h"
+#include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 #include "multiplayer/social/friends/friend.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
@@ -159,6 +161,27 @@ TEST_P(Party, ForgetsALeaderWhoDropsOutInTheCountdown) {
     EXPECT_THAT(NamesOnPodiums(third), ElementsAre(NameOf(guest)));
     EXPECT_EQ(RoomOf(third), RoomOf(guest));
     Regroup({&guest, &third});
+}
+
+TEST_P(Party, ARematchComesBeforeTheParty) {
+    Gather(host, guest);
+    GetReady({&guest, &host});
+    host.Expect("Searching for opponents", 10);
+    // A single round for the two of them.
+    Config& config = host.Get<Config>();
+    config.CurrentPlayerCount = 2;
+    config.CurrentRuntimeConfig->WinsRequired = 1;
+    host.Get<RoomManager>().UpdateRuntimeConfig();
+    guest.AwaitRound();
+    guest.PressKey(Key::Space, 0.2);
+
+    for (OnlineGame* member : {&host, &guest}) {
+        member->Wait("MatchOverScreen");
+        member->Click("Buttons/Rematch");
+    }
+    for (OnlineGame* member : {&host, &guest}) member->Expect("Starting in", 5);
+    EXPECT_THAT(RoomOf(guest), EndsWith("[*R*]"));
+    EXPECT_EQ(RoomOf(guest), RoomOf(host));
 }
 
 TEST_P(Party, PlaysACustomMatchAndInvitesIntoIt) {

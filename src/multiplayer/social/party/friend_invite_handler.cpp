@@ -74,7 +74,9 @@ void FriendInviteHandler::OnEnable() {
     });
 }
 
+// Whoever asked for a rematch plays it first, and meets the party after that match.
 void FriendInviteHandler::OnJoinedPhotonLobby() {
+    if (RoomManager::Instance()->IsRematchPending() || !Realtime().InLobby()) return;
     if (std::exchange(returnFromLobby_, false)) ReturnToParty();
 }
 
