@@ -87,6 +87,10 @@ TEST_P(Party, GathersAcrossRegionsPlaysTogetherAndRegroups) {
 }
 
 TEST_P(Party, InvitationsAreDeclinedRevokedOrOutdated) {
+    host.Realtime().SetBestRegion(Region::us);
+    host.Get<PhotonInitManager>().ChangeRegion(Region::us);
+    host.Run(2);
+    const Region home = guest.Realtime().CurrentRegion();
     Invite(host, guest);
     guest.Click("\"Decline\"");
     host.Run(1);
@@ -103,6 +107,9 @@ TEST_P(Party, InvitationsAreDeclinedRevokedOrOutdated) {
     host.Run(1);
     guest.Click("\"Accept\"");
     guest.Expect("Something went wrong");
+    // It went to the host's region for nothing, and comes back.
+    guest.Run(2);
+    EXPECT_EQ(guest.Realtime().CurrentRegion(), home);
 }
 
 TEST_P(Party, AMemberChangesPartiesAndIsKickedOnlyByItsHost) {
