@@ -94,6 +94,23 @@ TEST_P(LobbyTogether, ANewMasterKeepsTheRoomsMatchAndStartsIt) {
     EXPECT_EQ(RoomOf(a), "");
 }
 
+TEST_P(LobbyTogether, WhoeverStaysStartsWhenTheMasterGoesInTheLastSeconds) {
+    OnlineGames games(GetParam());
+    OnlineGame& a = games.AddPlayer();
+    OnlineGame& b = games.AddPlayer();
+    ChooseMode(a, "Rumble");
+    ChooseMode(b, "Rumble");
+    a.Click("Start/Play");
+    a.Run(2);
+    b.Click("Start/Play");
+    b.Expect("Starting in 2", 20);
+    a.Click("Lobby/Container/Back");
+    a.Wait("Main");
+    ASSERT_TRUE(b.RunUntil(RunningGame, 10));
+    EXPECT_TRUE(b.RunUntil([&] { return b.IsShown("InGameHUD"); }, 40));
+    b.AwaitRound();
+}
+
 INSTANTIATE_TEST_SUITE_P(RoundTrip, LobbyTogether, Values(Duration{}, kSlowLink), RoundTripName);
 
 TEST(Lobby, BeginnersGetARoomOfTheirOwnAndBackAbandonsAJoin) {
