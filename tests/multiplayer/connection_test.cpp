@@ -13,7 +13,7 @@ using namespace testing;
 using namespace std::chrono_literals;
 using services::Region;
 
-struct Reconnecting : Test {
+struct Reconnecting : TestWithParam<Duration> {
     Reconnecting() {
         JoinByTag(b, CreateCustomRoom(a));
         a.Click("Lobby/Container/Start");
@@ -23,12 +23,12 @@ struct Reconnecting : Test {
         b.Link().Restore();
     }
 
-    OnlineGames games{kSlowLink};
+    OnlineGames games{GetParam()};
     OnlineGame& a = games.AddPlayer();
     OnlineGame& b = games.AddPlayer();
 };
 
-TEST_F(Reconnecting, LeadsBackIntoTheRunningMatch) {
+TEST_P(Reconnecting, LeadsBackIntoTheRunningMatch) {
     EXPECT_TRUE(b.IsShown("Main"));
     b.Click("\"Reconnect\"");
     ExpectInStep(b, a);
@@ -38,10 +38,11 @@ TEST_F(Reconnecting, LeadsBackIntoTheRunningMatch) {
     EXPECT_EQ(Events::Instance()->GetGameplayStatus(), GameplayStatus::Custom);
 }
 
-TEST_F(Reconnecting, EndsInTheMenuWhenTheMasterLeavesBeforeItsSnapshot) {
+TEST_P(Reconnecting, EndsInTheMenuWhenTheMasterLeavesBeforeItsSnapshot) {
     b.Click("\"Reconnect\"");
     ASSERT_TRUE(b.RunUntil([&] { return b.Realtime().State() == services::RealtimeState::Joining; }));
-    b.Run(0.15);
+    // The request for the snapshot is then on its way, and the master never gets it.
+    if (GetParam() > Duration{}) b.Run(0.75 * std::chrono::duration<double>(GetParam()).count());
     a.Link().Cut();
     b.ExpectLogged("Nobody is left");
     b.Gone("Loading");
@@ -105,6 +106,8 @@ TEST(Connection, ASecondDeviceEndsTheFirstAndLearnsNothingOfIt) {
     EXPECT_TRUE(first.HasQuit());
     EXPECT_FALSE(second.Shows("another device"));
 }
+
+INSTANTIATE_TEST_SUITE_P(RoundTrip, Reconnecting, Values(Duration{}, kSlowLink), RoundTripName);
 
 }  // namespace
 }  // namespace fizzwick

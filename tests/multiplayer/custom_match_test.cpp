@@ -10,7 +10,7 @@ namespace {
 
 using namespace testing;
 
-struct CustomMatch : Test {
+struct CustomMatch : TestWithParam<Duration> {
     CustomMatch() { JoinByTag(guest, ToLower(tag)); }  // As a player may type it.
 
     void ChangeSetup(std::string_view arrow) {
@@ -20,13 +20,13 @@ struct CustomMatch : Test {
         owner.Run(1);
     }
 
-    OnlineGames games{kSlowLink};
+    OnlineGames games{GetParam()};
     OnlineGame& owner = games.AddPlayer();
     OnlineGame& guest = games.AddPlayer();
     const std::string tag = CreateCustomRoom(owner);
 };
 
-TEST_F(CustomMatch, TheOwnerChangesTheRulesAndRemovesPlayers) {
+TEST_P(CustomMatch, TheOwnerChangesTheRulesAndRemovesPlayers) {
     guest.Expect("Room tag: " + tag);
     guest.Expect("Players [2/4]");
     EXPECT_FALSE(guest.Shows("Start"));
@@ -55,14 +55,14 @@ TEST_F(CustomMatch, TheOwnerChangesTheRulesAndRemovesPlayers) {
     owner.Expect("Players [1/8]");
 }
 
-TEST_F(CustomMatch, GoingOfflineRemovesEverybodyAndStartsOnTheDevice) {
+TEST_P(CustomMatch, GoingOfflineRemovesEverybodyAndStartsOnTheDevice) {
     ChangeSetup("Online/Choice/Right");
     EXPECT_TRUE(guest.IsShown("InfoBox") && guest.IsShown("Main"));
     ASSERT_TRUE(owner.RunUntil(RunningGame));
     EXPECT_EQ(RunningGame()->Mode(), SessionMode::Local);
 }
 
-TEST_F(CustomMatch, TheGuestInheritsTheRoomWithItsRules) {
+TEST_P(CustomMatch, TheGuestInheritsTheRoomWithItsRules) {
     ChangeSetup("Players/Choice/Left");
     owner.Click("Lobby/Container/Back");
     guest.Expect("Players [1/3]");
@@ -84,7 +84,7 @@ struct AfterACustomMatch : CustomMatch {
     static void Return(OnlineGame& game) { game.Click("Buttons/Leave"); }
 };
 
-TEST_F(AfterACustomMatch, TheOwnerGetsTheNewRoomEvenWhenSecond) {
+TEST_P(AfterACustomMatch, TheOwnerGetsTheNewRoomEvenWhenSecond) {
     Return(guest);
     guest.Wait("CustomMatchLobby");
     EXPECT_FALSE(guest.Shows("Start"));
@@ -97,7 +97,7 @@ TEST_F(AfterACustomMatch, TheOwnerGetsTheNewRoomEvenWhenSecond) {
     EXPECT_FALSE(RoomHas(RoomKeys::ALLPLAYERSARRIVED_KEY));
 }
 
-TEST_F(AfterACustomMatch, WhoeverIsTooLateIsGivenUpAndTold) {
+TEST_P(AfterACustomMatch, WhoeverIsTooLateIsGivenUpAndTold) {
     guest.Get<Config>().CustomRematchRoomTimeout = 2;
     Return(guest);
     guest.Expect("Start", 5);
@@ -106,6 +106,9 @@ TEST_F(AfterACustomMatch, WhoeverIsTooLateIsGivenUpAndTold) {
     owner.Wait("InfoBox");
     owner.Wait("Main");
 }
+
+INSTANTIATE_TEST_SUITE_P(RoundTrip, CustomMatch, Values(Duration{}, kSlowLink), RoundTripName);
+INSTANTIATE_TEST_SUITE_P(RoundTrip, AfterACustomMatch, Values(Duration{}, kSlowLink), RoundTripName);
 
 }  // namespace
 }  // namespace fizzwick

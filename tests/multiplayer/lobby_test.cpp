@@ -47,8 +47,11 @@ TEST(Matchmaking, TakesOnlyOpenPublicRoomsOfItsModeWithEnoughSlots) {
     for (const auto& one : cases) EXPECT_EQ(one.search.Accepts(one.room), one.accepted) << one.what;
 }
 
-TEST(Lobby, TwoPlayersMeetAndGetTheSameBotsAndMatch) {
-    OnlineGames games(kSlowLink);
+/// What two players do together, at each round trip.
+struct LobbyTogether : TestWithParam<Duration> {};
+
+TEST_P(LobbyTogether, TwoPlayersMeetAndGetTheSameBotsAndMatch) {
+    OnlineGames games(GetParam());
     OnlineGame& a = games.AddPlayer();
     OnlineGame& b = games.AddPlayer();
     ChooseMode(a, "Rumble");
@@ -71,8 +74,8 @@ TEST(Lobby, TwoPlayersMeetAndGetTheSameBotsAndMatch) {
     ExpectInStep(a, b);
 }
 
-TEST(Lobby, ANewMasterKeepsTheRoomsMatchAndStartsIt) {
-    OnlineGames games(kSlowLink);
+TEST_P(LobbyTogether, ANewMasterKeepsTheRoomsMatchAndStartsIt) {
+    OnlineGames games(GetParam());
     OnlineGame& a = games.AddPlayer();
     OnlineGame& b = games.AddPlayer();
     ChooseMode(a, "Rumble");
@@ -90,6 +93,25 @@ TEST(Lobby, ANewMasterKeepsTheRoomsMatchAndStartsIt) {
     EXPECT_EQ(RunningGame()->RuntimeConfig().GameMode, GameMode::Rumble);
     EXPECT_EQ(RoomOf(a), "");
 }
+
+TEST_P(LobbyTogether, WhoeverStaysStartsWhenTheMasterGoesInTheLastSeconds) {
+    OnlineGames games(GetParam());
+    OnlineGame& a = games.AddPlayer();
+    OnlineGame& b = games.AddPlayer();
+    ChooseMode(a, "Rumble");
+    ChooseMode(b, "Rumble");
+    a.Click("Start/Play");
+    a.Run(2);
+    b.Click("Start/Play");
+    b.Expect("Starting in 2", 20);
+    a.Click("Lobby/Container/Back");
+    a.Wait("Main");
+    ASSERT_TRUE(b.RunUntil(RunningGame, 10));
+    EXPECT_TRUE(b.RunUntil([&] { return b.IsShown("InGameHUD"); }, 40));
+    b.AwaitRound();
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundTrip, LobbyTogether, Values(Duration{}, kSlowLink), RoundTripName);
 
 TEST(Lobby, BeginnersGetARoomOfTheirOwnAndBackAbandonsAJoin) {
     OnlineGames games(kSlowLink);

@@ -19,6 +19,11 @@ std::string RoomOf(OnlineGame& game) {
     return room ? room->name : "";
 }
 
+std::string RoundTripName(const testing::TestParamInfo<Duration>& info) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(info.param).count();
+    return ms == 0 ? "Instant" : fmt::format("Ms{}", ms);
+}
+
 std::vector<std::string> NamesOnPodiums(OnlineGame& game) {
     std::vector<std::string> names;
     for (const RemotePlayerSlot& slot : game.Get<BotsSlotManager>().RemotePlayerSlots) {

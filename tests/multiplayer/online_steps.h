@@ -13,6 +13,9 @@ namespace fizzwick {
 /// As a bad mobile link has it.
 constexpr Duration kSlowLink = std::chrono::milliseconds(200);
 
+/// Names a test of a suite that runs at each round trip: "Instant" or "Ms200".
+std::string RoundTripName(const testing::TestParamInfo<Duration>& info);
+
 /// Empty outside a room.
 std::string RoomOf(OnlineGame& game);
 /// The names on the podiums beside the player's own, in their order.

@@ -1,8 +1,10 @@
+#include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "match/session/match_game.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/online_steps.h"
+#include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 #include "multiplayer/social/friends/friend.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
@@ -18,7 +20,7 @@ Friend AsFriend(OnlineGame& game) {
     return {{game.UserId(), NameOf(game)}};
 }
 
-struct Party : Test {
+struct Party : TestWithParam<Duration> {
     static void Invite(OnlineGame& inviter, OnlineGame& invited) {
         const Friend entry = AsFriend(invited);
         inviter.Get<Events>().Chat.FireOnSendPartyInvite(entry);
@@ -44,12 +46,12 @@ struct Party : Test {
         (*members.begin())->Run(1.5);
     }
 
-    OnlineGames games{kSlowLink};
+    OnlineGames games{GetParam()};
     OnlineGame& host = games.AddPlayer();
     OnlineGame& guest = games.AddPlayer();
 };
 
-TEST_F(Party, GathersAcrossRegionsPlaysTogetherAndRegroups) {
+TEST_P(Party, GathersAcrossRegionsPlaysTogetherAndRegroups) {
     host.Get<PhotonInitManager>().ChangeRegion(Region::us);
     host.Run(2);
     const Region home = guest.Realtime().CurrentRegion();
@@ -84,7 +86,11 @@ TEST_F(Party, GathersAcrossRegionsPlaysTogetherAndRegroups) {
     guest.Expect("Starting in");
 }
 
-TEST_F(Party, InvitationsAreDeclinedRevokedOrOutdated) {
+TEST_P(Party, InvitationsAreDeclinedRevokedOrOutdated) {
+    host.Realtime().SetBestRegion(Region::us);
+    host.Get<PhotonInitManager>().ChangeRegion(Region::us);
+    host.Run(2);
+    const Region home = guest.Realtime().CurrentRegion();
     Invite(host, guest);
     guest.Click("\"Decline\"");
     host.Run(1);
@@ -101,9 +107,12 @@ TEST_F(Party, InvitationsAreDeclinedRevokedOrOutdated) {
     host.Run(1);
     guest.Click("\"Accept\"");
     guest.Expect("Something went wrong");
+    // It went to the host's region for nothing, and comes back.
+    guest.Run(2);
+    EXPECT_EQ(guest.Realtime().CurrentRegion(), home);
 }
 
-TEST_F(Party, AMemberChangesPartiesAndIsKickedOnlyByItsHost) {
+TEST_P(Party, AMemberChangesPartiesAndIsKickedOnlyByItsHost) {
     OnlineGame& rival = games.AddPlayer();
     Gather(rival, guest);
     Gather(host, guest);
@@ -130,7 +139,7 @@ TEST_F(Party, AMemberChangesPartiesAndIsKickedOnlyByItsHost) {
     EXPECT_EQ(RoomOf(guest), "");
 }
 
-TEST_F(Party, GoesOnWithoutALeaderWhoDropsOut) {
+TEST_P(Party, GoesOnWithoutALeaderWhoDropsOut) {
     OnlineGame& third = games.AddPlayer();
     Gather(host, guest);
     Gather(host, third);
@@ -146,7 +155,43 @@ TEST_F(Party, GoesOnWithoutALeaderWhoDropsOut) {
     third.Expect("Get ready");
 }
 
-TEST_F(Party, PlaysACustomMatchAndInvitesIntoIt) {
+TEST_P(Party, ForgetsALeaderWhoDropsOutInTheCountdown) {
+    OnlineGame& third = games.AddPlayer();
+    Gather(host, guest);
+    Gather(host, third);
+    GetReady({&guest, &third, &host});
+    guest.Expect("Starting in", 3);
+    host.Link().Cut();
+
+    guest.Run(17);
+    EXPECT_THAT(NamesOnPodiums(guest), ElementsAre(NameOf(third)));
+    EXPECT_THAT(NamesOnPodiums(third), ElementsAre(NameOf(guest)));
+    EXPECT_EQ(RoomOf(third), RoomOf(guest));
+    Regroup({&guest, &third});
+}
+
+TEST_P(Party, ARematchComesBeforeTheParty) {
+    Gather(host, guest);
+    GetReady({&guest, &host});
+    host.Expect("Searching for opponents", 10);
+    // A single round for the two of them.
+    Config& config = host.Get<Config>();
+    config.CurrentPlayerCount = 2;
+    config.CurrentRuntimeConfig->WinsRequired = 1;
+    host.Get<RoomManager>().UpdateRuntimeConfig();
+    guest.AwaitRound();
+    guest.PressKey(Key::Space, 0.2);
+
+    for (OnlineGame* member : {&host, &guest}) {
+        member->Wait("MatchOverScreen");
+        member->Click("Buttons/Rematch");
+    }
+    for (OnlineGame* member : {&host, &guest}) member->Expect("Starting in", 5);
+    EXPECT_THAT(RoomOf(guest), EndsWith("[*R*]"));
+    EXPECT_EQ(RoomOf(guest), RoomOf(host));
+}
+
+TEST_P(Party, PlaysACustomMatchAndInvitesIntoIt) {
     Gather(host, guest);
     host.Click("ModeButton");
     host.Click("Custom/Face/Create");
@@ -162,6 +207,8 @@ TEST_F(Party, PlaysACustomMatchAndInvitesIntoIt) {
     third.Click("\"Accept\"");
     third.Expect("Players [3/3]");
 }
+
+INSTANTIATE_TEST_SUITE_P(RoundTrip, Party, Values(Duration{}, kSlowLink), RoundTripName);
 
 }  // namespace
 }  // namespace fizzwick

@@ -24,11 +24,14 @@ run 1
 ui
 click Buttons/Leave
 wait CustomMatchLobby
+run 8
+expect Players [2/2]
+run 3
 )";
 
 // This test's process is the one game and fizzwick-drive the other, on real time. Either fails on the error that
-// differing checksums log.
-TEST(TwoProcesses, FinishACustomMatchThroughTheServerAlike) {
+// differing checksums log. Afterwards both meet again, and the owner has its room back.
+TEST(TwoProcesses, FinishACustomMatchThroughTheServerAlikeAndMeetAgain) {
     const TempFolder folder;
     ServerProcess server(folder.Path() / "server");
     Driver owner({.game = {.services = {.serverUrl = server.Url()}}});
@@ -49,6 +52,9 @@ TEST(TwoProcesses, FinishACustomMatchThroughTheServerAlike) {
     EXPECT_THAT(owner.Describe(), testing::HasSubstr(result));
 
     owner.Click("Buttons/Leave");
+    owner.Wait("CustomMatchLobby");
+    EXPECT_TRUE(owner.RunUntil([&] { return owner.Shows("Players [2/2]") || guest.Wait({}); }, 30));
+    owner.Expect("Start", 5);
     owner.RunUntil([&] { return guest.Wait({}).has_value(); }, 60);
     EXPECT_EQ(guest.Wait({}), 0) << guest.Output();
     EXPECT_THAT(guest.Output(), testing::HasSubstr(result));

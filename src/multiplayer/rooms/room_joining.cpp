@@ -144,7 +144,12 @@ void RoomManager::RememberRoomForRematch() {
 void RoomManager::SetupRematchRoom() {
     if (rematchRoomName_.empty()) return LogWarning("[RoomManager] Cannot start rematch. Reason: old room is null.");
     rematchWanted_ = true;
-    if (Realtime().InRoom()) LeaveRoom();
+    if (Realtime().InRoom()) {
+        LeaveRoom();
+    } else if (Realtime().State() == RealtimeState::Joining) {
+        // A party meets again as soon as its match is over; whoever wants the rematch goes on from there.
+        cancelJoiningRoom = true;
+    }
 }
 
 bool RoomManager::StartRematch() {

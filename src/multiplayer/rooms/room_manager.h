@@ -52,6 +52,7 @@ public:
     void SetupRematchRoom();
     /// Goes there, from the lobby. False when no rematch was set up.
     bool StartRematch();
+    bool IsRematchPending() const { return rematchWanted_; }
 
     /// From the lobby. It ends in OnJoinedPhotonRoom or OnReconnectToPreviousMatchFailed.
     void ReconnectToExistingMatch();

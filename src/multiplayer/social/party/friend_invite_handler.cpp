@@ -74,7 +74,9 @@ void FriendInviteHandler::OnEnable() {
     });
 }
 
+// Whoever asked for a rematch plays it first, and meets the party after that match.
 void FriendInviteHandler::OnJoinedPhotonLobby() {
+    if (RoomManager::Instance()->IsRematchPending() || !Realtime().InLobby()) return;
     if (std::exchange(returnFromLobby_, false)) ReturnToParty();
 }
 
@@ -137,7 +139,8 @@ void FriendInviteHandler::AcceptGameInvite() {
 
 Routine FriendInviteHandler::Accept(InviteRequest invite) {
     const Region region = ParseEnum<Region>(invite.ServerRegion).value_or(Region::none);
-    if (region != Region::none && region != Realtime().CurrentRegion()) {
+    const bool moves = region != Region::none && region != Realtime().CurrentRegion();
+    if (moves) {
         LogInfo("[FriendInvite] Invite comes from another region. Switching now to {}", invite.ServerRegion);
         co_await PhotonInitManager::Instance()->ChangeRegion(region).Finished();
     }
@@ -151,12 +154,16 @@ Routine FriendInviteHandler::Accept(InviteRequest invite) {
     if (!Realtime().IsConnected()) co_return;
 
     const std::optional<RoomListing> room = answer.value_or(std::nullopt);
-    if (!room) {
-        RefuseInvite(ScriptTerms::InfoBox::MatchJoinFailed_InvalidInvite);
-    } else if (room->properties.Contains(RoomKeys::STARTGAME_KEY)) {
-        RefuseInvite(ScriptTerms::InfoBox::MatchJoinFailed_GameStarted);
-    } else if (room->name != RoomName()) {
-        co_await JoinInvitedRoom(*room);
+    if (room && !room->properties.Contains(RoomKeys::STARTGAME_KEY)) {
+        if (room->name != RoomName()) co_await JoinInvitedRoom(*room);
+        co_return;
+    }
+    RefuseInvite(room ? ScriptTerms::InfoBox::MatchJoinFailed_GameStarted
+                      : ScriptTerms::InfoBox::MatchJoinFailed_InvalidInvite);
+    // Nothing came of the move, so the player goes on playing where it did.
+    const Region home = Realtime().BestRegion();
+    if (moves && Realtime().InLobby() && home != Realtime().CurrentRegion()) {
+        PhotonInitManager::Instance()->ChangeRegion(home);
     }
 }
 

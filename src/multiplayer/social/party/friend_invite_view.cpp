@@ -143,6 +143,7 @@ void FriendInviteView::OnPhotonPlayerConnectionChanged(const RoomPlayer& player,
     } else if (InviteSlot* slot = FindSlotByPlayerId(player.userId)) {
         slot->SetCheckmarkState(false);
         if (!leadsTheWay) slot->Reset();
+        if (leadsTheWay) awaitLeader_ = StartRoutine(AwaitWordFromLeader(player.userId));
     }
     SetEnvironmentVisibilities();
 }
@@ -206,6 +207,7 @@ void FriendInviteView::ResetAll() {
     if (!displayedFriendInvite_) Handler().currentInviteRequest.reset();
     countdown_.Stop();
     findLeader_.Stop();
+    awaitLeader_.Stop();
     RefreshUI();
 }
 

@@ -95,6 +95,7 @@ private:
     void StartMatchmakingWithFriends();
     void OnJoinedPhotonLobby();
     Routine FindLeader(StartMatchmakingRequest request, std::string partyRoom);
+    Routine AwaitWordFromLeader(std::string leaderId);
     void JoinLeader(const std::string& room, bool isCustomMatch);
 
     void ListenToInvitations();
@@ -137,6 +138,7 @@ private:
     int currentSlot_ = 0;
     RoutineHandle countdown_;
     RoutineHandle findLeader_;
+    RoutineHandle awaitLeader_;
 };
 
 }  // namespace fizzwick

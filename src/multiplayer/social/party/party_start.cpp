@@ -20,6 +20,8 @@ namespace {
 /// How long the members look for their leader, and the pause between two questions. In seconds.
 constexpr float kLeaderPatience = 15;
 constexpr float kSearchPause = 0.25f;
+/// How long after the leader's leaving its start message may still come. The chat takes one for as long.
+constexpr float kLeaderWordPatience = 5;
 
 Color OwnBodyColor() {
     return CharacterDataManager::LoadPlayfabCharacter().GetBaseColorOfBodyPart(BodySlots::Body).color;
@@ -140,6 +142,20 @@ Routine FriendInviteView::FindLeader(StartMatchmakingRequest request, std::strin
     ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::JoinRoomFailed());
     party.ResetFriendInviteView();
     party.ReturnToParty();
+}
+
+// A leader who left once all were ready is on its way to the match, and its start message follows. One that dropped out
+// sends none, and the others go on without it.
+Routine FriendInviteView::AwaitWordFromLeader(std::string leaderId) {
+    co_await Seconds(kLeaderWordPatience);
+    if (!IsGathering()) co_return;
+    LogInfo("[FriendInvite] The leader left without starting the match");
+    if (InviteSlot* slot = FindSlotByPlayerId(leaderId)) slot->Reset();
+    startedMatchmaking_ = false;
+    if (FriendInviteHandler::PlayerIsAlone() && FriendInviteHandler::Instance()->RematchRoomName.empty()) {
+        co_return LeaveRoom();
+    }
+    SetEnvironmentVisibilities();
 }
 
 // Without a room, this is the leader. A custom room takes the party's place.
