@@ -179,6 +179,14 @@ TEST_F(EmojisOnline, InAMatchTheyShowOverTheSendersRobotForAll) {
     c.Click("\"Sad\"");
     const int cPlayer = OwnPlayerIndex(c);
     ExpectEverywhere([&](OnlineGame& game) { return OverRobot(game, cPlayer); }, "emojis/sad");
+
+    // Nobody puts words over another player's robot, not even in their own name.
+    a.Run(2);
+    const int aPlayer = OwnPlayerIndex(a);
+    c.Get<PhotonChatManager>().SendPrivateMessage(bId, MessageType::SentEmoji,
+                                                  WriteJson(EmojiMessage{c.UserId(), aPlayer, Emojis::QuilloAngry}));
+    b.ExpectLogged("which is not theirs");
+    EXPECT_EQ(OverRobot(b, aPlayer), "");
 }
 
 TEST(EmojisInAParty, ShowOverTheMembersPodiumsInTheMainMenu) {
