@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "base/log.h"
@@ -127,6 +128,8 @@ public:
 
     /// Null for a bot or an empty slot. It holds until the frame is next simulated or copied to.
     const RuntimePlayer* GetPlayerData(PlayerRef player) const;
+    /// The room's number of the client whose record that is, as the relay signed it. None for a bot or an empty slot.
+    std::optional<int> GetPlayerActor(PlayerRef player) const;
 
     /// Changes the record for the rounds to come, if there is one.
     void SetLoadout(PlayerRef player, const AbilityDataLink& abilityA, const AbilityDataLink& abilityB);

@@ -8,6 +8,11 @@ const RuntimePlayer* Frame::GetPlayerData(PlayerRef player) const {
     return found == state_.players->end() ? nullptr : &found->second.Player;
 }
 
+std::optional<int> Frame::GetPlayerActor(PlayerRef player) const {
+    const auto found = state_.players->find(player.Index());
+    return found == state_.players->end() ? std::nullopt : std::optional<int>(found->second.ActorId);
+}
+
 void Frame::SetLoadout(PlayerRef player, const AbilityDataLink& abilityA, const AbilityDataLink& abilityB) {
     if (!GetPlayerData(player)) return;
     auto players = std::make_shared<PlayerDataMap>(*state_.players);

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/input/input_event.h"
+#include "engine/render/cameras/camera.h"
 #include "engine/render/drawables/flat_drawables.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
@@ -51,6 +52,14 @@ std::string OverRobot(OnlineGame& viewer, int player) {
 /// With FIZZWICK_PICTURES set to a folder, leaves a picture there.
 void Picture(Driver& game, std::string_view name) {
     if (const char* folder = std::getenv("FIZZWICK_PICTURES")) game.Shot(fmt::format("{}/{}.png", folder, name));
+}
+
+/// The widget that lies over that node of the 3D scene on the screen; empty for none.
+std::string Covering(Driver& game, const Ref<Node>& node) {
+    game.GetApp();
+    const Vec3 at = Camera::Main()->WorldToScreen(node->Position());
+    const Ref<Node> above = Ui::Current().HitTest(Vec2(at));
+    return above ? above->Path() : "";
 }
 
 bool WheelIsOpen(Driver& game) {
@@ -179,6 +188,14 @@ TEST_F(EmojisOnline, InAMatchTheyShowOverTheSendersRobotForAll) {
     c.Click("\"Sad\"");
     const int cPlayer = OwnPlayerIndex(c);
     ExpectEverywhere([&](OnlineGame& game) { return OverRobot(game, cPlayer); }, "emojis/sad");
+
+    // Nobody puts words over another player's robot, not even in their own name.
+    a.Run(2);
+    const int aPlayer = OwnPlayerIndex(a);
+    c.Get<PhotonChatManager>().SendPrivateMessage(bId, MessageType::SentEmoji,
+                                                  WriteJson(EmojiMessage{c.UserId(), aPlayer, Emojis::QuilloAngry}));
+    b.ExpectLogged("which is not theirs");
+    EXPECT_EQ(OverRobot(b, aPlayer), "");
 }
 
 TEST(EmojisInAParty, ShowOverTheMembersPodiumsInTheMainMenu) {
@@ -196,6 +213,19 @@ TEST(EmojisInAParty, ShowOverTheMembersPodiumsInTheMainMenu) {
     EXPECT_TRUE(host.RunUntil([&] { return OverPodium(host, guestId) == "emojis/laugh"; }, 2)) << host.Describe();
     EXPECT_EQ(OverOwnPodium(guest), "emojis/laugh");
     Picture(host, "emoji_in_a_party");
+
+    // However wide the screen, the menu leaves the member's podium and its emojis in sight.
+    for (const Resolution size : {Resolution{1024, 768}, Resolution{2560, 1080}}) {
+        host.Run(2);
+        host.GetHost().SetResolution(size);
+        guest.PressKey(Key::Key4, 0.1);
+        EXPECT_TRUE(host.RunUntil([&] { return OverPodium(host, guestId) == "emojis/party"; }, 2));
+        host.Run(0.5);
+        const Ref<Node> slot = host.Get<BotsSlotManager>().FindSlot(guestId)->slot;
+        EXPECT_EQ(Covering(host, slot->FindBelow("SpeechBubble")), "") << size.width;
+        EXPECT_EQ(Covering(host, slot->FindBelow("Podium01")), "") << size.width;
+        Picture(host, fmt::format("emoji_in_a_party_{}", size.width));
+    }
 }
 
 }  // namespace

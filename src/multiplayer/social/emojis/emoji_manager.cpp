@@ -8,6 +8,7 @@
 #include "framework/core/events.h"
 #include "framework/layers/ui_manager.h"
 #include "match/input/player_action_manager.h"
+#include "match/session/match_game.h"
 #include "multiplayer/lobby/bots_slot_manager.h"
 #include "multiplayer/realtime.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
@@ -77,9 +78,16 @@ void EmojiManager::OnMessage(MessageType type, const std::string& message) {
             slot->ShowEmoji(emoji->Emoji);
         return;
     }
-    // Over a robot only from a player of this match's room, whose word the chat server vouches for.
+    // Over a robot only from a player of this match's room, whose word the chat server vouches for, and only over one
+    // of that player's own robots, whose records the relay signed with the player's number in the room.
     const services::Room* room = Realtime().CurrentRoom();
-    if (!room || !room->FindUser(emoji->Sender)) return;
+    const services::RoomPlayer* sender = room ? room->FindUser(emoji->Sender) : nullptr;
+    const MatchGame* game = RunningGame();
+    if (!sender || !game) return;
+    if (game->Verified().GetPlayerActor(emoji->PlayerRef) != sender->actor) {
+        return LogWarning("[Emoji] Dropped an emoji of {} over robot {}, which is not theirs.", emoji->Sender,
+                          emoji->PlayerRef);
+    }
     Events::Instance()->FireOnReceivedEmojiMessage(*emoji);
 }
 
