@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "lockstep/input_packing.h"
 #include "match/assets/asset_wrappers.h"
 #include "match/match_fixture.h"
@@ -153,6 +154,16 @@ TEST_F(OnlineMatch, ItStartsWithoutAPeerWhoseSceneNeverLoadsAndOnlyOnce) {
     peer->rooms.SetPlayerProperties({{RoomManager::SCENEREADY_KEY, true}});
     game.Run(1);
     EXPECT_EQ(handshakes, 1);
+}
+
+TEST_F(OnlineMatch, LoadsInTheBackgroundOneStepAFrameUntilItsSceneIsThere) {
+    MeetInARoom();
+    std::optional<LoadPriority> whileLoading;
+    Events::Instance()->OnMatchSceneLoadDone.Subscribe(
+        this, [&] { whileLoading = Scenes::Instance().BackgroundLoadingPriority(); });
+    StartSession();
+    EXPECT_EQ(whileLoading, LoadPriority::Low);
+    EXPECT_EQ(Scenes::Instance().BackgroundLoadingPriority(), LoadPriority::Normal);
 }
 
 TEST_F(OnlineMatch, ANewMasterStartsWhatTheOldOneDidNot) {

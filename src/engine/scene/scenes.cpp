@@ -106,6 +106,7 @@ void Scenes::CarryOutRequests() {
         } catch (const std::exception& error) {
             LogError("after a scene request: {}", error.what());
         }
+        if (priority_ == LoadPriority::Low) return;
     }
 }
 

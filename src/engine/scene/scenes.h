@@ -19,6 +19,14 @@ enum class SceneMode {
     Additive
 };
 
+/// How much of the queued loading one frame may carry out.
+enum class LoadPriority {
+    /// One step a frame (building a scene, activating one, or unloading one), to keep the frames of a match even.
+    Low,
+    /// Every step that is ready, up to the next scene to build.
+    Normal
+};
+
 /// A load or an unload that is under way.
 struct SceneRequest {
     /// 0.9 once the scene is built and waits to be activated; 1 when done.
@@ -52,6 +60,9 @@ public:
     /// Requests are carried out in order, at the ends of frames: a load is built at one and activated at the next.
     std::shared_ptr<SceneRequest> Load(std::string name, SceneMode mode = SceneMode::Single);
     std::shared_ptr<SceneRequest> Unload(std::string name);
+
+    LoadPriority BackgroundLoadingPriority() const { return priority_; }
+    void SetBackgroundLoadingPriority(LoadPriority priority) { priority_ = priority; }
 
     /// The scene on that line of assets/scenes/index.txt, counted from 0. Throws Error without one.
     static std::string NameAt(int buildIndex);
@@ -98,6 +109,7 @@ private:
     Ref<Node> active_;
     std::vector<Ref<Node>> loaded_;
     std::deque<Queued> queue_;
+    LoadPriority priority_ = LoadPriority::Normal;
 };
 
 /// A new, empty node in the active scene.

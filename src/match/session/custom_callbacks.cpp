@@ -1,6 +1,7 @@
 #include "match/session/custom_callbacks.h"
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
+#include "engine/scene/scenes.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
@@ -124,6 +125,7 @@ void CustomCallbacks::OnEnable() {
 void CustomCallbacks::OnGameStart(MatchGame& game) {
     JoinMatchOfRoom(game);
     Events::Instance()->FireOnMatchGameStarted(false);
+    Scenes::Instance().SetBackgroundLoadingPriority(LoadPriority::Low);
     if (game.IsReplay()) {
         IsReplay() = true;
     } else {
@@ -140,6 +142,7 @@ void CustomCallbacks::OnGameStartFromSnapshot(MatchGame& game, int) {
 
 void CustomCallbacks::OnSceneLoadDone(MatchGame& game) {
     Events::Instance()->FireOnMatchSceneLoadDone();
+    Scenes::Instance().SetBackgroundLoadingPriority(LoadPriority::Normal);
     handshake_.sceneLoaded = true;
     handshake_.forced = !IsOnline(game) || handshake_.isReconnect;
     if (!handshake_.forced) {

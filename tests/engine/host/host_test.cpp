@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "engine/host/headless_host.h"
+#include "engine/host/stack_trace.h"
 #include "support/temp_folder.h"
 
 namespace fizzwick {
@@ -121,6 +122,14 @@ TEST(Host, ConvertsLocalTimeOnBothSidesOfAChangeOfClocks) {
     for (const UtcTime time : {change - 30min, change, change + 30min}) EXPECT_EQ(host.ToUtc(host.ToLocal(time)), time);
     EXPECT_EQ(FormatTime(host.ToLocal(change - 30min), "HH:mm"), "01:30");
     EXPECT_EQ(FormatTime(host.ToLocal(change + 30min), "HH:mm"), "03:30");
+}
+
+TEST(StackTrace, NamesTheCallersByTheirFunctions) {
+    const std::string trace = CurrentStackTrace();
+    // Its caller runs inside the test framework, whose functions have names.
+    EXPECT_THAT(trace, testing::StartsWith("  at "));
+    EXPECT_THAT(trace, testing::HasSubstr("testing::"));
+    EXPECT_LT(std::ranges::count(CurrentStackTrace(1), '\n'), std::ranges::count(trace, '\n'));
 }
 
 TEST(LocalTime, IsWrittenByPattern) {

@@ -257,6 +257,25 @@ TEST_F(Lifetimes, ScenesLoadOverFramesAndSpareWhatIsKept) {
     EXPECT_EQ(scenes.Active().Name(), "Second");
 }
 
+TEST_F(Lifetimes, ALowLoadingPriorityTakesOneStepAFrame) {
+    Write("scenes/Second", R"(<Scene><Probe name="New"/></Scene>)");
+    Write("scenes/Third", R"(<Scene><Probe name="Newer"/></Scene>)");
+    Scenes& scenes = Scenes::Instance();
+    const auto steps = [&](LoadPriority priority) {
+        scenes.SetBackgroundLoadingPriority(priority);
+        scenes.Load("Second", SceneMode::Additive);
+        scenes.Unload("Second");
+        const auto last = scenes.Load("Third", SceneMode::Additive);
+        int frames = 0;
+        for (; !last->done; ++frames) Step();
+        scenes.UnloadNow("Third");
+        return frames;
+    };
+    // Build, then activate and unload and build, then activate; or each of those in a frame of its own.
+    EXPECT_EQ(steps(LoadPriority::Normal), 3);
+    EXPECT_EQ(steps(LoadPriority::Low), 5);
+}
+
 TEST_F(Lifetimes, TheWorldTransformFollowsEveryAncestor) {
     Node& b = Find("B")->GetNode();
     b.SetLocalPosition({0, 0, 1});
