@@ -94,7 +94,7 @@ void ChangeName(Driver& game, std::string_view name) {
 }
 
 TEST(NameChange, ShowsTheBackendsRefusal) {
-    OnlineGames games;
+    OnlineGames games{kSlowLink};
     OnlineGame& a = AddDeveloper(games);
     OnlineGame& b = AddDeveloper(games);
     OpenNetworkTools(a);

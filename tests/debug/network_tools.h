@@ -8,7 +8,7 @@
 namespace fizzwick {
 
 /// A development build with a new account, in the main menu, as OnlineGames::AddPlayer has it.
-OnlineGame& AddDeveloper(OnlineGames& games, Duration roundTrip = kSlowLink);
+OnlineGame& AddDeveloper(OnlineGames& games);
 
 /// Opens the network tools beside the main menu.
 void OpenNetworkTools(Driver& game);

@@ -34,8 +34,9 @@ OnlineGame& OnlineGames::Add() {
     return game;
 }
 
-OnlineGame& OnlineGames::AddPlayer() {
+OnlineGame& OnlineGames::AddPlayer(bool developmentBuild) {
     OnlineGame& game = Add();
+    game.Options().host.isDevelopmentBuild = developmentBuild;
     game.SignIn();
     game.Click("Apply");
     game.Wait("Main");

@@ -46,7 +46,8 @@ public:
     /// A new device, not yet started.
     OnlineGame& Add();
     /// One with a new account, in the main menu. It is past the tutorial's offer, and no longer treated as a beginner.
-    OnlineGame& AddPlayer();
+    /// A development build has the debug tools.
+    OnlineGame& AddPlayer(bool developmentBuild = false);
     /// Moves the date on at once, for the server and every game.
     void Skip(Duration time);
     /// For what only an operator does: `games.Server().backend.MakeDeveloper(a.UserId())`.
