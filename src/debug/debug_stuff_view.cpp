@@ -36,7 +36,7 @@ namespace {
 constexpr float kSecondsForFriendAnswer = 2;
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};
-constexpr Edges kMatchStripMargin{.left = 16, .bottom = 16};
+constexpr Edges kMatchStripMargin{.bottom = 8};
 
 bool IsHeld(Key left, Key right) {
     const RawInput& input = RawInput::Current();
@@ -129,7 +129,7 @@ void DebugStuffView::OnStart() {
 }
 
 void DebugStuffView::PlaceStrip(bool inMatch) {
-    strip_->SetAnchor(inMatch ? Anchor::Parse("bottom-left") : menuAnchor_);
+    strip_->SetAnchor(inMatch ? Anchor::Parse("bottom") : menuAnchor_);
     strip_->EditRules().margin = inMatch ? kMatchStripMargin : menuMargin_;
 }
 

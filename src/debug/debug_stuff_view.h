@@ -67,7 +67,7 @@ private:
     void ShowSecretPanels(bool shown);
     Routine ReportOnlineStatus(std::string userId);
     void WithTypedFriend(const std::function<void(const std::string&)>& test) const;
-    /// The strip sits at the top of the menus, and in a match at the bottom left, off the match clock.
+    /// The strip sits at the top of the menus, and in a match at the bottom, off the match clock and the side bars.
     void PlaceStrip(bool inMatch);
 
     Ref<Node> fpsCounter_;
