@@ -36,6 +36,7 @@ namespace {
 constexpr float kSecondsForFriendAnswer = 2;
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};
+constexpr Edges kMatchStripMargin{.bottom = 8};
 
 bool IsHeld(Key left, Key right) {
     const RawInput& input = RawInput::Current();
@@ -76,6 +77,7 @@ void DebugStuffView::Describe(Fields& fields) {
     fields.Required("facebookInitText", facebookInitText_);
     fields.Optional("friendIdField", friendIdField_);
     fields.Optional("streamerModeCanvasGroups", streamerModeCanvasGroups_);
+    fields.Optional("strip", strip_);
     fields.Optional("SecretOpenTaps", SecretOpenTaps);
     fields.Optional("SecretCloseTaps", SecretCloseTaps);
     fields.Action("ChangeRegion", &DebugStuffView::ChangeRegion);
@@ -117,6 +119,18 @@ void DebugStuffView::OnStart() {
     qualityDebug_->SetActive(false);
     activeLayersText_->GetNode().Parent()->SetActive(false);
     activeLayersText_->SetText(" ");
+    if (!strip_) return;
+    menuAnchor_ = strip_->Rules().anchor;
+    menuMargin_ = strip_->Rules().margin;
+    PlaceStrip(IsShown(Layer::InGameHUD));
+    Listen(Events::Instance()->OnLayerChange, [this](Layer layer, UIAction action) {
+        if (layer == Layer::InGameHUD && action != UIAction::None) PlaceStrip(action == UIAction::Show);
+    });
+}
+
+void DebugStuffView::PlaceStrip(bool inMatch) {
+    strip_->SetAnchor(inMatch ? Anchor::Parse("bottom") : menuAnchor_);
+    strip_->EditRules().margin = inMatch ? kMatchStripMargin : menuMargin_;
 }
 
 void DebugStuffView::FillQualityDropdown() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/host/platform.h"
+#include "engine/ui/layout/layout_rules.h"
 #include "framework/layers/view.h"
 #include "services/protocol/realtime/rooms.h"
 
@@ -16,6 +17,7 @@ class Dropdown;
 class InputField;
 class Label;
 class RuntimeInspector;
+class Widget;
 
 /// The overlay of a development build: the build, platform and region, a quality selector with an inspector of its
 /// render settings, a post-processing switch, network and memory test buttons, and a quality and profiler panel behind
@@ -65,6 +67,8 @@ private:
     void ShowSecretPanels(bool shown);
     Routine ReportOnlineStatus(std::string userId);
     void WithTypedFriend(const std::function<void(const std::string&)>& test) const;
+    /// The strip sits at the top of the menus, and in a match at the bottom, off the match clock and the side bars.
+    void PlaceStrip(bool inMatch);
 
     Ref<Node> fpsCounter_;
     Ref<Node> userReportingObject_;
@@ -82,6 +86,9 @@ private:
     Ref<InputField> friendIdField_;
     int counter_ = 0;
     std::vector<Ref<CanvasGroup>> streamerModeCanvasGroups_;
+    Ref<Widget> strip_;
+    Anchor menuAnchor_;
+    Edges menuMargin_;
 };
 
 /// The platform as the debug panel names it.

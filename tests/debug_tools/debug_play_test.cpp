@@ -6,6 +6,8 @@
 #include "base/files.h"
 #include "drive/driver.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
+#include "framework/framework.h"
 #include "match/session/custom_callbacks.h"
 #include "match/session/match_game.h"
 #include "match/session/match_replay.h"
@@ -37,6 +39,19 @@ TEST(DebugPlay, StartsAnOfflineMatchAtOnce) {
     EXPECT_TRUE(CustomCallbacks::IsReplay());
     ASSERT_TRUE(RunningGame());
     EXPECT_EQ(RunningGame()->RuntimeConfig().Seed, 0);
+}
+
+// The panel stays over the match, at the bottom rather than over the clock, and goes back to the top in the menus.
+TEST(DebugPlay, ThePanelLeavesTheMatchClockInView) {
+    const auto rectOf = [](std::string_view path) { return FindNode(path)->Get<Widget>()->ScreenRect(); };
+    Driver game(DebugScene());
+    game.Wait("InGameHUD");
+    const Rect strip = rectOf("DebugStuff/Container/Strip");
+    EXPECT_TRUE(strip.Intersection(rectOf("InGameHUD/Container/Content/Clock")).IsEmpty());
+    EXPECT_GT(strip.min.y, 360);
+
+    Events::Instance()->FireLayerChange(Layer::InGameHUD, UIAction::Hide);
+    EXPECT_LT(rectOf("DebugStuff/Container/Strip").max.y, 100);
 }
 
 TEST(DebugPlay, SpeedKeysSetTheTimeScaleAndNeverBelowNothing) {
