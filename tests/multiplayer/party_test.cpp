@@ -90,6 +90,15 @@ TEST_F(Party, InvitationsAreDeclinedRevokedOrOutdated) {
     host.Run(1);
     EXPECT_THAT(NamesOnPodiums(host), IsEmpty());
 
+    // An invite that cannot be taken up any more is turned down as well.
+    Invite(host, guest);
+    guest.Get<FriendInviteHandler>().currentInviteRequest->RoomName = "closed meanwhile";
+    guest.Click("\"Accept\"");
+    guest.Expect("Something went wrong");
+    guest.Click("\"Okay\"");
+    host.Run(1);
+    EXPECT_THAT(NamesOnPodiums(host), IsEmpty());
+
     Invite(host, guest);
     host.Click("Slot1/Cancel");
     guest.Gone("InfoBox");
