@@ -267,6 +267,9 @@ public:
     PlayerEmojiLoadout EmojiLoadout = PlayerEmojiLoadout::Fixed();
     /// None while the player has saved none.
     std::optional<fizzwick::Character> Character;
+    /// Whether Character is what the backend holds: read, or saved from here. Until then nothing may be saved over it
+    /// without the player's asking.
+    bool CharacterKnown = false;
     std::optional<services::PlayerSeasonData> SeasonData;
     services::AllNotifications AllNotifications;
     /// Whether AllNotifications is the backend's, so that a sync cannot write an empty record over it.

@@ -6,6 +6,7 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
+#include "frontend/overlays/info_box_manager.h"
 #include "frontend/overlays/loading_screen_controller.h"
 #include "frontend/script_localization.h"
 #include "match/session/local_runtime_player_manager.h"
@@ -68,6 +69,20 @@ TEST_F(MainMenu, AMatchThatStartsDuringTheCleanUpKeepsItsLoadingScreen) {
     LoadingScreenController::Instance()->ShowLoading();
     game.Run(1);
     EXPECT_TRUE(game.IsShown("Loading"));
+}
+
+TEST_F(MainMenu, ABoxCanBeAnsweredWhileTheCleanUpAfterAMatchFadesOut) {
+    bool answered = false;
+    const Lifetime asking;
+    InfoBoxManager::Instance()->ShowGeneric("Level up", "", {&asking, [&answered] { answered = true; }});
+    game.Wait("InfoBox");
+    Events::Instance()->FireOnMatchGameDestroyed();
+    HideLayer(Layer::Main, 0);
+    ShowLayer(Layer::Main, 0);
+    game.Run(0.1);
+    game.Click("PositiveButton");
+    game.Run(0.1);
+    EXPECT_TRUE(answered);
 }
 
 TEST_F(MainMenu, TheWaitingOverlayKeepsUpWithAnswersFasterThanItsDelay) {

@@ -96,6 +96,25 @@ TEST_P(Party, InvitationsAreDeclinedRevokedOrOutdated) {
     host.Run(1);
     EXPECT_THAT(NamesOnPodiums(host), IsEmpty());
 
+    // An invite that cannot be taken up any more is turned down as well.
+    Invite(host, guest);
+    guest.Get<FriendInviteHandler>().currentInviteRequest->RoomName = "closed meanwhile";
+    guest.Click("\"Accept\"");
+    guest.Expect("Something went wrong");
+    guest.Click("\"Okay\"");
+    host.Run(1);
+    EXPECT_THAT(NamesOnPodiums(host), IsEmpty());
+
+    // So is one whose room refuses the join.
+    Invite(host, guest);
+    host.Realtime().ChangeRoomSettings({.open = false});
+    host.Run(0.5);
+    guest.Click("\"Accept\"");
+    host.Run(2);
+    EXPECT_THAT(NamesOnPodiums(host), IsEmpty());
+    host.Realtime().ChangeRoomSettings({.open = true});
+    guest.Run(1);
+
     Invite(host, guest);
     host.Click("Slot1/Cancel");
     guest.Gone("InfoBox");

@@ -6,6 +6,7 @@
 #include "progression/ranking/rank_element.h"
 #include "progression/ranking/ranking_util.h"
 #include "progression/robot/character_component.h"
+#include "progression/robot/character_creator.h"
 #include "server/progression/leaderboards.h"
 
 namespace fizzwick {
@@ -122,6 +123,32 @@ TEST_F(Ranking, ANewTierGivesTheRobotItsPodium) {
     game.Wait("Main");
     Settle();
     EXPECT_EQ(Gateway().Character->PodiumID(), "PodiumBronze");
+}
+
+TEST_F(Ranking, ANewTierLeavesARobotThatCouldNotBeReadAlone) {
+    Character robot = Gateway().Character.value();
+    robot.SwitchBodyPart(BodySlots::Head, CharacterCreator::Instance()->BodyParts(BodySlots::Head).back());
+    const std::string head = robot.PartID(BodySlots::Head);
+    robot.Save();
+    Settle();
+
+    Fail("GetUserData");
+    Restart();
+    game.Wait("Main");
+    Settle();
+    ASSERT_FALSE(Gateway().Character);
+    Score(Statistic::RankingPoints, 100);
+    HideLayer(Layer::Main, 0);
+    ShowLayer(Layer::NewRank, 0);
+    game.Click("NewRank/Container/Continue");
+    game.Wait("Main");
+    Settle();
+
+    replies.erase("GetUserData");
+    Gateway().GetPlayerData();
+    Settle();
+    ASSERT_TRUE(Gateway().Character);
+    EXPECT_EQ(Gateway().Character->PartID(BodySlots::Head), head);
 }
 
 TEST_F(Ranking, LastSeasonsBoxComesBeforeRankedPlay) {

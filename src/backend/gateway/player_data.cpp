@@ -148,6 +148,7 @@ void PlayFabManager::GetPlayerData(const std::string& requestedPlayerPlayFabId,
         const std::optional<fizzwick::Character> character = ReadCharacter(result);
         if (id.empty() || id == Profile.PlayfabID) {
             Character = character;
+            CharacterKnown = true;
             Abilities = TryReadJson<SelectedAbilities>(ValueOf(result, kAbilitiesKey)).value_or(SelectedAbilities{});
         }
         if (character) characterCallback(*character);
@@ -158,6 +159,7 @@ void PlayFabManager::GetPlayerData(const std::string& requestedPlayerPlayFabId,
 
 void PlayFabManager::SetPlayerCharacter(const fizzwick::Character& character) {
     Character = character;
+    CharacterKnown = true;
     if (IsOfflineMode) return;
     Send(services::UpdateUserData{{{kCharacterKey, character.ToPlainString()}}, services::UserDataPermission::Public},
          {}, Reporting("Could not set PlayerCharacter"));

@@ -43,6 +43,7 @@ void PlayFabManager::Init(bool newUser) {
 // A request that fails counts as answered, and the sequence goes on with what it has.
 Routine PlayFabManager::InitCor(bool newUser) {
     const auto allAnswered = [this] { return RunningRequests == 0; };
+    CharacterKnown = false;
     ShowReportOverlay(reportObject_, false);
     SetDefaultValues();
     co_await Until(allAnswered);
@@ -109,6 +110,7 @@ void PlayFabManager::InitOffline() {
     Inventory = {};
     Progress = {};
     Character = CharacterDataManager::LoadCharacter("");
+    CharacterKnown = true;
     LocalRuntimePlayerManager::Instance()->AddPlayer(0);
     HideLayer(Layer::StartScreen, 0);
     OnPlayerInitialized.Raise();

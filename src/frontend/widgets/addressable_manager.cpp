@@ -18,7 +18,8 @@ Routine AddressableManager::CleanUp() {
     ShowLayer(Layer::Loading, 0);
     co_await EndOfFrame();
     RenderAssets::Current().UnloadUnused();
-    HideLayer(Layer::Loading);
+    // At once as well: while the layer counts as shown it keeps the menus deaf, also to a box over it.
+    HideLayer(Layer::Loading, 0);
 }
 
 }  // namespace fizzwick

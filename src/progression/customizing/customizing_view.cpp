@@ -198,6 +198,10 @@ void CustomizingView::ApplyBodyColorToPodium() const {
 void CustomizingView::RankChanged(int rank) {
     const PartList& podiums = CharacterCreator::Instance()->BodyParts(BodySlots::Podium);
     if (rank < 0 || rank >= std::ssize(podiums)) return;
+    // A robot that could not be read is not replaced by the default one; the podium waits for the next new rank.
+    if (!PlayFabManager::Instance()->CharacterKnown) {
+        return LogWarning("the robot was not read, so the podium of rank {} is not saved", rank);
+    }
 
     // From the stored look, so that picks which were not applied yet are not saved along with the podium.
     Character stored = CharacterDataManager::LoadPlayfabCharacter();

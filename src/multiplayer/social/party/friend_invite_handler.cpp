@@ -69,6 +69,10 @@ void FriendInviteHandler::OnEnable() {
     Listen(events.OnPhotonDisconnected, &FriendInviteHandler::OnPhotonDisconnected);
     Listen(events.OnMatchGameStarted, [this] { returnFromLobby_ = true; });
     Listen(events.Chat.OnReceivedStartMatchmaking, &FriendInviteHandler::HandleStartMatchmakingRequest);
+    Listen(events.OnJoinedPhotonRoom, [this] { joiningFor_.clear(); });
+    Listen(events.OnJoinRoomFailed, [this](services::RoomError) {
+        if (!joiningFor_.empty()) TurnDown(std::exchange(joiningFor_, {}));
+    });
     Listen(events.OnUserStatusChanged, [this](const std::string& user, int status, bool, const std::string&) {
         if (status == kStatusOffline) RemovePlayerFromRematchRoomName(user);
     });
@@ -83,6 +87,7 @@ void FriendInviteHandler::OnJoinedPhotonLobby() {
 // The others see this player go offline, and stop waiting for it.
 void FriendInviteHandler::OnPhotonDisconnected() {
     pendingSend_.Stop();
+    joiningFor_.clear();
     SendLeavePartyMessage();
     RematchRoomName.clear();
 }
@@ -127,13 +132,18 @@ void FriendInviteHandler::HandleInviteRequest(const InviteRequest& request) {
 void FriendInviteHandler::DeclineGameInvite() {
     const std::optional<InviteRequest> invite = std::exchange(currentInviteRequest, std::nullopt);
     if (!invite) return LogWarning("[FriendInvite] Can't decline invite. Reason: Invite Request is null.");
-    Send(invite->SenderId, MessageType::DeclineInvite, DeclineInviteRequest{{OwnId()}});
+    TurnDown(invite->SenderId);
+}
+
+void FriendInviteHandler::TurnDown(const std::string& inviterId) {
+    Send(inviterId, MessageType::DeclineInvite, DeclineInviteRequest{{OwnId()}});
 }
 
 void FriendInviteHandler::AcceptGameInvite() {
     const std::optional<InviteRequest> invite = std::exchange(currentInviteRequest, std::nullopt);
     if (!invite) return LogWarning("[FriendInvite] Can't accept invite. Reason: Invite Request is null.");
     accepting_.Stop();
+    joiningFor_.clear();
     accepting_ = StartRoutine(Accept(*invite));
 }
 
@@ -155,11 +165,12 @@ Routine FriendInviteHandler::Accept(InviteRequest invite) {
 
     const std::optional<RoomListing> room = answer.value_or(std::nullopt);
     if (room && !room->properties.Contains(RoomKeys::STARTGAME_KEY)) {
-        if (room->name != RoomName()) co_await JoinInvitedRoom(*room);
+        if (room->name != RoomName()) co_await JoinInvitedRoom(*room, invite.SenderId);
         co_return;
     }
     RefuseInvite(room ? ScriptTerms::InfoBox::MatchJoinFailed_GameStarted
                       : ScriptTerms::InfoBox::MatchJoinFailed_InvalidInvite);
+    TurnDown(invite.SenderId);
     // Nothing came of the move, so the player goes on playing where it did.
     const Region home = Realtime().BestRegion();
     if (moves && Realtime().InLobby() && home != Realtime().CurrentRegion()) {
@@ -167,17 +178,19 @@ Routine FriendInviteHandler::Accept(InviteRequest invite) {
     }
 }
 
-Routine FriendInviteHandler::JoinInvitedRoom(RoomListing room) {
+Routine FriendInviteHandler::JoinInvitedRoom(RoomListing room, std::string inviterId) {
     if (Realtime().InRoom()) friendInviteView_->LeaveParty();
     co_await Until([] { return Realtime().InLobby() || !Realtime().IsConnected(); });
     if (!Realtime().InLobby()) co_return;
     const std::optional<std::string> tag = room.properties.Get<std::string>(RoomKeys::ROOMTAG_KEY);
     if (!room.properties.Contains(RoomKeys::CUSTOM_KEY)) {
+        joiningFor_ = inviterId;
         RoomManager::Instance()->JoinRoom(room.name);
     } else if (tag) {
         JoinCustomRoom(*tag);
     } else {
         RefuseInvite(ScriptTerms::InfoBox::MatchJoinFailed_InvalidInvite);
+        TurnDown(inviterId);
     }
 }
 

@@ -70,13 +70,17 @@ private:
     void OnPhotonDisconnected();
     Routine SendInviteOnceInRoom(std::string playfabId);
     Routine Accept(InviteRequest invite);
-    Routine JoinInvitedRoom(services::RoomListing room);
+    Routine JoinInvitedRoom(services::RoomListing room, std::string inviterId);
+    /// The inviter stops waiting for this player, whose row would otherwise still offer to cancel the invite.
+    void TurnDown(const std::string& inviterId);
     void HandleStartMatchmakingRequest(const StartMatchmakingRequest& request);
     void OnKicked();
 
     Ref<FriendInviteView> friendInviteView_;
     RoutineHandle pendingSend_;
     RoutineHandle accepting_;
+    /// Whose invite the room being joined is, until the join has ended.
+    std::string joiningFor_;
     bool returnFromLobby_ = false;
 };
 
