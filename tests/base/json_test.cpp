@@ -60,7 +60,8 @@ TEST(JsonRecord, SaysWhatIsWrongAndWhere) {
         {R"({"Serial": -1})", "out of range"},
         {R"({"Weight": 1e300})", "out of range"},
         {R"({"Tier": "Epic"})", "\"Epic\" is not a known value"},
-        {std::string(100'000, '['), "nested more than 64 deep"},
+        {std::string(100'000, '['), "chest, at line 1, column 65: nested more than 64 deep"},
+        {"[\n\"[{\\\"]\", " + std::string(64, '['), "chest, at line 2, column 73: nested more than 64 deep"},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { ReadJson<Chest>(text, JsonNames::Exact, "chest"); }, FailsSaying<FormatError>(message));
