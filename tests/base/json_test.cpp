@@ -41,6 +41,12 @@ TEST(JsonRecord, IsWrittenCompactlyInItsOwnOrder) {
                                 R"("Items":[{"Id":"hät\n","Count":1}],"Prices":{"GO":5,"AU":2}})");
 }
 
+TEST(JsonRecord, TakesTheLastOfTwoMembersWithOneName) {
+    EXPECT_EQ(ReadJson<Chest>(R"({"Serial": 1, "Serial": 2})").Serial, 2);
+    EXPECT_EQ((ReadJson<std::map<std::string, int>>(R"({"GO": 1, "AU": 3, "GO": 2})")),
+              (std::map<std::string, int>{{"AU", 3}, {"GO", 2}}));
+}
+
 TEST(JsonRecord, MatchesNamesExactlyOrInAnyCase) {
     constexpr auto kText = R"({"uses": 3, "SERIAL": 1, "Serial": 2, "serial": 3})";
     EXPECT_EQ(ReadJson<Chest>(kText).Uses, std::nullopt);
