@@ -8,6 +8,7 @@
 namespace fizzwick {
 
 void BitWriter::WriteBits(uint64_t value, int count) {
+    if (count < 0 || count > 64) throw Error("{} bits cannot be written at once", count);
     if ((bitCount_ + count + 7) / 8 > limit_) throw Error("the data does not fit its limit of {} bytes", limit_);
     if (count < 64) value &= (uint64_t{1} << count) - 1;
     const int room = static_cast<int>((8 - bitCount_ % 8) % 8);
@@ -32,6 +33,7 @@ void BitWriter::Clear() {
 }
 
 uint64_t BitReader::ReadBits(int count) {
+    if (count < 0 || count > 64) Fail(fmt::format("{} bits cannot be read at once", count));
     if (std::cmp_greater(count, BitsRemaining())) {
         Fail(fmt::format("cut short, {} bits wanted and {} left", count, BitsRemaining()));
     }

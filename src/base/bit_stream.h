@@ -46,6 +46,7 @@ class BitReader {
 public:
     explicit BitReader(ByteView bytes, std::string_view what = "data") : bytes_(bytes), what_(what) {}
 
+    /// 0 to 64 of them.
     uint64_t ReadBits(int count);
 
     template <WholeNumber T>

@@ -65,20 +65,22 @@ void ByteWriter::WriteLittleEndian(uint64_t value, size_t size) {
 }
 
 bool ByteReader::ReadBool() {
+    const size_t start = position_;
     const auto value = Read<uint8_t>();
-    if (value > 1) Fail(fmt::format("{} is neither true nor false", value));
+    if (value > 1) FailAt(start, fmt::format("{} is neither true nor false", value));
     return value == 1;
 }
 
 uint64_t ByteReader::ReadVarint(uint64_t max) {
+    const size_t start = position_;
     uint64_t value = 0;
     for (int shift = 0;; shift += 7) {
         const uint64_t byte = Read<uint8_t>();
-        if (shift == 63 && byte > 1) Fail("a number has more than 64 bits");
+        if (shift == 63 && byte > 1) FailAt(start, "a number has more than 64 bits");
         value |= (byte & 0x7F) << shift;
         if (byte < 0x80) break;
     }
-    if (value > max) Fail(fmt::format("{} is above the limit of {}", value, max));
+    if (value > max) FailAt(start, fmt::format("{} is above the limit of {}", value, max));
     return value;
 }
 
@@ -93,7 +95,11 @@ void ByteReader::ExpectEnd() const {
 }
 
 void ByteReader::Fail(std::string_view problem) const {
-    throw FormatError("{}, at byte {}: {}", what_, position_, problem);
+    FailAt(position_, problem);
+}
+
+void ByteReader::FailAt(size_t offset, std::string_view problem) const {
+    throw FormatError("{}, at byte {}: {}", what_, offset, problem);
 }
 
 uint64_t ByteReader::ReadLittleEndian(size_t size) {

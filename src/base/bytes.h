@@ -104,6 +104,8 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
+    /// Names where the value at fault begins, rather than where reading it stopped.
+    [[noreturn]] void FailAt(size_t offset, std::string_view problem) const;
     uint64_t ReadLittleEndian(size_t size);
 
     ByteView bytes_;

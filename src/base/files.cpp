@@ -37,6 +37,10 @@ public:
         while (!content.empty()) {
             content = content.subspan(Retry([&] { return write(descriptor_, content.data(), content.size()); }));
         }
+        Sync();
+    }
+
+    void Sync() const {
         Retry([&] { return fsync(descriptor_); });
     }
 
@@ -72,6 +76,8 @@ void ReplaceFile(const fs::path& file, ByteView content, FileAccess access) {
         if (file.has_parent_path()) fs::create_directories(file.parent_path());
         OpenFile(aside, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666).WriteAll(content);
         fs::rename(aside, file);
+        // Until its folder is on the disk too, a power cut could still bring back the old content.
+        OpenFile(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY).Sync();
     } catch (const std::system_error& error) {
         std::error_code ignored;
         fs::remove(aside, ignored);

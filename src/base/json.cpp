@@ -19,6 +19,35 @@ std::string_view Describe(Json::Kind kind) {
     return kNames[static_cast<int>(kind)];
 }
 
+/// Where the first bracket lies that opens more than kMaxDepth containers, as the parser says where: "line 1, column
+/// 65". The text before it is known to be well formed.
+std::string WhereNestingGoesTooDeep(std::string_view text) {
+    size_t depth = 0;
+    size_t line = 1;
+    size_t lineStart = 0;
+    bool inText = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inText) {
+            if (c == '\\') {
+                ++at;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '\n') {
+            ++line;
+            lineStart = at + 1;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if ((c == '[' || c == '{') && ++depth > kMaxDepth) {
+            return fmt::format("line {}, column {}", line, at - lineStart + 1);
+        }
+    }
+    return "the end";
+}
+
 }  // namespace
 
 /// Both ways between Json and the library: its parser's event interface, and a conversion for writing.
@@ -52,7 +81,7 @@ struct JsonLibrary {
 
     bool Open(Json container) {
         if (open.size() == kMaxDepth) {
-            problem = fmt::format("nested more than {} deep", kMaxDepth);
+            tooDeep = true;
             return false;
         }
         open.push_back(std::move(container));
@@ -101,6 +130,7 @@ struct JsonLibrary {
     std::vector<Json> open;
     Json result;
     std::string problem;
+    bool tooDeep = false;
 };
 
 Json::Json() = default;
@@ -140,8 +170,11 @@ Json Json::Object(std::initializer_list<JsonMember> members) {
 
 Json Json::Parse(std::string_view text, std::string_view what) {
     JsonLibrary parser;
-    if (!JsonLibrary::Value::sax_parse(text, &parser)) throw FormatError("{}: {}", what, parser.problem);
-    return std::move(parser.result);
+    if (JsonLibrary::Value::sax_parse(text, &parser)) return std::move(parser.result);
+    if (parser.tooDeep) {
+        throw FormatError("{}, at {}: nested more than {} deep", what, WhereNestingGoesTooDeep(text), kMaxDepth);
+    }
+    throw FormatError("{}: {}", what, parser.problem);
 }
 
 std::string Json::Dump(int indent) const {

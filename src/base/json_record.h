@@ -276,7 +276,12 @@ struct JsonMapCodec {
         for (const JsonMember& member : json.Members()) {
             T value{};
             reading.ReadMember(member.name, member.value, value);
-            map.insert(map.end(), {member.name, std::move(value)});
+            // Of two members with one name, the last counts, as it does in a record.
+            if constexpr (requires { map.insert_or_assign(member.name, std::move(value)); }) {
+                map.insert_or_assign(member.name, std::move(value));
+            } else {
+                map.emplace_back(member.name, std::move(value));
+            }
         }
     }
 };

@@ -41,6 +41,12 @@ TEST(JsonRecord, IsWrittenCompactlyInItsOwnOrder) {
                                 R"("Items":[{"Id":"hät\n","Count":1}],"Prices":{"GO":5,"AU":2}})");
 }
 
+TEST(JsonRecord, TakesTheLastOfTwoMembersWithOneName) {
+    EXPECT_EQ(ReadJson<Chest>(R"({"Serial": 1, "Serial": 2})").Serial, 2);
+    EXPECT_EQ((ReadJson<std::map<std::string, int>>(R"({"GO": 1, "AU": 3, "GO": 2})")),
+              (std::map<std::string, int>{{"AU", 3}, {"GO", 2}}));
+}
+
 TEST(JsonRecord, MatchesNamesExactlyOrInAnyCase) {
     constexpr auto kText = R"({"uses": 3, "SERIAL": 1, "Serial": 2, "serial": 3})";
     EXPECT_EQ(ReadJson<Chest>(kText).Uses, std::nullopt);
@@ -60,7 +66,8 @@ TEST(JsonRecord, SaysWhatIsWrongAndWhere) {
         {R"({"Serial": -1})", "out of range"},
         {R"({"Weight": 1e300})", "out of range"},
         {R"({"Tier": "Epic"})", "\"Epic\" is not a known value"},
-        {std::string(100'000, '['), "nested more than 64 deep"},
+        {std::string(100'000, '['), "chest, at line 1, column 65: nested more than 64 deep"},
+        {"[\n\"[{\\\"]\", " + std::string(64, '['), "chest, at line 2, column 73: nested more than 64 deep"},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { ReadJson<Chest>(text, JsonNames::Exact, "chest"); }, FailsSaying<FormatError>(message));

@@ -25,9 +25,10 @@ TEST(ByteStream, SaysWhatIsWrongAndWhere) {
     const std::tuple<const char*, void (*)(ByteReader&), const char*> cases[] = {
         {"0102", [](ByteReader& r) { r.Read<uint32_t>(); }, "packet, at byte 0: cut short, 4 bytes wanted and 2 left"},
         {"ffffffffffffffffff01", [](ByteReader& r) { r.ReadBlob(); }, "at byte 10: cut short"},
-        {"ffffffffffffffffff02", [](ByteReader& r) { r.ReadVarint(); }, "more than 64 bits"},
-        {"03616263", [](ByteReader& r) { r.ReadText(2); }, "3 is above the limit of 2"},
-        {"02", [](ByteReader& r) { r.ReadBool(); }, "neither true nor false"},
+        {"00ffffffffffffffffff02", [](ByteReader& r) { r.Read<uint8_t>(), r.ReadVarint(); },
+         "at byte 1: a number has more than 64 bits"},
+        {"8003616263", [](ByteReader& r) { r.ReadText(2); }, "at byte 0: 384 is above the limit of 2"},
+        {"0002", [](ByteReader& r) { r.ReadBool(), r.ReadBool(); }, "at byte 1: 2 is neither true nor false"},
         {"00", [](ByteReader& r) { r.ExpectEnd(); }, "1 bytes too many"},
     };
     for (const auto& [hex, read, message] : cases) {
@@ -53,6 +54,8 @@ TEST(BitStream, PacksLowestBitFirstAcrossBytes) {
     EXPECT_EQ(reader.ReadBits(3), 2);
     EXPECT_THAT([&] { reader.ReadBits(5); }, FailsSaying<FormatError>("input, at bit 68: cut short"));
     EXPECT_THROW(reader.ReadRaw(SIZE_MAX), FormatError);
+    EXPECT_THAT([&] { reader.ReadBits(65); }, FailsSaying<FormatError>("65 bits cannot be read"));
+    EXPECT_THAT([] { BitWriter().WriteBits(0, -1); }, FailsSaying("-1 bits cannot be written"));
 }
 
 TEST(Streams, WritersStopAtTheirLimit) {
