@@ -112,6 +112,7 @@ TEST_P(Party, InvitationsAreDeclinedRevokedOrOutdated) {
     guest.Click("\"Accept\"");
     host.Run(2);
     EXPECT_THAT(NamesOnPodiums(host), IsEmpty());
+    EXPECT_EQ(guest.Realtime().CurrentRegion(), home);
     host.Realtime().ChangeRoomSettings({.open = true});
     guest.Run(1);
 

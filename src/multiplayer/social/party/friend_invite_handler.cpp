@@ -69,9 +69,12 @@ void FriendInviteHandler::OnEnable() {
     Listen(events.OnPhotonDisconnected, &FriendInviteHandler::OnPhotonDisconnected);
     Listen(events.OnMatchGameStarted, [this] { returnFromLobby_ = true; });
     Listen(events.Chat.OnReceivedStartMatchmaking, &FriendInviteHandler::HandleStartMatchmakingRequest);
-    Listen(events.OnJoinedPhotonRoom, [this] { joiningFor_.clear(); });
+    Listen(events.OnJoinedPhotonRoom, [this] {
+        joiningFor_.clear();
+        movedForInvite_ = false;
+    });
     Listen(events.OnJoinRoomFailed, [this](services::RoomError) {
-        if (!joiningFor_.empty()) TurnDown(std::exchange(joiningFor_, {}));
+        if (!joiningFor_.empty()) NothingCameOf(std::exchange(joiningFor_, {}));
     });
     Listen(events.OnUserStatusChanged, [this](const std::string& user, int status, bool, const std::string&) {
         if (status == kStatusOffline) RemovePlayerFromRematchRoomName(user);
@@ -139,6 +142,14 @@ void FriendInviteHandler::TurnDown(const std::string& inviterId) {
     Send(inviterId, MessageType::DeclineInvite, DeclineInviteRequest{{OwnId()}});
 }
 
+void FriendInviteHandler::NothingCameOf(const std::string& inviterId) {
+    TurnDown(inviterId);
+    const Region home = Realtime().BestRegion();
+    if (std::exchange(movedForInvite_, false) && Realtime().InLobby() && home != Realtime().CurrentRegion()) {
+        PhotonInitManager::Instance()->ChangeRegion(home);
+    }
+}
+
 void FriendInviteHandler::AcceptGameInvite() {
     const std::optional<InviteRequest> invite = std::exchange(currentInviteRequest, std::nullopt);
     if (!invite) return LogWarning("[FriendInvite] Can't accept invite. Reason: Invite Request is null.");
@@ -150,6 +161,7 @@ void FriendInviteHandler::AcceptGameInvite() {
 Routine FriendInviteHandler::Accept(InviteRequest invite) {
     const Region region = ParseEnum<Region>(invite.ServerRegion).value_or(Region::none);
     const bool moves = region != Region::none && region != Realtime().CurrentRegion();
+    movedForInvite_ = moves;
     if (moves) {
         LogInfo("[FriendInvite] Invite comes from another region. Switching now to {}", invite.ServerRegion);
         co_await PhotonInitManager::Instance()->ChangeRegion(region).Finished();
@@ -170,12 +182,7 @@ Routine FriendInviteHandler::Accept(InviteRequest invite) {
     }
     RefuseInvite(room ? ScriptTerms::InfoBox::MatchJoinFailed_GameStarted
                       : ScriptTerms::InfoBox::MatchJoinFailed_InvalidInvite);
-    TurnDown(invite.SenderId);
-    // Nothing came of the move, so the player goes on playing where it did.
-    const Region home = Realtime().BestRegion();
-    if (moves && Realtime().InLobby() && home != Realtime().CurrentRegion()) {
-        PhotonInitManager::Instance()->ChangeRegion(home);
-    }
+    NothingCameOf(invite.SenderId);
 }
 
 Routine FriendInviteHandler::JoinInvitedRoom(RoomListing room, std::string inviterId) {
@@ -190,7 +197,7 @@ Routine FriendInviteHandler::JoinInvitedRoom(RoomListing room, std::string invit
         JoinCustomRoom(*tag);
     } else {
         RefuseInvite(ScriptTerms::InfoBox::MatchJoinFailed_InvalidInvite);
-        TurnDown(inviterId);
+        NothingCameOf(inviterId);
     }
 }
 

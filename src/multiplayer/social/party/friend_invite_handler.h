@@ -73,6 +73,8 @@ private:
     Routine JoinInvitedRoom(services::RoomListing room, std::string inviterId);
     /// The inviter stops waiting for this player, whose row would otherwise still offer to cancel the invite.
     void TurnDown(const std::string& inviterId);
+    /// Turns the invite down, and takes a player that changed region for it back to where it played.
+    void NothingCameOf(const std::string& inviterId);
     void HandleStartMatchmakingRequest(const StartMatchmakingRequest& request);
     void OnKicked();
 
@@ -81,6 +83,8 @@ private:
     RoutineHandle accepting_;
     /// Whose invite the room being joined is, until the join has ended.
     std::string joiningFor_;
+    /// Whether the invite being taken up moved this player to the inviter's region.
+    bool movedForInvite_ = false;
     bool returnFromLobby_ = false;
 };
 
