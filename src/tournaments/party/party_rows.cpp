@@ -1,6 +1,7 @@
 #include "tournaments/party/party_rows.h"
 
 #include "backend/play_fab_manager.h"
+#include "engine/localization/localization.h"
 #include "framework/framework.h"
 #include "tournaments/kit/tournament_info.h"
 
@@ -53,7 +54,7 @@ void GUITournamentPartyInviteListItem::OnInitializeItem(const Item& invite) {
     acceptButton_->SetActive(!invite->Processing);
     declineButton_->SetActive(!invite->Processing);
     processingIndicator_->SetActive(invite->Processing);
-    messageText_->SetText(fmt::format("User {} would like to party up!", Colored(invite->Message, nickNameColor_)));
+    messageText_->SetText(Translate("Tournament/Status/PartyInvite", Colored(invite->Message, nickNameColor_)));
 }
 
 void AnswerPartyInvite(const PartyInvitePtr& invite, bool accepted, GUITournamentPartyInviteList& list,
