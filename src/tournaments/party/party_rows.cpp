@@ -32,8 +32,10 @@ void GUITournamentPartyListItem::OnInitializeItem(const Item& item) {
     leavePartyButton_->SetActive(removable && isMe);
     kickUserButton_->SetActive(removable && !isMe && tournament->Party->IsPartyLeader);
     processingIndicator_->SetActive(item.isProcessing);
-    nickName_->SetText(fmt::format("<b>{}</b>{}", item.user ? item.user->Nick : "Free slot",
-                                   item.user && item.user->IsPartyLeader ? " <size=12>(Captain)</size>" : ""));
+    nickName_->SetText(fmt::format("<b>{}</b>{}", item.user ? item.user->Nick : Translate("Tournament/Status/FreeSlot"),
+                                   item.user && item.user->IsPartyLeader
+                                       ? fmt::format(" <size=12>({})</size>", Translate("Tournament/Status/Captain"))
+                                       : ""));
 }
 
 void GUITournamentPartyInviteListItem::Describe(Fields& fields) {
