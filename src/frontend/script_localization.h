@@ -67,6 +67,7 @@ constexpr ScriptTerm MatchJoinFailed_InvalidInvite{"InfoBox/MatchJoinFailed_Inva
 constexpr ScriptTerm NotEnoughTournamentTickets{"InfoBox/NotEnoughTournamentTickets"};
 constexpr ScriptTerm RegisterToParticipateInTournament{"InfoBox/RegisterToParticipateInTournament"};
 constexpr ScriptTerm RegisterToUseFriendList{"InfoBox/RegisterToUseFriendList"};
+constexpr ScriptTerm RegisterToUseFriendListHeadline{"InfoBox/RegisterToUseFriendListHeadline"};
 constexpr ScriptTerm ReplayNotFound{"InfoBox/ReplayNotFound"};
 constexpr ScriptTerm ResetAbilitiesHeadline{"InfoBox/ResetAbilitiesHeadline"};
 constexpr ScriptTerm ResetAbilitiesText{"InfoBox/ResetAbilitiesText"};

@@ -94,7 +94,7 @@ TEST_F(TournamentScreens, TwoPlayersPlayAFinalAndWatchItsReplay) {
     EXPECT_GE(winner.Get<PlayFabManager>().Inventory.CurrencyGold, coins + 200);
 
     winner.Click("ShowScores");
-    winner.Expect("Loses");
+    winner.Expect("Losses");
     winner.PressKey(Key::Escape);
     winner.Click("ShowBracket");
     winner.Click("Replays/Game2");

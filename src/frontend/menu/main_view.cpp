@@ -216,8 +216,9 @@ void MainView::FriendListButtonBehaviour() {
     if (!PlayFabManager::Instance()->Profile.PlayerNotRegistered()) return ShowLayer(Layer::FriendList);
     namespace Shared = ScriptLocalization::Shared;
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    box.ShowGeneric(Shared::ErrorText(), ScriptLocalization::InfoBox::RegisterToUseFriendList(),
-                    {this, [] { ShowLayer(Layer::Register); }}, InfoBoxManager::JustClose());
+    box.ShowGeneric(ScriptLocalization::InfoBox::RegisterToUseFriendListHeadline(),
+                    ScriptLocalization::InfoBox::RegisterToUseFriendList(), {this, [] { ShowLayer(Layer::Register); }},
+                    InfoBoxManager::JustClose());
     box.SetButtonTexts(Shared::RegisterNowText(), Shared::MaybeLaterText(), "");
 }
 

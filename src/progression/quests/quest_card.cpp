@@ -1,6 +1,7 @@
 #include "progression/quests/quest_card.h"
 
 #include "backend/play_fab_manager.h"
+#include "engine/localization/localization.h"
 #include "framework/framework.h"
 #include "framework/util/node_helpers.h"
 #include "frontend/overlays/toast_notifications_manager.h"
@@ -26,14 +27,23 @@ void QuestComponent::Describe(Fields& fields) {
     fields.Optional("rerollButton", rerollButton);
 }
 
+void QuestComponent::OnStart() {
+    Listen(Localization::Current().OnLocalizeEvent, &QuestComponent::ShowTexts);
+}
+
 void QuestComponent::SetQuest(services::Quest quest) {
     quest_ = std::move(quest);
-    titleText_->SetText(QuestTitle(quest_));
-    if (descriptionText_) descriptionText_->SetText(QuestDescription(quest_));
+    ShowTexts();
     rewardAmountText_->SetText(std::to_string(quest_.seasonPoints));
     fillImageProgressBar_->value = fillImageIcon_->fill = imageGlow_->color.a = Clamp01(quest_.progress);
     fillImageProgressBar_->GetNode().Parent()->SetActive(!quest_.completed);
     redeemButton->SetActive(quest_.completed);
+}
+
+void QuestComponent::ShowTexts() {
+    if (quest_.name.empty()) return;
+    titleText_->SetText(QuestTitle(quest_));
+    if (descriptionText_) descriptionText_->SetText(QuestDescription(quest_));
 }
 
 void QuestHandlerComponent::Describe(Fields& fields) {

@@ -28,6 +28,9 @@ public:
     Ref<Button> rerollButton;
 
 private:
+    void OnStart() override;
+    void ShowTexts();
+
     services::Quest quest_;
     Ref<Label> titleText_;
     Ref<Label> descriptionText_;

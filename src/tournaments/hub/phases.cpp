@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/localization/localization.h"
 #include "framework/framework.h"
 #include "tournaments/kit/widgets.h"
 
@@ -20,11 +21,13 @@ int FinalPlaceOf(const Tournament& tournament) {
 
 std::string AdvancementText(const Tournament& tournament, const TournamentPhase& phase) {
     const TournamentPhase* next = tournament.GetTournamentPhaseById(phase.Id + 1);
-    if (!next) return "Your final placement will be calculated after all matches are finished.";
+    if (!next) return Translate("Tournament/Status/FinalPlacementLater");
     const bool solo = tournament.PartySize == 1;
     const int advancing = (solo ? next->MaxPlayers : next->MaxTeams) / (phase.HasGroups() ? phase.GroupCount : 1);
-    return fmt::format("Top {} {}{} move to next phase, your curent position is #{}.", advancing,
-                       solo ? "players" : "teams", phase.HasGroups() ? " from the group" : "", PositionOf(phase));
+    const char* term =
+        solo ? (phase.HasGroups() ? "Tournament/Status/AdvancingPlayersOfGroup" : "Tournament/Status/AdvancingPlayers")
+             : (phase.HasGroups() ? "Tournament/Status/AdvancingTeamsOfGroup" : "Tournament/Status/AdvancingTeams");
+    return Translate(term, advancing, PositionOf(phase));
 }
 
 }  // namespace
@@ -41,7 +44,7 @@ void GUITournamentRoundListItem::OnInitializeItem(const Item& item) {
     const TournamentPhase* phase = tournament ? tournament->GetTournamentPhaseById(item.phaseId) : nullptr;
     const services::TournamentRound* round = phase ? phase->GetRoundById(item.roundId) : nullptr;
     if (!round) return;
-    roundInfo_->SetText(fmt::format("Round {} - BO{}", round->Id, round->MaxGameCount));
+    roundInfo_->SetText(Translate("Tournament/Status/RoundBestOf", round->Id, round->MaxGameCount));
     matchStatus_->SetText(phase->UserIsParticipating ? ResultText(*tournament, *phase, round->Id) : "");
 }
 
@@ -152,7 +155,7 @@ void GUITournamentPhaseListItem::OnInitializeItem(const Item& item) {
     if (!phase) return;
     const bool knockedOut = IsUserKnockedOut(*tournament, *phase);
 
-    title_->SetText(fmt::format("Phase {}", phase->Id));
+    title_->SetText(Translate("Tournament/Status/Phase", phase->Id));
     status_->SetText("| " + GetPhaseType(*phase));
     statsContainer_->SetActive(phase->UserIsParticipating);
     currentPosition_->SetText(GetUserPosition(*phase));
@@ -223,10 +226,10 @@ void GUITournamentPhaseListItem::BindFinish(const Tournament& tournament, const 
     const bool placed = !knockedOut && phase.UserIsParticipating && tournament.Status == TournamentStatus::Finished &&
                         phase.Id == tournament.PhaseCount() && FinalPlaceOf(tournament) >= 2;
     finishContainer_->SetActive(placed || knockedOut);
-    finishTitle_->SetText(placed ? "Your place" : "Knocked out");
+    finishTitle_->SetText(Translate(placed ? "Tournament/Status/YourPlace" : "Tournament/Status/KnockedOut"));
     finishStatus_->SetText(GetUserFinalPlace(tournament));
     if (knockedOut && tournament.Invite && !tournament.Invite->PrizeDelivered) {
-        finishWarning_->ShowWarning("You are out ;(. Any prizes will be delivered after tournament is finished.");
+        finishWarning_->ShowWarning(Translate("Tournament/Status/OutPrizesLater"));
     } else {
         finishWarning_->HideWarning();
     }

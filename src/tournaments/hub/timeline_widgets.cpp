@@ -1,5 +1,6 @@
 #include "tournaments/hub/timeline_widgets.h"
 
+#include "engine/localization/localization.h"
 #include "framework/framework.h"
 #include "tournaments/kit/widgets.h"
 
@@ -65,10 +66,12 @@ void GUITournamentPlayButtonInfo::OnHubStatusChanged(TournamentHubStatus status)
     if (!tournament) return;
     lastStatus_ = status;
     if (status < TournamentHubStatus::Starting) {
-        return timer_->StartCountdown("Starts in {0}", tournament->Time + services::kTournamentStartDelay, status_);
+        return timer_->StartCountdown(Translate("Tournament/Status/StartsIn"),
+                                      tournament->Time + services::kTournamentStartDelay, status_);
     }
     timer_->StopCountdown();
-    status_->SetText(status == TournamentHubStatus::Starting ? "Starting..." : "Join your match");
+    status_->SetText(Translate(status == TournamentHubStatus::Starting ? "Tournament/Status/Starting"
+                                                                       : "Tournament/Status/JoinYourMatch"));
 }
 
 }  // namespace fizzwick

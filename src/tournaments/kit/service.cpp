@@ -1,6 +1,7 @@
 #include "tournaments/kit/service.h"
 
 #include "base/text.h"
+#include "engine/localization/localization.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/realtime.h"
 
@@ -55,8 +56,9 @@ std::string FormatRemaining(Duration remaining) {
 std::string StartCountdownText(const Tournament& tournament) {
     const Duration remaining = tournament.Time + services::kTournamentStartDelay - Spindrel().Client.ServerTime();
     if (remaining > Duration(0)) return FormatRemaining(remaining);
-    if (tournament.Status == TournamentStatus::Canceled) return "Canceled";
-    return tournament.Status == TournamentStatus::Finished ? "Finished" : "In progress";
+    if (tournament.Status == TournamentStatus::Canceled) return Translate("Tournament/Status/Canceled");
+    return Translate(tournament.Status == TournamentStatus::Finished ? "Tournament/Status/Finished"
+                                                                     : "Tournament/Status/InProgress");
 }
 
 std::string Colored(std::string_view text, Color color) {
@@ -67,14 +69,14 @@ std::string Colored(std::string_view text, Color color) {
 std::string SignUpStatusText(const Tournament& tournament, Color success, Color failure) {
     using enum TournamentUserStatus;
     switch (tournament.Invite ? tournament.Invite->Status : Invited) {
-        case Invited: return "Not signed up";
-        case Confirmed: return Colored("Signed up", success);
-        case Declined: return Colored("Signed out", failure);
-        case PartyNotFull: return Colored("Party not full", failure);
+        case Invited: return Translate("Tournament/Status/NotSignedUp");
+        case Confirmed: return Colored(Translate("Tournament/Status/SignedUp"), success);
+        case Declined: return Colored(Translate("Tournament/Status/SignedOut"), failure);
+        case PartyNotFull: return Colored(Translate("Tournament/Status/PartyNotFull"), failure);
         case ProcessingSignup:
-        case ProcessingSignout: return "Processing...";
+        case ProcessingSignout: return Translate("Tournament/Status/Processing");
         case ProcessingSignupFail:
-        case ProcessingSignoutFail: return Colored("Failed", failure);
+        case ProcessingSignoutFail: return Colored(Translate("Tournament/Status/Failed"), failure);
         default: return "-";
     }
 }

@@ -1,5 +1,6 @@
 #include "tournaments/list/season_stats.h"
 
+#include "engine/localization/localization.h"
 #include "framework/framework.h"
 
 namespace fizzwick {
@@ -53,9 +54,11 @@ void GUITournamentSeasonStatsScreen::BindData() {
     if (!profile) return;
     const int games =
         profile->GameSessionTypeCountStats.empty() ? 0 : profile->GameSessionTypeCountStats.front().TotalGames;
-    statTournamentsPlayed_->SetText(fmt::format("Tournaments played: <b>{}</b>", profile->TournamentsPlayedCount));
-    statTournamentsWon_->SetText(fmt::format("Tournaments won: <b>{}</b>", profile->TournamentsWinCount));
-    statGameSessionPlayed_->SetText(fmt::format("Games played: <b>{}</b>", games));
+    statTournamentsPlayed_->SetText(fmt::format("{}: <b>{}</b>", Translate("Tournament/Screens/TournamentsPlayed"),
+                                                profile->TournamentsPlayedCount));
+    statTournamentsWon_->SetText(
+        fmt::format("{}: <b>{}</b>", Translate("Tournament/Screens/TournamentsWon"), profile->TournamentsWinCount));
+    statGameSessionPlayed_->SetText(fmt::format("{}: <b>{}</b>", Translate("Tournament/Screens/GamesPlayed"), games));
     seasonWinningsList_->InitializeList(profile->TournamentWinnings);
 }
 

@@ -1,5 +1,6 @@
 #include "tournaments/matches/active_match.h"
 
+#include "engine/localization/localization.h"
 #include "framework/framework.h"
 #include "tournaments/hub/tournament_hub_view.h"
 #include "tournaments/kit/widgets.h"
@@ -9,22 +10,23 @@ namespace fizzwick {
 
 namespace {
 
-constexpr const char* kPhaseEnding = "Current phase is about to finish, next phase will start shortly.";
+constexpr const char* kPhaseEnding = "Tournament/Status/PhaseEnding";
 
 struct PlayButtonState {
     bool offered = false;
     bool joinable = false;
+    /// A term, or none.
     const char* text = "";
 };
 
 PlayButtonState PlayButtonFor(TournamentHubStatus status) {
     using enum TournamentHubStatus;
-    if (status <= Starting) return {true, false, "Tournament has not started yet."};
-    if (status == Started) return {true, false, "Tournament is in progress."};
-    if (status == KickedOutByAdmin) return {false, false, "You have been kicked out by administrators."};
+    if (status <= Starting) return {true, false, "Tournament/Status/NotStartedYet"};
+    if (status == Started) return {true, false, "Tournament/Status/TournamentInProgress"};
+    if (status == KickedOutByAdmin) return {false, false, "Tournament/Status/KickedOut"};
     if (status == WaitingForNextPhase) return {true, true, kPhaseEnding};
     if (status >= WaitingForTournamentToFinish) return {};
-    return {true, true, "Join your match, not being present in match lobby can lead to autolose."};
+    return {true, true, "Tournament/Status/JoinOrLose"};
 }
 
 }  // namespace
@@ -97,7 +99,7 @@ void GUITournamentActiveMatch::BindDataPlayButton() {
     const PlayButtonState state = PlayButtonFor(hubController_->Status());
     playButton_->SetActive(state.offered && complete);
     playButton_->SetInteractable(state.joinable);
-    playButtonStatus_->SetText(state.text);
+    playButtonStatus_->SetText(*state.text ? Translate(state.text) : "");
     if (state.joinable && complete && hubView_->AutoJoinNextMatch && !isEnabled_) playButton_->Click();
 }
 
@@ -106,28 +108,30 @@ void GUITournamentActiveMatch::BindPanel() {
     if (!isEnabled_) return;
     switch (hubController_->Status()) {
         case Started:
-            hubController_->IsMatchHandlerInitialized() ? loading_.Show(false) : ShowLoading("No match loaded.");
+            hubController_->IsMatchHandlerInitialized() ? loading_.Show(false)
+                                                        : ShowLoading(Translate("Tournament/Status/NoMatch"));
             break;
         case ResolvingPartiallyFilledMatch:
         case MatchInProgress: JoinActiveMatch(); break;
         case ClosingOverdueMatch:
             hubController_->LeaveTournamentMatch();
-            ShowLoading("Current match is overdue and will be closed shortly, wait for next match.");
+            ShowLoading(Translate("Tournament/Status/Overdue"));
             break;
         case WaitingForUserReadyConfirmation:
-            ShowLoading("Loading next match...");
+            ShowLoading(Translate("Tournament/Status/LoadingNextMatch"));
             hubController_->SetUserReady();
             break;
         case WaitingForNextPhase:
             loading_.Show(true);
-            loadingIndicatorTimer_->StartCountdown(std::string(kPhaseEnding) + "\r\nRemaining time {0}",
-                                                   hubController_->Tournament()->NextPhase, loadingIndicatorStatus_);
+            loadingIndicatorTimer_->StartCountdown(
+                Translate(kPhaseEnding) + "\n" + Translate("Tournament/Status/RemainingTime"),
+                hubController_->Tournament()->NextPhase, loadingIndicatorStatus_);
             break;
         case KickedOutByAdmin:
         case WaitingForTournamentToFinish:
         case Finishing:
         case Finished: LeaveTournamentMatch(); break;
-        default: ShowLoading("Waiting for tournament to start.");
+        default: ShowLoading(Translate("Tournament/Status/WaitingForStart"));
     }
     titleStatus_->SetText(match_ ? fmt::format("Phase {} | Round {} | BO{} series", match_->PhaseId, match_->RoundId,
                                                match_->MaxGameCount)
@@ -142,7 +146,7 @@ void GUITournamentActiveMatch::JoinActiveMatch() {
     match_ = active;
     joinedGame_ = active->CurrentGameCount;
     hubController_->JoinTournamentMatch(active, matchHandler_.Get());
-    ShowLoading("Joining tournament match...");
+    ShowLoading(Translate("Tournament/Status/JoiningMatch"));
 }
 
 void GUITournamentActiveMatch::OnHubMatchStatusChanged(TournamentHubMatchStatus status) {
@@ -151,15 +155,15 @@ void GUITournamentActiveMatch::OnHubMatchStatusChanged(TournamentHubMatchStatus 
     matchTimer_->StopCountdown();
     switch (status) {
         case NotInitialized: return;
-        case ConnectingToGameServerNetwork: return ShowLoading("Connecting to game server network...");
-        case ConnectingToMatch: return ShowLoading("Connecting to match...");
+        case ConnectingToGameServerNetwork: return ShowLoading(Translate("Tournament/Status/Connecting"));
+        case ConnectingToMatch: return ShowLoading(Translate("Tournament/Status/ConnectingToMatch"));
         case ConnectedWaitingForTeamatesToCheckIn:
-            matchStatus_->SetText("Waiting for your team to check in...");
+            matchStatus_->SetText(Translate("Tournament/Status/WaitingForTeam"));
             return ShowContent(true);
         case ConnectedWaitingForMatchToFill: return ShowDeadline("Searching opponents...");
         case ConnectedWaitingForStart: return ShowDeadline("Wating for opponents to join...");
         case ConnectedStartingMatch:
-        case ConnectedMatchInProgress: return ShowLoading("Loading match...");
+        case ConnectedMatchInProgress: return ShowLoading(Translate("Tournament/Status/LoadingMatch"));
         case ConnectedMatchFinished: warning_->HideWarning(); return ShowContent(false);
         case PartyNotReadyInTime:
             warning_->ShowWarning(hubController_->Tournament()->PartySize >= 2

@@ -1,5 +1,6 @@
 #include "tournaments/matches/match_row.h"
 
+#include "engine/localization/localization.h"
 #include "framework/framework.h"
 
 namespace fizzwick {
@@ -42,8 +43,10 @@ void GUITournamentMatchListItem::OnInitializeItem(const Item& item) {
 void GUITournamentMatchListItem::Bind(const Tournament& tournament, const TournamentPhase& phase,
                                       const TournamentMatch& match) {
     const bool over = IsOver(match.Status);
-    std::string state = over ? "Finished" : fmt::format("Game {}", match.CurrentGameCount + 1);
-    if (match.Status <= services::TournamentMatchStatus::WaitingForOpponent) state = "Not started";
+    std::string state = over ? Translate("Tournament/Status/Finished")
+                             : Translate("Tournament/Status/Game", match.CurrentGameCount + 1);
+    if (match.Status <= services::TournamentMatchStatus::WaitingForOpponent)
+        state = Translate("Tournament/Status/NotStarted");
     matchTitle_->SetText(fmt::format("BO{} | {}", match.MaxGameCount, state));
 
     std::vector<TournamentMatchTeamItem> teams;

@@ -1,5 +1,6 @@
 #include "tournaments/matches/round_views.h"
 
+#include "engine/localization/localization.h"
 #include "framework/framework.h"
 
 namespace fizzwick {
@@ -23,7 +24,7 @@ void GUITournamentRoundButtonListItem::Describe(Fields& fields) {
 }
 
 void GUITournamentRoundButtonListItem::OnInitializeItem(const Item& item) {
-    buttonText_->SetText(fmt::format("Round {}", item.roundId));
+    buttonText_->SetText(Translate("Tournament/Status/Round", item.roundId));
     buttonText_->color = item.isSelected ? selectedColor_ : normalColor_;
     buttonText_->SetTextSize(item.isSelected ? selectedSize_ : normalSize_);
     separator_->SetActive(!item.isLastRound);
@@ -79,12 +80,13 @@ Routine GUITournamentRoundsView::Load(int roundId) {
                                                                   kMatchesPerPage, page, false, groupId_);
         co_await Done(load);
         if (load.HasError()) {
-            loadingIndicatorStatus_->SetText("Error has occured, retrying...");
+            loadingIndicatorStatus_->SetText(Translate("Tournament/Status/Retrying"));
             co_await Seconds(kRetrySeconds);
             continue;
         }
         const services::MatchesPaginatedResult& result = load.Result();
-        loadingIndicatorStatus_->SetText(fmt::format("Loading matches {}/{}", matches.size(), result.TotalResultCount));
+        loadingIndicatorStatus_->SetText(
+            Translate("Tournament/Status/LoadingMatches", matches.size(), result.TotalResultCount));
         for (const TournamentMatchPtr& match : result.Matches) matches.push_back({tournament_->Id, match->Id});
         if (result.Matches.empty() || std::ssize(result.Matches) != result.MaxResultsPerPage) break;
         ++page;

@@ -1,6 +1,7 @@
 #include "tournaments/party/party_rows.h"
 
 #include "backend/play_fab_manager.h"
+#include "engine/localization/localization.h"
 #include "framework/framework.h"
 #include "tournaments/kit/tournament_info.h"
 
@@ -31,8 +32,10 @@ void GUITournamentPartyListItem::OnInitializeItem(const Item& item) {
     leavePartyButton_->SetActive(removable && isMe);
     kickUserButton_->SetActive(removable && !isMe && tournament->Party->IsPartyLeader);
     processingIndicator_->SetActive(item.isProcessing);
-    nickName_->SetText(fmt::format("<b>{}</b>{}", item.user ? item.user->Nick : "Free slot",
-                                   item.user && item.user->IsPartyLeader ? " <size=12>(Captain)</size>" : ""));
+    nickName_->SetText(fmt::format("<b>{}</b>{}", item.user ? item.user->Nick : Translate("Tournament/Status/FreeSlot"),
+                                   item.user && item.user->IsPartyLeader
+                                       ? fmt::format(" <size=12>({})</size>", Translate("Tournament/Status/Captain"))
+                                       : ""));
 }
 
 void GUITournamentPartyInviteListItem::Describe(Fields& fields) {
@@ -53,7 +56,7 @@ void GUITournamentPartyInviteListItem::OnInitializeItem(const Item& invite) {
     acceptButton_->SetActive(!invite->Processing);
     declineButton_->SetActive(!invite->Processing);
     processingIndicator_->SetActive(invite->Processing);
-    messageText_->SetText(fmt::format("User {} would like to party up!", Colored(invite->Message, nickNameColor_)));
+    messageText_->SetText(Translate("Tournament/Status/PartyInvite", Colored(invite->Message, nickNameColor_)));
 }
 
 void AnswerPartyInvite(const PartyInvitePtr& invite, bool accepted, GUITournamentPartyInviteList& list,

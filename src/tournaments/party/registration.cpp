@@ -1,6 +1,7 @@
 #include "tournaments/party/registration.h"
 
 #include "backend/play_fab_manager.h"
+#include "engine/localization/localization.h"
 #include "framework/framework.h"
 #include "frontend/overlays/info_box_manager.h"
 #include "frontend/script_localization.h"
@@ -91,15 +92,16 @@ void GUITournamentRegistration::BindData(const TournamentPtr& tournament) {
 }
 
 std::string GUITournamentRegistration::GetTournamentRegistrationStatus() const {
-    if (tournament_->Status == TournamentStatus::NotStarted) return "not yet open";
-    return tournament_->Status == TournamentStatus::InvitationOpen ? "open" : "closed";
+    if (tournament_->Status == TournamentStatus::NotStarted) return Translate("Tournament/Status/NotYetOpen");
+    return Translate(tournament_->Status == TournamentStatus::InvitationOpen ? "Tournament/Status/RegistrationOpen"
+                                                                             : "Tournament/Status/RegistrationClosed");
 }
 
 std::string GUITournamentRegistration::GetUserRegistrationStatus() const {
     const auto& invite = tournament_->Invite;
-    if (!invite && tournament_->IsInvitationOnly) return "Not invited";
+    if (!invite && tournament_->IsInvitationOnly) return Translate("Tournament/Status/NotInvited");
     if (invite && invite->Status == TournamentUserStatus::KickedOutByAdmin)
-        return Colored("Removed by admin", failTextColor_);
+        return Colored(Translate("Tournament/Status/RemovedByAdmin"), failTextColor_);
     return SignUpStatusText(*tournament_, successTextColor_, failTextColor_);
 }
 

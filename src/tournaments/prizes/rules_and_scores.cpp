@@ -1,5 +1,6 @@
 #include "tournaments/prizes/rules_and_scores.h"
 
+#include "engine/localization/localization.h"
 #include "framework/framework.h"
 
 namespace fizzwick {
@@ -61,7 +62,10 @@ Routine ScoreboardContainer::LoadScores(int64_t tournamentId, int phaseId) {
     co_await Done(load);
 
     rankElementParent_->DestroyChildren();
-    Instantiate(rankElementTemplate_, *rankElementParent_)->Show({"Rank", "Name", "Points", "Wins", "Loses"});
+    Instantiate(rankElementTemplate_, *rankElementParent_)
+        ->Show({Translate("Tournament/Status/Rank"), Translate("Tournament/Status/Name"),
+                Translate("Tournament/Status/Points"), Translate("Tournament/Status/Wins"),
+                Translate("Tournament/Status/Losses")});
     for (const services::TournamentScore& score : load.Result()) {
         Instantiate(rankElementTemplate_, *rankElementParent_)
             ->Show({std::to_string(score.Position), score.Users.empty() ? " " : score.Users.front().Nick,
