@@ -10,6 +10,7 @@
 #include "frontend/overlays/loading_screen_controller.h"
 #include "frontend/script_localization.h"
 #include "match/session/local_runtime_player_manager.h"
+#include "multiplayer/online_steps.h"
 
 namespace fizzwick {
 namespace {
@@ -20,12 +21,6 @@ protected:
         game.SignIn();
         game.Click("Apply");
         game.Wait("Main");
-    }
-
-    void Revisit() {
-        HideLayer(Layer::Main, 0);
-        ShowLayer(Layer::Main, 0);
-        game.Run(1.5);
     }
 
     Driver game;
@@ -51,11 +46,11 @@ TEST_F(MainMenu, AfterAMatchComeTheJingleTheLoopAndOneBoxForAllUnlocks) {
     }
     Events::Instance()->FireOnMatchGameDestroyed();
     EXPECT_EQ(SoundManager::Instance()->currentlyPlayingMusic, "Loadout_Groove_WinscreenJingle_NX02");
-    Revisit();
+    RevisitMainMenu(game);
     game.Expect(next.Asset->Name.Text());
     game.Click("PositiveButton");
     game.Gone("InfoBox");
-    Revisit();
+    RevisitMainMenu(game);
     for (const char* cover : {"InfoBox", "Loading", "WaitingForResponse"}) EXPECT_FALSE(game.IsShown(cover)) << cover;
     EXPECT_TRUE(
         game.RunUntil([] { return SoundManager::Instance()->currentlyPlayingMusic == "Loadout_Groove_02_NX07"; }, 20));

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/label.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "multiplayer/online_steps.h"
 #include "multiplayer/social/notifications/notification_badges.h"
 #include "multiplayer/social/notifications/notification_manager.h"
 
@@ -37,13 +38,6 @@ struct Badges : Test {
 
     static std::string CountOn(std::string_view path) {
         return FindNode("UI")->FindBelow(path)->FindBelow("Badge/Count")->Get<Label>()->Text();
-    }
-
-    /// As the main menu does each time it is shown.
-    void Revisit() {
-        HideLayer(Layer::Main, 0);
-        ShowLayer(Layer::Main, 0);
-        game.Run(1.5);
     }
 
     Driver game;
@@ -103,7 +97,7 @@ TEST_F(Badges, StaleOnesArePrunedWhenTheMenuIsShown) {
                                    {NotificationType::SeasonReward, "four"}}) {
         badges.AddNotificationOfItem(type, id);
     }
-    Revisit();
+    RevisitMainMenu(game);
     EXPECT_THAT(List(NotificationType::Item), ElementsAre("HeadVisor"));
     EXPECT_THAT(List(NotificationType::SeasonReward), ElementsAre("4", "four"));
 }
@@ -113,7 +107,7 @@ TEST_F(Badges, ARequestKeepsItsBadgeUntilTheListSaysItWasAnswered) {
     gateway.ReceivedFriendRequestsLoaded = false;
     gateway.receivedFriendRequestUsers.clear();
     Manager().AddNotificationOfItem(NotificationType::FriendRequest, "Ada");
-    Revisit();
+    RevisitMainMenu(game);
     EXPECT_TRUE(Manager().FriendRequestHasNotificationActive("Ada"));
 
     gateway.GetFriendRequests();
@@ -126,7 +120,7 @@ TEST_F(Badges, AreKeptWithTheAccountAndTheFreeBoxIsAGiftUntilOwned) {
     EXPECT_TRUE(CounterAt("Extras/LootBox").notificationActive);
 
     Manager().AddNotificationOfItem(NotificationType::Ability, "a-new-ability");
-    Revisit();
+    RevisitMainMenu(game);
     EXPECT_FALSE(Manager().changesMadeSinceLastSync);
     game.Stop();
     game.SignIn();
@@ -138,12 +132,12 @@ TEST_F(Badges, AreKeptWithTheAccountAndTheFreeBoxIsAGiftUntilOwned) {
 
 TEST_F(Badges, AFailedLoadIsNeverSyncedOverTheStoredRecord) {
     Manager().AddNotificationOfItem(NotificationType::Ability, "kept");
-    Revisit();
+    RevisitMainMenu(game);
     PlayFabManager& gateway = *PlayFabManager::Instance();
     gateway.AllNotifications = {};
     gateway.NotificationsLoaded = false;
     Manager().AddNotificationOfItem(NotificationType::Ability, "lost");
-    Revisit();
+    RevisitMainMenu(game);
     EXPECT_TRUE(Manager().changesMadeSinceLastSync);
 
     gateway.GetNotificationData();

@@ -47,6 +47,15 @@ TEST(Matchmaking, TakesOnlyOpenPublicRoomsOfItsModeWithEnoughSlots) {
     for (const auto& one : cases) EXPECT_EQ(one.search.Accepts(one.room), one.accepted) << one.what;
 }
 
+/// `a` looks for a match of its mode and waits a little, then `b` looks for one of its own.
+void PlayOneAfterTheOther(OnlineGame& a, std::string_view modeOfA, OnlineGame& b, std::string_view modeOfB) {
+    ChooseMode(a, modeOfA);
+    ChooseMode(b, modeOfB);
+    a.Click("Start/Play");
+    a.Run(2);
+    b.Click("Start/Play");
+}
+
 /// What two players do together, at each round trip.
 struct LobbyTogether : TestWithParam<Duration> {};
 
@@ -78,11 +87,7 @@ TEST_P(LobbyTogether, ANewMasterKeepsTheRoomsMatchAndStartsIt) {
     OnlineGames games(GetParam());
     OnlineGame& a = games.AddPlayer();
     OnlineGame& b = games.AddPlayer();
-    ChooseMode(a, "Rumble");
-    ChooseMode(b, "Quickplay");
-    a.Click("Start/Play");
-    a.Run(2);
-    b.Click("Start/Play");
+    PlayOneAfterTheOther(a, "Rumble", b, "Quickplay");
     b.Run(1);
     a.PressKey(Key::Escape);
     a.Wait("Main");
@@ -98,11 +103,7 @@ TEST_P(LobbyTogether, WhoeverStaysStartsWhenTheMasterGoesInTheLastSeconds) {
     OnlineGames games(GetParam());
     OnlineGame& a = games.AddPlayer();
     OnlineGame& b = games.AddPlayer();
-    ChooseMode(a, "Rumble");
-    ChooseMode(b, "Rumble");
-    a.Click("Start/Play");
-    a.Run(2);
-    b.Click("Start/Play");
+    PlayOneAfterTheOther(a, "Rumble", b, "Rumble");
     b.Expect("Starting in 2", 20);
     a.Click("Lobby/Container/Back");
     a.Wait("Main");

@@ -1,5 +1,6 @@
 #include "multiplayer/online_steps.h"
 
+#include "framework/framework.h"
 #include "match/session/match_game.h"
 #include "multiplayer/lobby/bots_slot_manager.h"
 #include "multiplayer/rooms/room_manager.h"
@@ -40,6 +41,13 @@ void ChooseMode(Driver& game, std::string_view mode) {
     game.Click("ModeButton");
     game.Click(mode);
     game.Wait("Main");
+}
+
+void RevisitMainMenu(Driver& game) {
+    game.GetApp();
+    HideLayer(Layer::Main, 0);
+    ShowLayer(Layer::Main, 0);
+    game.Run(1.5);
 }
 
 std::string CreateCustomRoom(Driver& game) {

@@ -23,6 +23,8 @@ std::vector<std::string> NamesOnPodiums(OnlineGame& game);
 std::string NameOf(OnlineGame& game);
 
 void ChooseMode(Driver& game, std::string_view mode);
+/// Hides and shows the main menu, as when a player comes back to it, and lets its answers come.
+void RevisitMainMenu(Driver& game);
 /// From the main menu, with the default set-up. Gives the room's tag.
 std::string CreateCustomRoom(Driver& game);
 /// For a custom room's owner: a single round for two, which whoever lays a bomb and stays put loses.
