@@ -1,6 +1,7 @@
 #include "frontend/overlays/full_screen_video_view.h"
 
 #include "engine/input/raw_input.h"
+#include "engine/scene/time.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
 
@@ -10,6 +11,8 @@ namespace {
 struct Playback {
     bool videoPlaying = false;
     bool videoOverOrCanceled = false;
+    /// The press that started the clip (a pad's, say, which acts as it goes down) does not skip it.
+    int64_t sinceFrame = 0;
 };
 
 }  // namespace
@@ -30,6 +33,7 @@ Routine FullScreenVideoView::HandleCinematicTrailer(Callback<bool> videoOver) {
     ShowLayer(Layer::FullScreenVideoView);
     SoundManager::Instance()->StopMusic();
     playback.videoPlaying = true;
+    playback.sinceFrame = Time::FrameCount();
 
     co_await Until([&playback] { return playback.videoOverOrCanceled; });
     playback.videoOverOrCanceled = false;
@@ -42,7 +46,9 @@ void FullScreenVideoView::PlayCinematicTrailer() {
 }
 
 void FullScreenVideoView::Update() {
-    if (AppState<Playback>().videoPlaying && RawInput::Current().WasPressed(MouseButton::Left)) SkipVideo();
+    const Playback& playback = AppState<Playback>();
+    if (playback.videoPlaying && Time::FrameCount() > playback.sinceFrame && RawInput::Current().AnyPressed())
+        SkipVideo();
 }
 
 void FullScreenVideoView::SkipVideo() {

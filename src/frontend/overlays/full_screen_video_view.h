@@ -7,7 +7,7 @@ namespace fizzwick {
 
 class RawImage;
 
-/// Plays the trailer over the whole screen. A click or a tap skips it.
+/// Plays the trailer over the whole screen. A click, a tap, a key or a pad's button skips it.
 class FullScreenVideoView : public View {
 public:
     void Describe(Fields& fields) override;

@@ -36,6 +36,7 @@ void VirtualCamera::Describe(Fields& fields) {
     fields.Optional("fit", fit);
     fields.Optional("fitShare", fitShare);
     fields.Optional("fitMargin", fitMargin);
+    fields.Optional("fitOnlyBack", fitOnlyBack);
     fields.Action("Snap", &VirtualCamera::Snap);
 }
 
@@ -77,8 +78,10 @@ void VirtualCamera::Fit(const Camera& camera, CameraPose& pose) const {
     }
     const Vec2 distances = (high - low) / (lowSlope + highSlope);
     const float distance = std::max(distances.x, distances.y);
+    const Vec3 centre = watched_.value_or(Vec3(0)) + lookOffset;
+    if (fitOnlyBack && distance <= glm::dot(centre - pose.position, pose.rotation * Vec3(0, 0, 1))) return;
     const Vec2 aside = (low + high + (lowSlope - highSlope) * distance) / 2.0f;
-    pose.position = watched_.value_or(Vec3(0)) + lookOffset + pose.rotation * Vec3(aside, -distance);
+    pose.position = centre + pose.rotation * Vec3(aside, -distance);
 }
 
 void CameraNoise::Describe(Fields& fields) {

@@ -40,6 +40,8 @@ public:
     Vec2 fitShare{1};
     /// What stays free besides, as for a HUD: left, top, right and bottom, in the units of a screen 720 high.
     Vec4 fitMargin{0};
+    /// With this, the camera keeps its own place, unless the box does not fit from there.
+    bool fitOnlyBack = false;
 
     /// Forgets where its targets were, so that it starts at them instead of gliding there.
     void Snap() { followed_ = watched_ = std::nullopt; }
