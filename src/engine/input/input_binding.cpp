@@ -3,9 +3,17 @@
 #include "base/enum_names.h"
 #include "engine/host/host.h"
 #include "engine/input/raw_input.h"
+#include "engine/localization/localization.h"
+#include "engine/scene/app.h"
 
 namespace fizzwick {
 namespace {
+
+/// A key without a letter on it has a name in each language: "Space", "Leertaste".
+std::string InLanguage(const std::string& term, const std::string& otherwise) {
+    const Localization* texts = App::Current().Find<Localization>();
+    return texts && texts->HasTerm(term) ? texts->Translate(term) : otherwise;
+}
 
 template <class Control>
 constexpr std::string_view kPrefix = "Key.";
@@ -55,8 +63,13 @@ PadControl InputBinding::GetPadControl() const {
 }
 
 std::string InputBinding::Name() const {
-    if (const Key* key = std::get_if<Key>(&control_)) return Host::Current().KeyLabel(*key);
-    if (const MouseButton* button = std::get_if<MouseButton>(&control_)) return "Mouse " + EnumName(*button);
+    if (const Key* key = std::get_if<Key>(&control_)) {
+        const std::string label = Host::Current().KeyLabel(*key);
+        return label == EnumName(*key) ? InLanguage(fmt::format("Keys/{}", label), label) : label;
+    }
+    if (const MouseButton* button = std::get_if<MouseButton>(&control_)) {
+        return InLanguage(fmt::format("Keys/Mouse{}", EnumName(*button)), "Mouse " + EnumName(*button));
+    }
     return EnumName(GetPadControl());
 }
 

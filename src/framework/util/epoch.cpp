@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/host/host.h"
+#include "engine/localization/localization.h"
 
 namespace fizzwick::inline Util {
 namespace {
@@ -21,6 +22,11 @@ int WholeSeconds(Duration duration) {
 
 std::string TwoDigits(int number) {
     return fmt::format("{}{:02}", number < 0 ? "-" : "", std::abs(number));
+}
+
+/// "05h" in English: the unit follows the language.
+std::string InUnit(std::string_view unit, int64_t number) {
+    return Translate(fmt::format("Shared/Time/{}", unit), TwoDigits(static_cast<int>(number)));
 }
 
 Duration JanuaryOffset() {
@@ -47,11 +53,20 @@ int Epoch::DateTimeToEpochInSeconds(LocalTime time) {
 }
 
 std::string Epoch::SecondsToDayHour(int seconds) {
-    return fmt::format("{}d {}h", TwoDigits(seconds / kDay), TwoDigits(seconds % kDay / kHour));
+    return fmt::format("{} {}", InUnit("Days", seconds / kDay), InUnit("Hours", seconds % kDay / kHour));
 }
 
 std::string Epoch::SecondsToDayHourMinute(int seconds) {
-    return fmt::format("{} {}m", SecondsToDayHour(seconds), TwoDigits(seconds % kHour / kMinute));
+    return fmt::format("{} {}", SecondsToDayHour(seconds), InUnit("Minutes", seconds % kHour / kMinute));
+}
+
+std::string Epoch::SecondsToRemaining(int64_t seconds) {
+    seconds = std::max<int64_t>(seconds, 0);
+    std::string text =
+        fmt::format("{} {}", InUnit("Minutes", seconds / kMinute % 60), InUnit("Seconds", seconds % kMinute));
+    if (seconds >= kHour) text = fmt::format("{} {}", InUnit("Hours", seconds / kHour % 24), text);
+    if (seconds >= kDay) text = fmt::format("{} {}", InUnit("Days", seconds / kDay), text);
+    return text;
 }
 
 std::string Epoch::SecondsToMinuteSecond(int seconds) {

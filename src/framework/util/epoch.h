@@ -19,9 +19,11 @@ struct Epoch {
     /// Reads the local clock as though it showed UTC.
     static int DateTimeToEpochInSeconds(LocalTime time);
 
-    /// "01d 05h", "01d 05h 09m", and "09:30", which drops whole hours.
+    /// "01d 05h", "01d 05h 09m", and "09:30", which drops whole hours. The units are the language's.
     static std::string SecondsToDayHour(int seconds);
     static std::string SecondsToDayHourMinute(int seconds);
+    /// "05h 09m 00s", from the largest unit that is not zero, and never below "00m 00s".
+    static std::string SecondsToRemaining(int64_t seconds);
     static std::string SecondsToMinuteSecond(int seconds);
 
     /// Between times of day, as the time zone stands in January.

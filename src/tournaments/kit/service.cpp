@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/localization/localization.h"
+#include "framework/util/epoch.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/realtime.h"
 
@@ -46,11 +47,7 @@ Routine GoToRegionOf(TournamentPtr tournament) {
 }
 
 std::string FormatRemaining(Duration remaining) {
-    const int64_t seconds = std::max<int64_t>(0, std::chrono::floor<std::chrono::seconds>(remaining).count());
-    std::string text = fmt::format("{:02}m {:02}s", seconds / 60 % 60, seconds % 60);
-    if (seconds >= 3600) text = fmt::format("{:02}h {}", seconds / 3600 % 24, text);
-    if (seconds >= 86400) text = fmt::format("{:02}d {}", seconds / 86400, text);
-    return text;
+    return Epoch::SecondsToRemaining(std::chrono::floor<std::chrono::seconds>(remaining).count());
 }
 
 std::string StartCountdownText(const Tournament& tournament) {

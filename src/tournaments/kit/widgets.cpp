@@ -49,23 +49,17 @@ void GUITimelineProgressHandler::Show(Stage stage) {
     }
 }
 
-GUILoadingText::GUILoadingText()
-    : loadingPhrases_{"Insert Coin to Continue",
-                      "Entering cheat codes",
-                      "Rushing B... database",
-                      "Pressing random buttons",
-                      "Spinning to win",
-                      "We don't need a healer for this, right?",
-                      "Wubba Lubba Dub Dub",
-                      "Dispatching carrier pigeons",
-                      "Carving data into stone",
-                      "Eating mom's spaghetti",
-                      "Stop Poking Me",
-                      "On Your Mark, Get Set... Bang",
-                      "Taming delivery horse",
-                      "Shovelling coal into the server",
-                      "Take a moment and win our lovely prizes",
-                      "It's still faster than you could draw it"} {}
+namespace {
+
+/// Of `Tournament/Loading`.
+constexpr int kLoadingPhraseCount = 12;
+
+}  // namespace
+
+GUILoadingText::GUILoadingText() {
+    for (int n = 1; n <= kLoadingPhraseCount; ++n)
+        loadingPhrases_.push_back(fmt::format("Tournament/Loading/Phrase{}", n));
+}
 
 void GUILoadingText::Describe(Fields& fields) {
     fields.Needs<Label>();
@@ -74,7 +68,8 @@ void GUILoadingText::Describe(Fields& fields) {
 
 void GUILoadingText::OnEnable() {
     if (loadingPhrases_.empty()) return;
-    Get<Label>()->SetText(loadingPhrases_[Random::Shared().Range(0, static_cast<int>(loadingPhrases_.size()))]);
+    Get<Label>()->SetText(
+        Translate(loadingPhrases_[Random::Shared().Range(0, static_cast<int>(loadingPhrases_.size()))]));
 }
 
 void GUINoticeController::Describe(Fields& fields) {

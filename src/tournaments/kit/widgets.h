@@ -65,7 +65,7 @@ private:
     std::array<std::vector<Ref<Node>>, 3> activateOn_;
 };
 
-/// Shows one of its phrases each time it is enabled.
+/// Shows one of its phrases, which are terms, each time it is enabled.
 class GUILoadingText : public Component {
 public:
     GUILoadingText();

@@ -133,9 +133,9 @@ void GUITournamentActiveMatch::BindPanel() {
         case Finished: LeaveTournamentMatch(); break;
         default: ShowLoading(Translate("Tournament/Status/WaitingForStart"));
     }
-    titleStatus_->SetText(match_ ? fmt::format("Phase {} | Round {} | BO{} series", match_->PhaseId, match_->RoundId,
-                                               match_->MaxGameCount)
-                                 : "");
+    titleStatus_->SetText(
+        match_ ? Translate("Tournament/Status/MatchTitle", match_->PhaseId, match_->RoundId, match_->MaxGameCount)
+               : "");
 }
 
 void GUITournamentActiveMatch::JoinActiveMatch() {

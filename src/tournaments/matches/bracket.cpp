@@ -22,10 +22,11 @@ float Pitch(const TournamentPhase& phase, int roundId) {
     return std::exp2f(static_cast<float>(level));
 }
 
+/// The last word of a `Tournament/Bracket` term, or nothing.
 std::string_view RoundTitle(const TournamentPhase& phase, const TournamentMatch& match) {
-    constexpr std::string_view kSingle[] = {"Final |", "Semifinals |", "Quaterfinals |"};
-    constexpr std::string_view kDouble[] = {"Grand Final |",   "LB Final |",        "WB Final |",       "",
-                                            "WB Semifinals |", "WB Quaterfinals |", "WB Quaterfinals |"};
+    constexpr std::string_view kSingle[] = {"Final", "Semifinals", "Quarterfinals"};
+    constexpr std::string_view kDouble[] = {"GrandFinal",        "LosersFinal",          "WinnersFinal",        "",
+                                            "WinnersSemifinals", "WinnersQuarterfinals", "WinnersQuarterfinals"};
     const int left = RoundsAfter(phase, match);
     const auto titles = IsDouble(phase) ? std::span<const std::string_view>(kDouble) : kSingle;
     if (left < 0 || left >= std::ssize(titles)) return "";
@@ -57,7 +58,10 @@ float GUITournamentBracketMatchListItem::Height() const {
 void GUITournamentBracketMatchListItem::Bind(const Tournament& tournament, const TournamentPhase& phase,
                                              const TournamentMatch& match) {
     GUITournamentMatchListItem::Bind(tournament, phase, match);
-    matchTitle_->SetText(fmt::format("{} {}", RoundTitle(phase, match), matchTitle_->Text()));
+    if (const std::string_view round = RoundTitle(phase, match); !round.empty()) {
+        matchTitle_->SetText(
+            fmt::format("{} | {}", Translate(fmt::format("Tournament/Bracket/{}", round)), matchTitle_->Text()));
+    }
     matchConnectorRect_->SetActive(HasConnector(phase, match));
 }
 

@@ -47,7 +47,7 @@ void GUITournamentMatchListItem::Bind(const Tournament& tournament, const Tourna
                              : Translate("Tournament/Status/Game", match.CurrentGameCount + 1);
     if (match.Status <= services::TournamentMatchStatus::WaitingForOpponent)
         state = Translate("Tournament/Status/NotStarted");
-    matchTitle_->SetText(fmt::format("BO{} | {}", match.MaxGameCount, state));
+    matchTitle_->SetText(fmt::format("{} | {}", Translate("Tournament/Bracket/BestOf", match.MaxGameCount), state));
 
     std::vector<TournamentMatchTeamItem> teams;
     for (int team = 1; team <= phase.MaxTeamsPerMatch; ++team) {
