@@ -1,3 +1,4 @@
+#include "engine/localization/localization.h"
 #include "framework/bare_framework.h"
 #include "framework/util/base_counter.h"
 #include "framework/util/epoch.h"
@@ -35,8 +36,11 @@ TEST_F(Utilities, QuestsAreRenewedAtNineUtc) {
     }
 }
 
-TEST(Epoch, WritesCountdownsAndMeasuresAcrossTheWholeRange) {
+TEST_F(Utilities, CountdownsAreWrittenInTheLanguageAndMeasuredAcrossTheWholeRange) {
     EXPECT_EQ(Epoch::SecondsToDayHourMinute(90061), "01d 01h 01m");
+    Localization::Current().SetLanguage("German");
+    EXPECT_EQ(Epoch::SecondsToDayHourMinute(90061), "01T 01h 01min");
+    EXPECT_EQ(Epoch::SecondsToDayHour(90061), "01T 01h");
     EXPECT_EQ(Epoch::SecondsToMinuteSecond(3725), "02:05");
     EXPECT_EQ(Epoch::SecondsToMinuteSecond(-65), "-01:-05");
     EXPECT_EQ(Epoch::SecondsElapsed(-2'000'000'000, 2'000'000'000), 4'000'000'000);

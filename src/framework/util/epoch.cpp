@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/host/host.h"
+#include "engine/localization/localization.h"
 
 namespace fizzwick::inline Util {
 namespace {
@@ -47,11 +48,12 @@ int Epoch::DateTimeToEpochInSeconds(LocalTime time) {
 }
 
 std::string Epoch::SecondsToDayHour(int seconds) {
-    return fmt::format("{}d {}h", TwoDigits(seconds / kDay), TwoDigits(seconds % kDay / kHour));
+    return Translate("Shared/DaysHoursText", TwoDigits(seconds / kDay), TwoDigits(seconds % kDay / kHour));
 }
 
 std::string Epoch::SecondsToDayHourMinute(int seconds) {
-    return fmt::format("{} {}m", SecondsToDayHour(seconds), TwoDigits(seconds % kHour / kMinute));
+    return Translate("Shared/DaysHoursMinutesText", TwoDigits(seconds / kDay), TwoDigits(seconds % kDay / kHour),
+                     TwoDigits(seconds % kHour / kMinute));
 }
 
 std::string Epoch::SecondsToMinuteSecond(int seconds) {
