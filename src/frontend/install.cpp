@@ -34,8 +34,8 @@ void AddWidgets(ComponentRegistry& components) {
     components.Add<ScrollRectScroller, ScrollRectScrollerInvoker, ScrollRectEnsureVisibility,
                    ScrollRectEnsureVisbilityInvoker, PullDownScrollRect>();
     components.Add<ManualSelect, SetSelectedOnEnable, SetSelectedObjectOnEnable, Selectivator, ReturnFocus>();
-    components.Add<ScriptedAnimation, LockRotation, TextAlignToCamera, DeactivateInBuild, SetDragThreshold,
-                   SetRenderTextureToScreenSize, StageBesideList>();
+    components.Add<ScriptedAnimation, LockRotation, TextAlignToCamera, KeepOnScreen, DeactivateInBuild,
+                   SetDragThreshold, SetRenderTextureToScreenSize, StageBesideList>();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_system.h"
 #include "framework/framework.h"
 
 namespace fizzwick {
@@ -107,6 +108,31 @@ TEST(DebugPanel, ShowsTheBuildAndPlatformAndInspectsTheChosenQuality) {
     GetView<DebugStuffView>(Layer::DebugStuff)->SetQuality(0);
     game.Run(0.1);
     EXPECT_TRUE(Panel("Inspector")->ActiveSelf());
+}
+
+TEST(DebugPanel, TheStripLeavesTheMainMenusButtonsAndCoinsFreeFromSquareToWideScreens) {
+    Driver game(DevelopmentBuild());
+    game.SignIn();
+    game.Click("Apply");
+    game.Wait("Main");
+    for (const Resolution size : {Resolution{1024, 768}, Resolution{1280, 720}, Resolution{2560, 1080}}) {
+        SCOPED_TRACE(size.width);
+        game.GetHost().SetResolution(size);
+        game.Run(0.1);
+        const std::vector<VisibleWidget> widgets = ListVisibleWidgets(game.GetApp());
+        std::vector<Rect> strip;
+        for (const VisibleWidget& widget : widgets) {
+            if (widget.path.starts_with("UI/DebugStuff/Container/Strip/")) strip.push_back(widget.rect);
+        }
+        ASSERT_THAT(strip, testing::SizeIs(testing::Ge(5)));
+        for (const VisibleWidget& widget : widgets) {
+            const bool beneath = widget.path.starts_with("UI/Main/") &&
+                                 (widget.pressable || widget.path.find("Currencies") != std::string::npos);
+            for (const Rect& part : strip) {
+                if (beneath) EXPECT_TRUE(part.Intersection(widget.rect).IsEmpty()) << widget.path;
+            }
+        }
+    }
 }
 
 TEST(DebugPanel, NamesThePlatformsOfItsTableAndTheOthersByTheirOwnName) {

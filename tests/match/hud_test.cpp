@@ -106,6 +106,10 @@ TEST_F(Hud, TheNextRoundsCountdownEndsWhenTheRobotsMayMove) {
     game.GetHost().SetTargetFrameRate(60);
     game.Expect("Round 1");
     game.Expect("Next round in 5");
+    // A bot that won is named as on the ladder below, not by its record's "Bot".
+    const auto text = [](std::string_view path) { return FindNode(path)->Get<Label>()->Text(); };
+    EXPECT_EQ(text("ResultScreen/Container/Box/Result/Winner/WinnerName"),
+              text("ResultScreen/Container/Box/LadderContainer/Row(Clone)/Score/PlayerName"));
     game.Wait("InGameHUD", 6);
     const double shownAt = Time::Now();
     game.AwaitRound();

@@ -171,6 +171,26 @@ TEST_F(RobotViewTest, AnEmojiIsShownOverItsSenderUnlessItIsUnknownOrOut) {
     EXPECT_FALSE(IsShown(3, "SpeechBubble"));
 }
 
+TEST_F(RobotViewTest, AnEmojiBubbleStaysOnScreenBesideTheNameOfARobotInTheTopRow) {
+    Start("workshop");
+    game.AwaitRound();
+    for (const int player : {0, 1, 2, 3}) {
+        Events::Instance()->FireOnReceivedEmojiMessage({"peer", player, Emojis::QuilloLaugh});
+    }
+    game.Run(0.5);
+    const Ref<Camera> camera = Camera::Main();
+    const Rect screen = camera->PixelRect();
+    for (const int player : {0, 1, 2, 3}) {
+        SCOPED_TRACE(player);
+        ASSERT_TRUE(IsShown(player, "SpeechBubble"));
+        const Vec3 bubble = camera->WorldToScreen(ViewOf(player).FindBelow("SpeechBubble")->Position());
+        const Vec3 name = camera->WorldToScreen(ViewOf(player).FindBelow("NameTag")->Position());
+        // The bubble is about 50 pixels across at this size.
+        EXPECT_TRUE(screen.Grown(-25).Contains(Vec2(bubble)));
+        EXPECT_GT(glm::length(Vec2(bubble - name)), 30);
+    }
+}
+
 TEST_F(RobotViewTest, TheCamerasLeadFromTheIntroPastASpectatorToThePodium) {
     Start("workshop", GameMode::Brawl, [](RuntimeConfig& config) { config.WinsRequired = 1; });
     const Ref<CameraDirectorManager> cameras = CameraDirectorManager::Instance();

@@ -1,3 +1,4 @@
+#include "engine/render/cameras/camera.h"
 #include "framework/config/config.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/connection/photon_init_manager.h"
@@ -84,6 +85,22 @@ TEST_F(Ranking, ThePanelCopesWithoutTiersOrASeason) {
     Gateway().Data.RankingPointsRewards.Steps.clear();
     Open("Places/Ranking", "Rank");
     game.Expect("Unranked");
+}
+
+TEST_F(Ranking, TheNextPodiumStaysOnScreenBesideTheRobotFromSquareToWideScreens) {
+    Open("Places/Ranking", "Rank");
+    for (const Resolution size : {Resolution{1024, 768}, Resolution{1280, 720}, Resolution{2560, 1080}}) {
+        SCOPED_TRACE(size.width);
+        game.GetHost().SetResolution(size);
+        game.Run(0.1);
+        const Ref<Camera> camera = Camera::Main();
+        const Vec3 robot = camera->WorldToScreen(FindNode("RankingPodiums/Current")->Position());
+        // The podium beside is about one unit across.
+        const Vec3 next = camera->WorldToScreen(FindNode("RankingPodiums/Above")->ToWorld({0.6f, 0, 0}));
+        EXPECT_NEAR(robot.x / static_cast<float>(size.width), 0.76f, 0.01f);
+        EXPECT_LT(next.x, static_cast<float>(size.width));
+        EXPECT_GT(next.x, robot.x);
+    }
 }
 
 TEST_F(Ranking, AnswersForAnotherBoardAddNoRows) {

@@ -56,6 +56,7 @@ TEST_F(Shop, ABundleIsTriedOnRefusedWithoutTheCoinsAndSoldOnce) {
 
     game.Allow("[PLAYFAB]");
     game.Click("Card/BuyButton");
+    game.Expect("You cannot afford that yet.");
     game.Click("\"Okay\"");
     EXPECT_EQ(Gateway().Inventory.CurrencyGold, 100);
 

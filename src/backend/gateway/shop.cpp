@@ -47,10 +47,13 @@ void PlayFabManager::BuyItem(const CatalogItem& item) {
             services::PayForPurchase{order.OrderId, "Title" + titleId_, currency},
             [this](const services::OrderResult& paid) { ConfirmPurchase(paid.OrderId); },
             [](const BackendError& error) {
-                // The server's words say it all, so they are not repeated as the headline.
+                // The server's words say it all, so they are not repeated as the headline. The commonest refusal is
+                // said in the player's language.
                 GenerateErrorMessage(error.message, error, Notice::None);
                 HideLayer(Layer::Loading, 0);
-                ShowOkayBox(ScriptLocalization::Shared::ErrorText(), error.message);
+                const bool tooDear = error.code == services::ErrorCode::InsufficientFunds;
+                ShowOkayBox(ScriptLocalization::Shared::ErrorText(),
+                            tooDear ? ScriptLocalization::InfoBox::InsufficientFundsText() : error.message);
             });
     };
     const auto failed = [](const BackendError& error) {

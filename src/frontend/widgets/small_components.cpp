@@ -21,6 +21,35 @@ void ScriptedAnimation::Update() {
     node.SetLocalScale(node.LocalScale() + Scale * Time::Delta());
 }
 
+void KeepOnScreen::Describe(Fields& fields) {
+    fields.Optional("radius", radius_);
+    fields.Optional("margin", margin_);
+}
+
+void KeepOnScreen::LateUpdate() {
+    Node& node = GetNode();
+    if (!home_) home_ = node.LocalPosition();
+    node.SetLocalPosition(*home_);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 center = node.Position();
+    const Vec3 at = camera->WorldToScreen(center);
+    if (at.z <= 0) return;
+
+    const float reach = radius_ * glm::length(Vec3(node.WorldMatrix()[1]));
+    const Vec3 up = camera->GetNode().Rotation() * kUp;
+    const float half = std::abs(camera->WorldToScreen(center + up * reach).y - at.y);
+    const Rect screen = camera->PixelRect();
+    const float inset = half + margin_ * screen.Size().y / 720;
+    const Vec2 low = screen.min + inset;
+    const Vec2 high = glm::max(screen.max - inset, low);
+    Vec2 kept = glm::clamp(Vec2(at), low, high);
+    // Pushed down or up, it also steps aside towards the middle, so as not to cover what it floats over.
+    const float pushed = std::min(4 * std::abs(kept.y - at.y), 2 * half);
+    kept.x = std::clamp(kept.x + (at.x < screen.Center().x ? pushed : -pushed), low.x, high.x);
+    if (kept != Vec2(at)) node.SetPosition(camera->ScreenToWorld(kept, at.z));
+}
+
 void TextAlignToCamera::LateUpdate() {
     GetNode().SetRotation(CameraManager::Instance()->GetActiveCamera()->GetNode().Rotation());
 }

@@ -2,6 +2,8 @@
 
 // Components of a line or two.
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace fizzwick {
@@ -30,6 +32,22 @@ public:
 private:
     void OnStart() override { Rotation = GetNode().Rotation(); }
     void LateUpdate() override { GetNode().SetRotation(Rotation); }
+};
+
+/// Keeps something that floats over the world, such as a speech bubble, inside the picture: near an edge of the screen
+/// it slides in, aside rather than over what it floats over, and it goes back over its owner as the edge moves away.
+class KeepOnScreen : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void LateUpdate() override;
+
+    /// Half its height and width, in its node's units.
+    float radius_ = 0.5f;
+    /// What stays free to the edge, in the units of a screen 720 high.
+    float margin_ = 8;
+    std::optional<Vec3> home_;
 };
 
 /// Turns its node as the camera is turned.

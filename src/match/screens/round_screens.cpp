@@ -136,7 +136,12 @@ void RoundOverView::ShowResult(const Simulation::EventRoundFinished& e, int roun
     roundWinnerText_->SetActive(won);
     winnerName_->SetActive(won);
     drawText_->SetActive(!won);
-    if (won) winnerName_->SetText(RecordOf(CurrentFrame(), e.Winner).BotName);
+    // A bot's record is named "Bot"; the name on the ladder is the one given to its robot.
+    if (won) {
+        const Simulation::Frame& frame = CurrentFrame();
+        const Simulation::VuzoraVad* robot = frame.FindBomberOf(e.Winner);
+        winnerName_->SetText(robot ? NameOf(frame, *robot) : RecordOf(frame, e.Winner).BotName);
+    }
     roundCounterText_->SetText(ScriptLocalization::Menu_ResultScreen::Headline("{COUNT}", round));
     ShowLayer(Layer::ResultScreen, 0);
     Get<LadderView>()->GenerateLadder(e);
