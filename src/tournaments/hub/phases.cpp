@@ -54,28 +54,30 @@ std::string GUITournamentRoundListItem::ResultText(const Tournament& tournament,
         return each->PhaseId == phase.Id && each->RoundId == roundId;
     });
     if (match == tournament.UserMatches.end()) {
-        if (phase.UserPlayedRoundCount < roundId) return "TBD";
-        return phase.Type == TournamentPhaseType::DoubleEliminationBracket ? "skipped"
-                                                                           : Colored("not played", loseColor_);
+        if (phase.UserPlayedRoundCount < roundId) return Translate("Tournament/Hub/ToBeDecided");
+        return phase.Type == TournamentPhaseType::DoubleEliminationBracket
+                   ? Translate("Tournament/Hub/Skipped")
+                   : Colored(Translate("Tournament/Hub/NotPlayed"), loseColor_);
     }
     if (IsOver((*match)->Status)) return OutcomeText(**match, phase);
-    return (*match)->Status == services::TournamentMatchStatus::Unkown ? "-" : "in progress";
+    return (*match)->Status == services::TournamentMatchStatus::Unkown ? "-" : Translate("Tournament/Hub/InProgress");
 }
 
 std::string GUITournamentRoundListItem::OutcomeText(const TournamentMatch& match, const TournamentPhase& phase) const {
     const TournamentMatch::User* me = match.GetMatchUserById(Spindrel().Client.User.UserId);
     if (!me) return "-";
-    std::string outcome = me->IsWinner ? Colored("win", winColor_) : Colored("lose", loseColor_);
+    std::string outcome = me->IsWinner ? Colored(Translate("Tournament/Hub/Win"), winColor_)
+                                       : Colored(Translate("Tournament/Hub/Loss"), loseColor_);
     if (phase.MaxTeamsPerMatch > 2) {
         std::set<int> better;
         for (const TournamentMatch::User& user : match.Users) {
             if (user.TeamPoints > me->TeamPoints) better.insert(user.TeamId);
         }
-        outcome = fmt::format("placed #{}", better.size() + 1);
+        outcome = Translate("Tournament/Hub/Placed", better.size() + 1);
     } else if (std::ranges::none_of(match.Users, &TournamentMatch::User::IsWinner)) {
-        outcome = "draw";
+        outcome = Translate("Tournament/Hub/Draw");
     }
-    return fmt::format("{} | {}pts", outcome, me->MatchPoints);
+    return fmt::format("{} | {}", outcome, Translate("Tournament/Hub/Points", me->MatchPoints));
 }
 
 void GUITournamentPhaseListItem::Describe(Fields& fields) {
@@ -129,24 +131,25 @@ bool GUITournamentPhaseListItem::IsUserKnockedOut(const Tournament& tournament, 
 std::string GUITournamentPhaseListItem::GetPhaseType(const TournamentPhase& phase) {
     std::string limit;
     if (phase.MaxLoses > 0)
-        limit = phase.MaxLoses == 1 ? " | Deathmatch" : fmt::format(" | Max {} loses", phase.MaxLoses);
+        limit = " | " + (phase.MaxLoses == 1 ? Translate("Tournament/Hub/OneLife")
+                                             : Translate("Tournament/Hub/MaxLosses", phase.MaxLoses));
     switch (phase.Type) {
-        case TournamentPhaseType::Arena: return "Arena" + limit;
-        case TournamentPhaseType::SingleEliminationBracket: return "SE bracket";
-        case TournamentPhaseType::RoundRobin: return "RR Group" + limit;
-        case TournamentPhaseType::DoubleEliminationBracket: return "DE bracket";
+        case TournamentPhaseType::Arena: return Translate("Tournament/Hub/Arena") + limit;
+        case TournamentPhaseType::SingleEliminationBracket: return Translate("Tournament/Hub/SingleBracket");
+        case TournamentPhaseType::RoundRobin: return Translate("Tournament/Hub/RoundRobin") + limit;
+        case TournamentPhaseType::DoubleEliminationBracket: return Translate("Tournament/Hub/DoubleBracket");
         default: return "-";
     }
 }
 
 std::string GUITournamentPhaseListItem::GetUserPosition(const TournamentPhase& phase) {
-    return fmt::format("<b>Position</b> {}/{}", PositionOf(phase),
-                       phase.HasGroups() ? phase.GroupSize : phase.MaxPlayers);
+    return Translate("Tournament/Hub/Position", PositionOf(phase),
+                     phase.HasGroups() ? phase.GroupSize : phase.MaxPlayers);
 }
 
 std::string GUITournamentPhaseListItem::GetUserFinalPlace(const Tournament& tournament) {
     const int place = FinalPlaceOf(tournament);
-    return place > 0 ? fmt::format("| You finished <b>#{}</b>", place) : "| Waiting for final placement...";
+    return "| " + (place > 0 ? Translate("Tournament/Hub/Finished", place) : Translate("Tournament/Hub/AwaitingPlace"));
 }
 
 void GUITournamentPhaseListItem::OnInitializeItem(const Item& item) {
@@ -159,7 +162,8 @@ void GUITournamentPhaseListItem::OnInitializeItem(const Item& item) {
     status_->SetText("| " + GetPhaseType(*phase));
     statsContainer_->SetActive(phase->UserIsParticipating);
     currentPosition_->SetText(GetUserPosition(*phase));
-    totalPoints_->SetText(fmt::format("<b>Total points</b> | {}pts", phase->UserPoints));
+    totalPoints_->SetText(
+        Translate("Tournament/Hub/TotalPoints", Translate("Tournament/Hub/Points", phase->UserPoints)));
     BindButtons(*tournament, *phase);
     BindCountdown(*tournament, *phase);
     BindRounds(*phase, knockedOut);

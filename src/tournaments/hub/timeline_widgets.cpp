@@ -19,7 +19,8 @@ void GUITournamentStart::OnHubStatusChanged(TournamentHubStatus status) {
         timer_->StartCountdown(start + " | {0}", tournament_->Time + services::kTournamentStartDelay, status_);
     } else {
         timer_->StopCountdown();
-        status_->SetText(status == TournamentHubStatus::Starting ? start + " | Starting..." : start);
+        status_->SetText(
+            status == TournamentHubStatus::Starting ? start + " | " + Translate("Tournament/Status/Starting") : start);
     }
 
     if (status < TournamentHubStatus::WaitingForTournamentStart) return progressHandler_->OnPreProgress();
@@ -34,7 +35,7 @@ void GUITournamentWinner::Describe(Fields& fields) {
 }
 
 void GUITournamentWinner::BindData(const TournamentPtr& tournament) {
-    title_->SetText(tournament->PartySize > 1 ? "Winners" : "Winner");
+    title_->SetText(Translate(tournament->PartySize > 1 ? "Tournament/Hub/Winners" : "Tournament/Hub/Winner"));
     if (tournament->Status == TournamentStatus::Finished) {
         std::vector<std::string> nicks;
         if (tournament->Winner)
@@ -43,10 +44,10 @@ void GUITournamentWinner::BindData(const TournamentPtr& tournament) {
         status_->SetText(tournament->Winner ? fmt::format("| {}", fmt::join(nicks, ", ")) : "| -");
         progressHandler_->OnPostProgress();
     } else if (tournament->Status == TournamentStatus::Canceled) {
-        status_->SetText("| " + Colored("Canceled", cancelStatusColor_));
+        status_->SetText("| " + Colored(Translate("Tournament/Status/Canceled"), cancelStatusColor_));
         progressHandler_->OnPostProgress();
     } else {
-        status_->SetText("| not decided yet");
+        status_->SetText("| " + Translate("Tournament/Hub/NotDecided"));
         progressHandler_->OnPreProgress();
     }
 }

@@ -7,14 +7,15 @@ namespace fizzwick {
 
 namespace {
 
+/// The term of the kind of prize.
 const char* TitleOf(services::TournamentItemType type) {
     using enum services::TournamentItemType;
     switch (type) {
-        case VirtualCurrency: return "Currency/Points";
-        case StoreItem: return "Item";
-        case ExternalVirtualCurrency: return "External Currency/Points";
-        case ExternalStoreItem: return "External Item";
-        default: return "Unknown type";
+        case VirtualCurrency: return "Tournament/ItemTypes/Currency";
+        case StoreItem: return "Tournament/ItemTypes/Item";
+        case ExternalVirtualCurrency: return "Tournament/ItemTypes/ExternalCurrency";
+        case ExternalStoreItem: return "Tournament/ItemTypes/ExternalItem";
+        default: return "Tournament/ItemTypes/Unknown";
     }
 }
 
@@ -27,7 +28,7 @@ void GUITournamentSeasonWinningsListItem::Describe(Fields& fields) {
 }
 
 void GUITournamentSeasonWinningsListItem::OnInitializeItem(const Item& item) {
-    itemTitle_->SetText(TitleOf(item.ItemType));
+    itemTitle_->SetText(Translate(TitleOf(item.ItemType)));
     itemId_->SetText(std::to_string(item.ItemId));
     itemAmount_->SetText(std::to_string(item.Amount));
 }

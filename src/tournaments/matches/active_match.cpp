@@ -167,8 +167,8 @@ void GUITournamentActiveMatch::OnHubMatchStatusChanged(TournamentHubMatchStatus 
         case ConnectedMatchFinished: warning_->HideWarning(); return ShowContent(false);
         case PartyNotReadyInTime:
             warning_->ShowWarning(hubController_->Tournament()->PartySize >= 2
-                                      ? "Your party was not ready in time for this match."
-                                      : "You were not ready in time for this match.");
+                                      ? Translate("Tournament/Party/TeamNotReady")
+                                      : Translate("Tournament/Party/NotReady"));
             return ShowContent(false);
     }
 }
@@ -192,7 +192,7 @@ void GUITournamentActiveMatch::ShowDeadline(const std::string& text) {
 
     const TournamentPhase* phase = hubController_->Tournament()->GetTournamentPhaseById(match_->PhaseId);
     if (phase && phase->MinTeamsPerMatch > 2 && match_->PartiallyCheckedInTeamCount < phase->MinTeamsPerMatch) {
-        warning_->ShowWarning(fmt::format("{} team are required for match to start.", phase->MinTeamsPerMatch));
+        warning_->ShowWarning(Translate("Tournament/Hub/TeamsNeeded", phase->MinTeamsPerMatch));
     } else {
         warning_->HideWarning();
     }

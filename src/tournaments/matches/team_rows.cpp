@@ -18,7 +18,7 @@ void GUITournamentMatchTeamMemberListItem::OnInitializeItem(const Item& item) {
     const bool checkedIn = item.user && item.user->IsCheckedIn;
     disconnectIndicator_->SetActive(checkedIn && !item.isConnected);
     readyIndicator_->SetActive(checkedIn && item.isConnected && item.isReady);
-    nick_->SetText(item.user ? item.user->Nick : "TBD");
+    nick_->SetText(item.user ? item.user->Nick : Translate("Tournament/Hub/ToBeDecided"));
     nick_->color = !checkedIn         ? notCheckedInTextColor_
                    : item.isConnected ? connectedTextColor_
                                       : disconnectedTextColor_;

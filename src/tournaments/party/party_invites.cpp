@@ -23,20 +23,19 @@ void GUITournamentPartyInvite::Initialize(int64_t tournamentId) {
     nicknameInput_->SetText("");
     error_->HideError();
     ShowBusy(false);
-    infoText_->SetText(
-        fmt::format("Your nick is <color=#57C2F2>{}{}</color>. Share it with person you want to play with.",
-                    user.UserNick, user.UserNickHash));
+    infoText_->SetText(Translate("Tournament/Party/YourName",
+                                 fmt::format("<color=#57C2F2>{}{}</color>", user.UserNick, user.UserNickHash)));
 }
 
 void GUITournamentPartyInvite::Invite() {
     error_->HideError();
     const std::string input = nicknameInput_->Text();
-    if (input.empty()) return error_->ShowError("Nickname cannot be empty.");
+    if (input.empty()) return error_->ShowError(Translate("Tournament/Party/NameEmpty"));
 
     const size_t mark = input.rfind('#');
     const std::optional<int> hash =
         mark == std::string::npos ? std::nullopt : ParseNumber<int>(Trim(input.substr(mark + 1)));
-    if (!hash) return error_->ShowError("Entered nickname has invalid format.");
+    if (!hash) return error_->ShowError(Translate("Tournament/Party/NameMalformed"));
     StartRoutine(InviteRoutine(input.substr(0, mark), *hash));
 }
 
@@ -52,9 +51,8 @@ Routine GUITournamentPartyInvite::InviteRoutine(std::string nick, int hash) {
     } else if (invite.Result() == Ok) {
         inviteToPartyContainer_->SetActive(false);
     } else {
-        error_->ShowError(invite.Result() == InvalidTournamentId
-                              ? "Could not invite player to party due to invalid tournament id."
-                              : "Could not invite player to party due to error.");
+        error_->ShowError(Translate(invite.Result() == InvalidTournamentId ? "Tournament/Party/NoSuchTournament"
+                                                                           : "Tournament/Party/InviteFailed"));
     }
 }
 

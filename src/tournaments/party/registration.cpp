@@ -46,13 +46,13 @@ bool MaySignUp(const Tournament& tournament) {
     return false;
 }
 
-const char* RemovalError(services::TournamentRemoveUserStatus status) {
+std::string RemovalError(services::TournamentRemoveUserStatus status) {
     using enum services::TournamentRemoveUserStatus;
     switch (status) {
-        case UserIsNotPartyLeader: return "Only party leader can remove players.";
-        case TournamentRegistrationClosed: return "Cannot modify party after registration closes.";
-        case UserIsNotSignedUp: return "Could not remove player that is not signed up.";
-        default: return "Could not remove player from party due to error.";
+        case UserIsNotPartyLeader: return Translate("Tournament/Party/OnlyLeaderRemoves");
+        case TournamentRegistrationClosed: return Translate("Tournament/Party/RegistrationClosed");
+        case UserIsNotSignedUp: return Translate("Tournament/Party/NotSignedUp");
+        default: return Translate("Tournament/Party/RemovalFailed");
     }
 }
 
@@ -121,10 +121,9 @@ void GUITournamentRegistration::Bind() {
 void GUITournamentRegistration::BindWarning() const {
     if (IsSignedUp(*tournament_) && PartyUserCount(*tournament_) != tournament_->PartySize) {
         warning_->ShowWarning(
-            fmt::format("({}/{}) Your party is not filled. Form a full party before tournament starts.",
-                        PartyUserCount(*tournament_), tournament_->PartySize));
+            Translate("Tournament/Party/NotFull", PartyUserCount(*tournament_), tournament_->PartySize));
     } else if (!tournament_->Invite && tournament_->IsInvitationOnly) {
-        warning_->ShowWarning("This tournament is only for invited players.");
+        warning_->ShowWarning(Translate("Tournament/Party/InvitationOnly"));
     } else {
         warning_->HideWarning();
     }
@@ -179,7 +178,7 @@ Routine GUITournamentRegistration::SignUpRoutine(TournamentPtr tournament) {
         const auto signUp = Spindrel().Client.SignupForTournament(tournament->Id);
         co_await Done(signUp);
         if (signUp.HasError()) {
-            error_->ShowError("Registration failed with error: " + signUp.ErrorMessage());
+            error_->ShowError(Translate("Tournament/Party/SignUpFailed", signUp.ErrorMessage()));
         } else {
             PlayFabManager::Instance()->GetPlayerInventory();
         }

@@ -1,6 +1,7 @@
 #include "tournaments/prizes/rewards_container.h"
 
 #include "backend/play_fab_manager.h"
+#include "backend/play_fab_string_translator.h"
 #include "engine/host/host.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
@@ -18,17 +19,18 @@ constexpr int kDeepestBundle = 8;
 
 struct Currency {
     std::string_view code;
+    /// Its term.
     const char* name;
     SpriteKeys icon;
 };
 
 constexpr Currency kCurrencies[] = {
-    {"AU", "Cores", SpriteKeys::Core},
-    {"GO", "Coins", SpriteKeys::Coin},
-    {"NC", "N-Coins", SpriteKeys::NCoin},
-    {"TT", "Tournament Tickets", SpriteKeys::TournamentTicket},
-    {"RP", "Ranking Points", SpriteKeys::RpIcon},
-    {"DI", "Diamonds", SpriteKeys::Diamonds},
+    {"AU", "Tournament/Currencies/Cores", SpriteKeys::Core},
+    {"GO", "Tournament/Currencies/Coins", SpriteKeys::Coin},
+    {"NC", "Tournament/Currencies/NCoins", SpriteKeys::NCoin},
+    {"TT", "Tournament/Currencies/Tickets", SpriteKeys::TournamentTicket},
+    {"RP", "Tournament/Currencies/RankingPoints", SpriteKeys::RpIcon},
+    {"DI", "Tournament/Currencies/Diamonds", SpriteKeys::Diamonds},
 };
 
 /// Null for an unknown code, and for the coins that this platform does not use.
@@ -132,7 +134,8 @@ void RewardsContainer::BindData(const TournamentPtr& tournament) {
         const std::string places = prize.FromPlace == prize.ToPlace
                                        ? std::to_string(prize.FromPlace)
                                        : fmt::format("{}-{}", prize.FromPlace, prize.ToPlace);
-        button->Init(fmt::format("#{} Place", places), prize, {this, &RewardsContainer::OnRewardRankButtonClicked});
+        button->Init(Translate("Tournament/Hub/PlacePrize", places), prize,
+                     {this, &RewardsContainer::OnRewardRankButtonClicked});
         if (!firstCreatedRewardRankButton_) firstCreatedRewardRankButton_ = button;
     }
     if (firstCreatedRewardRankButton_) OnRewardRankButtonClicked(*firstCreatedRewardRankButton_);
@@ -182,7 +185,7 @@ void RewardsContainer::CreateCurrency(const Amounts& contents, int multiplier, N
     for (const auto& [code, amount] : contents) {
         if (const Currency* currency = FindCurrency(code)) {
             Instantiate(rewardItemDetailTemplate_, parent)
-                ->Init(currency->name, amount * multiplier,
+                ->Init(Translate(currency->name), amount * multiplier,
                        SpriteCollectionDatabase::Instance()->GetCommonSpriteByKey(currency->icon));
         } else {
             LogError("[RewardContainer] Unknown currency type {}", code);
@@ -207,8 +210,9 @@ void RewardsContainer::CreateItemDetail(const std::string& itemId, int amount, N
 
     const bool isColor = Contains(itemClass, "color");
     const Ref<RewardItemDetail> row = Instantiate(rewardItemDetailTemplate_, parent);
-    row->Init(item->DisplayName + (chance ? fmt::format(" ({:.1f}%)", *chance * 100) : ""), amount,
-              isColor ? Sprite() : IconOf(*item, itemClass));
+    row->Init(PlayFabStringTranslator::TranslateName(item->DisplayName) +
+                  (chance ? fmt::format(" ({:.1f}%)", *chance * 100) : ""),
+              amount, isColor ? Sprite() : IconOf(*item, itemClass));
     if (isColor) PutSwatch(item->ItemId, row->IconTransform());
 }
 
