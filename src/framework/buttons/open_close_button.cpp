@@ -4,12 +4,12 @@
 #include "framework/framework.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
-namespace {
-
 bool BackWasPressed() {
     const InputDevice* pad = InputDevices::Current().First();
     return RawInput::Current().WasPressed(Key::Escape) || (pad && pad->WasPressed(PadControl::Action2));
 }
+
+namespace {
 
 bool IsTyping() {
     const Ref<Node> selected = EventSystem::Current().Selected();

@@ -9,6 +9,9 @@
 
 namespace fizzwick::inline Brackwen::inline Framework {
 
+/// Escape, or the back button of the pad in use, in this frame.
+bool BackWasPressed();
+
 /// Navigation as data: a button that switches layers, the backdrop and the gameplay status.
 ///
 ///     <OpenCloseButton name="Shop" term="Menu/Main/ShopButton" ActionList="Hide Main, Show Shop" Environment="Shop"/>

@@ -1,6 +1,7 @@
 #include "match/tutorial/tutorial_view.h"
 
 #include "engine/render/cameras/camera.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "match/cameras/camera_manager.h"
 #include "match/tutorial/tutorial_director.h"
@@ -30,6 +31,17 @@ void TutorialView::Describe(Fields& fields) {
 void TutorialView::onShow() {
     buttons_.Offer(tutorialFinished_);
     buttons_.again->SetActive(!tutorialFinished_);
+}
+
+void TutorialView::OnCancel(UiEvent&) {
+    buttons_.mainMenu->Click();
+}
+
+void TutorialView::Update() {
+    // Between chapters the screen itself hears it.
+    if (director_ && director_->IsActiveAndEnabled() && !IsShown(Layer::Tutorial) && BackWasPressed()) {
+        LeaveFor(Layer::Main);
+    }
 }
 
 void TutorialView::UnloadScene() {

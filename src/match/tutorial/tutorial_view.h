@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/events/handlers.h"
 #include "framework/layers/layer.h"
 #include "framework/layers/view.h"
 
@@ -21,16 +22,19 @@ struct TutorialButtons {
 };
 
 /// The screen between the clips of the cinematic tutorial.
-class TutorialView : public View {
+class TutorialView : public View, public CancelHandler {
 public:
     void Describe(Fields& fields) override;
     void onShow() override;
+    /// Back leaves for the main menu, as its button does, also while a chapter plays.
+    void OnCancel(UiEvent& event) override;
 
     /// Gives the menus their camera back.
     void UnloadScene();
 
 private:
     void OnEnable() override;
+    void Update() override;
     void OnStartTutorial(TutorialDirector& director);
     void OnNext();
     void OnAgain();
