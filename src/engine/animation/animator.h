@@ -53,7 +53,6 @@ public:
     bool IsInState(std::string_view state) const { return Graph().StateIndex(state) == state_; }
     /// Whether the state's clip has played to its end; never for a loop.
     bool HasEnded() const { return rig_.HasEnded(); }
-    AnimationClip ClipOf(std::string_view state) const { return Graph().states[Graph().StateIndex(state)].clip; }
 
     AnimatorStates states;
     float speed = 1;

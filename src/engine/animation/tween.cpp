@@ -17,7 +17,7 @@ Tween TweenNode(Node& node, Moved moved, Vec3 to, float seconds) {
 }
 
 void AdvanceOne(RunningTween& tween) {
-    tween.elapsed += tween.realTime ? Time::RealDelta() : Time::Delta();
+    tween.elapsed += Time::Delta();
     const bool done = tween.elapsed >= tween.seconds;
     tween.apply(done ? tween.to
                      : std::lerp(tween.from, tween.to, ApplyEase(tween.ease, tween.elapsed / tween.seconds)));
@@ -52,11 +52,6 @@ Tween Tween::WithEase(Ease ease) const {
     return *this;
 }
 
-Tween Tween::InRealTime() const {
-    if (const auto run = run_.lock()) run->realTime = true;
-    return *this;
-}
-
 Tween Tween::OnComplete(Callback<> complete) const {
     if (const auto run = run_.lock()) run->complete = std::move(complete);
     return *this;
@@ -77,10 +72,6 @@ Tween TweenLocalPosition(Node& node, Vec3 to, float seconds) {
 
 Tween TweenLocalScale(Node& node, Vec3 to, float seconds) {
     return TweenNode(node, Moved::Scale, to, seconds);
-}
-
-Tween TweenValue(float from, float to, float seconds, Callback<float> apply) {
-    return Tween(AppState<detail::Tweens>().Start({std::move(apply), from, to, seconds}));
 }
 
 }  // namespace fizzwick

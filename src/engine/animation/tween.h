@@ -28,7 +28,6 @@ struct RunningTween {
     std::pair<const void*, int> subject{};
     Callback<> complete;
     Ease ease = Ease::OutQuad;
-    bool realTime = false;
     float elapsed = 0;
 };
 
@@ -52,8 +51,6 @@ public:
 
     /// OutQuad unless set.
     Tween WithEase(Ease ease) const;
-    /// It goes on while the game is paused.
-    Tween InRealTime() const;
     /// Not called for a tween that is stopped or replaced, or whose subject is destroyed.
     Tween OnComplete(Callback<> complete) const;
 
@@ -68,8 +65,5 @@ private:
 /// From where the node is now. Each replaces a running tween of the same kind on that node.
 Tween TweenLocalPosition(Node& node, Vec3 to, float seconds);
 Tween TweenLocalScale(Node& node, Vec3 to, float seconds);
-
-/// Hands `apply` a number that moves from one value to the other, once a frame.
-Tween TweenValue(float from, float to, float seconds, Callback<float> apply);
 
 }  // namespace fizzwick

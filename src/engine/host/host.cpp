@@ -60,12 +60,6 @@ LocalTime Host::ToLocal(UtcTime time) const {
     return LocalTime(time.time_since_epoch() + UtcOffset(time));
 }
 
-UtcTime Host::ToUtc(LocalTime time) const {
-    // The offset depends on the answer. A first guess is near enough to be on the right side of a change of clocks.
-    const UtcTime asIfUtc(time.time_since_epoch());
-    return asIfUtc - UtcOffset(asIfUtc - UtcOffset(asIfUtc));
-}
-
 std::string Host::KeyLabel(Key key) const {
     const std::string name = EnumName(key);
     return key >= Key::Key0 && key <= Key::Key9 ? name.substr(name.size() - 1) : name;

@@ -81,7 +81,6 @@ public:
     /// How far the local time is ahead of UTC at that moment.
     virtual std::chrono::seconds UtcOffset(UtcTime at) const = 0;
     LocalTime ToLocal(UtcTime time) const;
-    UtcTime ToUtc(LocalTime time) const;
     LocalTime LocalNow() const { return ToLocal(Now()); }
 
     // The screen.

@@ -69,7 +69,6 @@ public:
     const std::string& TypedText() const { return typedText_; }
 
     Vec2 MousePosition() const { return mousePosition_; }
-    Vec2 MouseDelta() const { return mouseDelta_; }
     float Axis(InputAxis axis) const;
 
     /// Oldest first. Each shows `Began` for a frame, however short the tap.

@@ -15,20 +15,19 @@ namespace fizzwick {
 /// How a surface joins what is behind it. `Glass` is `Alpha` with highlights that do not fade.
 enum class SurfaceBlend { Opaque, Alpha, Glass, Additive, Multiply };
 
-/// What a material is made of. Change the members directly, or through the property names given beside them; a name
-/// that the material lacks throws.
+/// What a material is made of. Change the members directly; a change shows wherever the material is used.
 class MaterialData {
 public:
     static constexpr int kOpaqueQueue = 2000;
     static constexpr int kTransparentQueue = 3000;
 
     std::string name;
-    Color baseColor;                  ///< "_BaseColor"
-    Color emissionColor{0, 0, 0, 1};  ///< "_EmissionColor"
-    float metallic = 0;               ///< "_Metallic"
+    Color baseColor;
+    Color emissionColor{0, 0, 0, 1};
+    float metallic = 0;
     float gloss = 0.6f;
-    float burnAmount = 0;  ///< "_BurnAmount"
-    /// Further factors of opacity, "_FluidAlpha" and "_AlphaMultiplier", which only some materials have.
+    float burnAmount = 0;
+    /// Further factors of opacity, the fluid's and the ice's, which only some materials have.
     std::optional<float> fluidAlpha;
     std::optional<float> alphaMultiplier;
     /// Takes the place of the base colour on every other cell of the world's grid.
@@ -37,8 +36,8 @@ public:
     std::optional<Color> edgeColor;
     float edgeWidth = 0.5f;
 
-    Texture baseMap;      ///< "_BaseMap"
-    Texture emissionMap;  ///< "_EmissionMap"
+    Texture baseMap;
+    Texture emissionMap;
     /// Both maps are read at coordinate x scale + offset, counted from the bottom left.
     Vec2 mapOffset{0};
     Vec2 mapScale{1};
@@ -51,31 +50,13 @@ public:
     int renderQueue = -1;
     std::map<std::string, std::string, std::less<>> tags;
 
-    /// Follows from "_SrcBlend", "_DstBlend" and the keyword "_ALPHAPREMULTIPLY_ON". The factors are 0 zero, 1 one,
-    /// 2 destination colour, 5 source alpha and 10 one minus source alpha.
-    SurfaceBlend Blend() const;
-    /// Sets those three, and "_Surface", "_Blend", "_ZWrite", the tag "RenderType", the queue and shadows to match.
+    SurfaceBlend Blend() const { return blend_; }
+    /// Sets the blend, and the depth writes, the tag "RenderType", the queue and shadows to match.
     void SetBlend(SurfaceBlend blend);
-    bool WritesDepth() const { return zWrite_ != 0; }
-
-    bool HasProperty(std::string_view property) const;
-    float GetFloat(std::string_view property) const;
-    void SetFloat(std::string_view property, float value);
-    Color GetColor(std::string_view property) const;
-    void SetColor(std::string_view property, Color value);
-    void SetTexture(std::string_view property, Texture value);
-    void SetKeyword(std::string_view keyword, bool on);
+    bool WritesDepth() const { return blend_ == SurfaceBlend::Opaque; }
 
 private:
-    template <class Self>
-    static auto* FindFloat(Self& self, std::string_view property);
-
-    float surface_ = 0;
-    float blend_ = 0;
-    float srcBlend_ = 1;
-    float dstBlend_ = 0;
-    float zWrite_ = 1;
-    bool premultiplied_ = false;
+    SurfaceBlend blend_ = SurfaceBlend::Opaque;
 };
 
 /// A handle to a material. Its copies share one `MaterialData`, so a change shows wherever it is used.
@@ -107,10 +88,6 @@ struct PropertyBlock {
     std::optional<Color> emissionColor;
     std::optional<float> metallic;
     std::optional<float> burnAmount;
-
-    /// The same by property name. Any other name throws.
-    void SetColor(std::string_view property, Color value);
-    void SetFloat(std::string_view property, float value);
 };
 
 /// A material on its way, or arrived. Copies stand for the same load.

@@ -118,10 +118,6 @@ std::vector<Ref<Node>> Node::Children() const {
     return children;
 }
 
-int Node::SiblingIndex() const {
-    return parent_ ? static_cast<int>(FindOwned(parent_->children_, this) - parent_->children_.begin()) : 0;
-}
-
 void Node::SetSiblingIndex(int index) {
     if (!parent_ || life_.Ended()) return;
     std::unique_ptr<Node> self = Detach();

@@ -67,8 +67,6 @@ public:
     /// A copy, which is safe to walk while the tree changes.
     std::vector<Ref<Node>> Children() const;
 
-    int SiblingIndex() const;
-
     /// Clamped.
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->ChildCount() : 0); }

@@ -147,14 +147,16 @@ TEST_F(Tweens, DoNotCompleteWhenReplacedStoppedOrOrphaned) {
     EXPECT_EQ(body->LocalPosition(), Vec3(4));
 }
 
-TEST_F(Tweens, FollowTheTimeScaleUnlessInRealTime) {
+TEST_F(Tweens, FollowTheTimeScale) {
     Stage("");
+    const Vec3 before = body->LocalScale();
     Time::SetScale(0);
-    TweenValue(2, 4, 1, {stage.Get(), [&](float value) { stage->glow = value; }});
-    TweenValue(2, 4, 1, {lamp.Get(), [&](float value) { lamp->glow = value; }}).InRealTime();
+    TweenLocalScale(*body, before * 2.0f, 1);
     Run(1);
-    EXPECT_EQ(stage->glow, 2);
-    EXPECT_EQ(lamp->glow, 4);
+    EXPECT_EQ(body->LocalScale(), before);
+    Time::SetScale(1);
+    Run(1);
+    EXPECT_EQ(body->LocalScale(), before * 2.0f);
 }
 
 }  // namespace

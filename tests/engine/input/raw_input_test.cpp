@@ -43,7 +43,7 @@ TEST(RawInput, ATouchShowsEveryPhaseAndOnlyTheFirstFingerIsTheMouse) {
     input.Update({TouchChanged{7, TouchPhase::Began, {10, 10}}, TouchChanged{7, TouchPhase::Ended, {12, 10}}});
     EXPECT_EQ(input.Touches().at(0).phase, TouchPhase::Began);
     EXPECT_TRUE(input.WasPressed(MouseButton::Left));
-    EXPECT_EQ(input.MouseDelta(), Vec2(0));
+    EXPECT_EQ(input.Axis(InputAxis::MouseX), 0);
     input.Update({});
     EXPECT_EQ(input.Touches().at(0).phase, TouchPhase::Ended);
     EXPECT_TRUE(input.WasReleased(MouseButton::Left));

@@ -41,7 +41,7 @@ TEST_F(FramePlannerTest, LeavesOutWhatIsHiddenOffOnAnotherLayerOrOutOfViewButKee
     EXPECT_EQ(CountInstances(Plan().opaque), 1);
     EXPECT_EQ(CountInstances(Plan().shadows.batches), 2);
 
-    SetRenderLayer(*root->Find("OtherLayer"), RenderLayer::Bot);
+    root->Find("OtherLayer")->Get<MeshRenderer>()->layer = RenderLayer::Bot;
     EXPECT_EQ(CountInstances(Plan().opaque), 2);
 }
 

@@ -9,9 +9,9 @@ using MaterialTest = RenderFixture;
 
 TEST_F(MaterialTest, OwnMaterialsAndOverridesLeaveOtherRenderersAloneAndStillBatch) {
     Load("<Repeat count='3'><MeshRenderer name='N${i}' mesh='Box' material='plastic' position='${i} 0 0'/></Repeat>");
-    Find<MeshRenderer>("N0").OwnMaterial()->SetColor("_BaseColor", {1, 0, 0});
-    Find<MeshRenderer>("N0").OwnMaterials().at(0)->SetFloat("_Metallic", 1);
-    Find<MeshRenderer>("N1").overrides.SetColor("_BaseColor", {0, 1, 0});
+    Find<MeshRenderer>("N0").OwnMaterial()->baseColor = {1, 0, 0};
+    Find<MeshRenderer>("N0").OwnMaterials().at(0)->metallic = 1;
+    Find<MeshRenderer>("N1").overrides.baseColor = {0, 1, 0};
     Material::Parse("plastic")->baseColor = {0, 0, 1};
 
     const Shot shot = Plan();
@@ -23,22 +23,17 @@ TEST_F(MaterialTest, OwnMaterialsAndOverridesLeaveOtherRenderersAloneAndStillBat
     }
 }
 
-TEST_F(MaterialTest, BlendFactorsSetByNameMakeAGhostAndUndoIt) {
+TEST_F(MaterialTest, AnAlphaBlendMakesAGhostAndAnOpaqueOneUndoesIt) {
     Load("<MeshRenderer name='Robot' mesh='Box' material='plastic'/>");
     const Material material = Find<MeshRenderer>("Robot").OwnMaterial();
-    material->SetColor("_BaseColor", Color().WithAlpha(0.2f));
-    material->SetFloat("_SrcBlend", 5);
-    material->SetFloat("_DstBlend", 10);
-    material->SetFloat("_ZWrite", 0);
-    material->castShadows = false;
+    material->baseColor = Color().WithAlpha(0.2f);
+    material->SetBlend(SurfaceBlend::Alpha);
 
     const Shot ghost = Plan();
     ASSERT_EQ(ghost.transparent.size(), 1);
     EXPECT_FALSE(ghost.transparent[0].state.writesDepth);
     EXPECT_EQ(ghost.instances.at(0).color.a, 0.2f);
     EXPECT_TRUE(ghost.shadows.batches.empty());
-    material->SetKeyword("_ALPHAPREMULTIPLY_ON", true);
-    EXPECT_EQ(material->Blend(), SurfaceBlend::Glass);
 
     material->SetBlend(SurfaceBlend::Opaque);
     const Shot solid = Plan();
@@ -47,16 +42,15 @@ TEST_F(MaterialTest, BlendFactorsSetByNameMakeAGhostAndUndoIt) {
     EXPECT_EQ(solid.shadows.batches.size(), 1);
 }
 
-TEST_F(MaterialTest, OnlyMaterialsThatDeclareAnAlphaPropertyHaveIt) {
+TEST_F(MaterialTest, OnlyMaterialsThatDeclareAFluidAlphaHaveOneAndItFadesThem) {
     Write("materials/test",
           "<Materials><Material name='fluid' blend='Alpha' color='#FFFFFF/0.5' fluidAlpha='0.8'/></Materials>");
     Load("<MeshRenderer name='Tank' mesh='Box' material='test/fluid'/>");
     const Material fluid = Material::Parse("test/fluid");
-    EXPECT_TRUE(fluid->HasProperty("_FluidAlpha"));
-    EXPECT_FALSE(fluid->HasProperty("_AlphaMultiplier"));
-    EXPECT_THAT([&] { fluid->SetFloat("_AlphaMultiplier", 1); }, FailsSaying("'test/fluid' has no such property"));
+    EXPECT_EQ(fluid->fluidAlpha, 0.8f);
+    EXPECT_FALSE(fluid->alphaMultiplier);
 
-    fluid->SetFloat("_FluidAlpha", 0.2f);
+    fluid->fluidAlpha = 0.2f;
     EXPECT_FLOAT_EQ(Plan().instances.at(0).color.a, 0.1f);
 }
 

@@ -111,7 +111,7 @@ TEST_F(PictureTest, ShadowsLampsBurnAndFogChangeTheLightOnASurface) {
     EXPECT_NEAR(Brightness(At({0, 2, 0})), lit, 8);
     EXPECT_NEAR(At({2, -2, 0}).r, At({2, -2, 0}).g, 8);
 
-    Find<MeshRenderer>("Wall").overrides.SetFloat("_BurnAmount", 1);
+    Find<MeshRenderer>("Wall").overrides.burnAmount = 1;
     Shoot();
     EXPECT_LT(At({-2, -2, 0}).b, 70);
 
@@ -142,7 +142,7 @@ TEST_F(PictureTest, ATextureKeepsWhatItsCameraSawAtTheCallUprightAndWithAlpha) {
         <MeshRenderer name="Screen" mesh="Quad size=4" material="unlit"/>)");
     const Texture portrait = Texture::Target(32, 32);
     const Material screen = Find<MeshRenderer>("Screen").OwnMaterial();
-    screen->SetTexture("_BaseMap", portrait);
+    screen->baseMap = portrait;
     screen->SetBlend(SurfaceBlend::Alpha);
     Find<Camera>("Portrait").RenderTo(portrait);
     FindNode("Model")->DestroyNow();

@@ -137,7 +137,7 @@ TEST_F(Loader, PastesTemplatesWithTheirParameters) {
     EXPECT_EQ(radio->volume->shape, Shape::Round);
     EXPECT_EQ(node.Find("Row2/Last")->Get<Knob>()->partner, radio->volume);
     EXPECT_EQ(node.Find("Row2/Last")->Get<Frame>()->size, Vec2(2, 7));
-    EXPECT_EQ(node.Find("Row1/First")->SiblingIndex(), 0);
+    EXPECT_EQ(node.Find("Row1")->RawChildren().front()->Name(), "First");
     EXPECT_FALSE(radio->spare->IsActiveAndEnabled());
     EXPECT_TRUE(Instantiate(radio->spare)->IsActiveAndEnabled());
 }

@@ -14,10 +14,4 @@ void Drawable::OnEnable() {
     AppState<Roster<Drawable>>().Add(*this);
 }
 
-void SetRenderLayer(const Node& node, RenderLayer layer) {
-    for (const auto& component : node.RawComponents()) {
-        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) drawable->layer = layer;
-    }
-}
-
 }  // namespace fizzwick

@@ -24,7 +24,4 @@ protected:
     void OnEnable() override;
 };
 
-/// Puts whatever this node itself shows on a layer.
-void SetRenderLayer(const Node& node, RenderLayer layer);
-
 }  // namespace fizzwick
