@@ -68,8 +68,9 @@ function(fizzwick_tests name)
     endif()
     set(how DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${name} TIMEOUT 600)
     gtest_discover_tests(${name}_tests TEST_FILTER "-TwoProcesses.*" ${how})
-    # Whole games on real time cannot share the processors with other tests.
-    gtest_discover_tests(${name}_tests TEST_FILTER "TwoProcesses.*" ${how} RUN_SERIAL TRUE)
+    # Whole games on real time, each with a game of its own in another process. They spend most of their time waiting
+    # on the clock, so they run beside the other tests, with room kept for the second game.
+    gtest_discover_tests(${name}_tests TEST_FILTER "TwoProcesses.*" ${how} PROCESSORS 2)
 endfunction()
 
 # fizzwick_fuzzer(NAME LINK ... [ARGUMENTS ...])

@@ -17,8 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-/// Both games come up and sign up in that time, before sign-up closes half a minute ahead of the start.
-constexpr auto kTimeToSignUp = 60s + 30s;
+/// Both games come up and sign up in that time, together some ten seconds in the release build, before sign-up closes
+/// half a minute ahead of the start. Starts fall on whole minutes, so the wait is up to a minute longer than this.
+constexpr auto kTimeToSignUp = 45s + 30s;
 
 constexpr const char* kLoserScript = R"(
 signin
@@ -87,14 +88,13 @@ fs::path ServerWithAFinal(const fs::path& folder, UtcTime start) {
 TEST(TwoProcesses, PlayATournamentFinalAndSeeTheWinnerThePrizeAndTheReplay) {
     const TempFolder folder;
     ServerProcess server(folder.Path() / "data", {}, ServerWithAFinal(folder.Path() / "content", StartOfTheFinal()));
+    ReplaceFile(folder.Path() / "loser.drive", kLoserScript);
+    ChildProcess loser("fizzwick-drive", {"--server", server.Url(), folder.Path() / "loser.drive"});
     Driver winner({.game = {.services = {.serverUrl = server.Url()}}});
     winner.SignIn();
     winner.Click("Apply");
     winner.Wait("Main");
     winner.Run(3);
-
-    ReplaceFile(folder.Path() / "loser.drive", kLoserScript);
-    ChildProcess loser("fizzwick-drive", {"--server", server.Url(), folder.Path() / "loser.drive"});
     winner.Click("Start/Tournaments");
     winner.Wait("TournamentList");
     winner.Click("Tournament(Clone)/Open#1");

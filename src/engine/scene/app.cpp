@@ -74,6 +74,7 @@ void App::Step(float realSeconds) {
     world_->Routines().ResumeAtEndOfFrame();
     world_->DestroyDue();
     Get<Scenes>().CarryOutRequests();
+    world_->StartNewComponents();  // A scene that has just come in is drawn as its start leaves it, as all else is.
     world_->FreeDestroyed();
 }
 

@@ -257,6 +257,16 @@ TEST_F(Lifetimes, ScenesLoadOverFramesAndSpareWhatIsKept) {
     EXPECT_EQ(scenes.Active().Name(), "Second");
 }
 
+// Else its first picture would show every node as it was made, before its start had set it up.
+TEST_F(Lifetimes, AScenesStartComesBeforeItIsFirstDrawn) {
+    Write("scenes/Second", R"(<Scene><Probe name="New"/></Scene>)");
+    const auto load = Scenes::Instance().Load("Second");
+    while (!load->done) Step();
+    EXPECT_EQ(TakeTrace(), "New.create New.enable New.start");
+    Step();
+    EXPECT_EQ(TakeTrace(), "New.update");
+}
+
 TEST_F(Lifetimes, ALowLoadingPriorityTakesOneStepAFrame) {
     Write("scenes/Second", R"(<Scene><Probe name="New"/></Scene>)");
     Write("scenes/Third", R"(<Scene><Probe name="Newer"/></Scene>)");
