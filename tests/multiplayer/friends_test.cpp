@@ -177,6 +177,20 @@ TEST_F(Friends, AddingAPlayerMetInAMatchSendsTheSameRequest) {
     EXPECT_EQ(Gateway(bob).receivedFriendRequestUsers.front(), (services::FriendRequestUser{"Ada", adaId}));
 }
 
+TEST_F(Friends, ARequestThatTheBackendRefusesIsNotSaidToBeSent) {
+    Befriend();
+    // A list that has missed the news lets the request through; the backend knows better.
+    Gateway(ada).friends.clear();
+    for (OnlineGame* game : {&ada, &bob}) game->Allow("Error adding SentFriendRequests");
+    ada.Click("OpenAddPanel");
+    ada.Type("Bob");
+    ada.Click("AddPanel/Box/Buttons/Send");
+    ada.Expect("The friend request could not be sent", 5);
+    EXPECT_FALSE(ada.RunUntil([&] { return ada.Shows("Friend request sent"); }, 3));
+    EXPECT_TRUE(IsActive(ada, "AddPanel"));
+    EXPECT_THAT(Gateway(bob).receivedFriendRequestUsers, IsEmpty());
+}
+
 TEST_F(Friends, ARequestIsAnsweredNotCrossedAndARejectionLeavesBothListsEmpty) {
     SendRequest(ada, "Bob");
     bob.Run(2);
