@@ -217,7 +217,8 @@ public:
     /// Only logs what it finds.
     void GetReceivedFriendRequests();
     void RemoveFromReceivedFriendRequests(const std::vector<services::FriendRequestUser>& users);
-    void AddSentFriendRequests(const std::vector<services::FriendRequestUser>& users);
+    /// `sent` hears only of requests that the backend took; a refusal is shown to the player.
+    void AddSentFriendRequests(const std::vector<services::FriendRequestUser>& users, Callback<> sent = {});
     void GetSentFriendRequests();
     void RemoveFromSentFriendRequests(const std::vector<services::FriendRequestUser>& users);
     void AcceptFriendRequest(const services::FriendRequestUser& user, Callback<> success = {});

@@ -235,6 +235,7 @@ constexpr ScriptTerm FriendAdded{"ToastNotifications/FriendAdded"};
 constexpr ScriptTerm FriendInviteSent{"ToastNotifications/FriendInviteSent"};
 constexpr ScriptTerm FriendIsOffline{"ToastNotifications/FriendIsOffline"};
 constexpr ScriptTerm FriendRemoved{"ToastNotifications/FriendRemoved"};
+constexpr ScriptTerm FriendRequestNotSent{"ToastNotifications/FriendRequestNotSent"};
 constexpr ScriptTerm GenericError{"ToastNotifications/GenericError"};
 constexpr ScriptTerm InGroupWarning{"ToastNotifications/InGroupWarning"};
 constexpr ScriptTerm JoinRoomFailed{"ToastNotifications/JoinRoomFailed"};

@@ -195,6 +195,15 @@ public:
     Bytes Serialize() const override;
     /// Without the fourth block the grid stays as it is.
     void Deserialize(ByteView snapshot) override;
+
+    /// What a match must be set up with before it can go on from a snapshot, which holds no configuration.
+    struct SnapshotShape {
+        AssetRef<MapAsset> Map;
+        int Bombers = 0;
+    };
+    /// Throws FormatError as Deserialize does.
+    static SnapshotShape ShapeOf(ByteView snapshot);
+
     /// Of the whole snapshot when the session asks for the cross-platform form, else of globals and entities alone.
     uint64_t CalculateChecksum() const override;
     std::string DumpFrame() const override;

@@ -43,6 +43,12 @@ std::shared_ptr<const PlayerDataMap> DecodePlayers(ByteView block) {
     return players;
 }
 
+std::vector<ByteView> UnpackFrame(ByteView snapshot) {
+    std::vector<ByteView> blocks = lockstep::UnpackBlocks(snapshot);
+    if (blocks.size() != 3 && blocks.size() != 4) throw FormatError("snapshot: it has {} blocks", blocks.size());
+    return blocks;
+}
+
 }  // namespace
 
 Bytes Frame::Serialize() const {
@@ -51,8 +57,7 @@ Bytes Frame::Serialize() const {
 }
 
 void Frame::Deserialize(ByteView snapshot) {
-    const std::vector<ByteView> blocks = lockstep::UnpackBlocks(snapshot);
-    if (blocks.size() != 3 && blocks.size() != 4) throw FormatError("snapshot: it has {} blocks", blocks.size());
+    const std::vector<ByteView> blocks = UnpackFrame(snapshot);
 
     const auto loaded = std::make_unique<FrameState>();
     loaded->players = DecodePlayers(blocks[0]);
@@ -65,6 +70,14 @@ void Frame::Deserialize(ByteView snapshot) {
     }
     CheckFrameState(*loaded, *this);
     state_ = std::move(*loaded);
+}
+
+Frame::SnapshotShape Frame::ShapeOf(ByteView snapshot) {
+    const std::vector<ByteView> blocks = UnpackFrame(snapshot);
+    const auto loaded = std::make_unique<FrameState>();
+    DecodeBlock(loaded->globals, blocks[1], "snapshot globals");
+    DecodeBlock(loaded->entities, blocks[2], "snapshot entities");
+    return {loaded->globals.Map, static_cast<int>(std::ranges::distance(loaded->entities.Bombers.All(false)))};
 }
 
 /// Of the encoded form, never of memory, whose padding a peer that loaded a snapshot would not share.

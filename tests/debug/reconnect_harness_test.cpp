@@ -38,6 +38,10 @@ void ExpectPlayingTogether(OnlineGame& a, OnlineGame& b) {
     EXPECT_EQ(MatchOf(a)->RuntimeConfig().ToByteArray(), MatchOf(b)->RuntimeConfig().ToByteArray());
 }
 
+std::string RoomMap(OnlineGame& game) {
+    return game.Realtime().CurrentRoom()->properties.Get<std::string>("MAP").value_or("");
+}
+
 struct Harness : Test {
     /// a's room, which b is in as well.
     std::string MeetInARoom() {
@@ -131,6 +135,53 @@ TEST_F(HarnessMatch, ResumesASavedMatchForEverybody) {
     EXPECT_LT(MatchOf(b)->Verified().Number(), before);
     EXPECT_TRUE(a.Shows("Resume"));
     EXPECT_TRUE(b.Shows("Leave"));
+}
+
+/// Saves the running match, and starts another in a new room, its size and map chosen by the owner a.
+void SaveAndPlayInANewRoom(OnlineGame& a, OnlineGame& b, const std::string& size, const std::string& map) {
+    a.Click("SaveButton");
+    a.ExpectLogged("File saved on");
+    for (OnlineGame* game : {&a, &b}) {
+        game->Click("LeaveMatch");
+        game->Expect("Rooms");
+    }
+    a.Click("CreateRoom");
+    a.Click("MaxPlayers");
+    a.Click(size);
+    a.Click("CreateButton");
+    a.Click("MapSelect");
+    a.Click(map);
+    b.Run(1.5);
+    b.Click("RoomTemplate(Clone)");
+    b.Expect("(2/");
+    a.Click("StartButton");
+    ExpectPlayingTogether(a, b);
+}
+
+TEST_F(HarnessMatch, ResumesASavedMatchInARoomOnAnotherMap) {
+    const std::string savedMap = RoomMap(a);
+    SaveAndPlayInANewRoom(a, b, "\"2\"", "\"Carousel\"");
+    ASSERT_NE(RoomMap(a), savedMap);
+
+    a.Click("ResumeButton");
+    a.ExpectLogged("Start Snapshotgame Game!");
+    b.ExpectLogged("Start Snapshotgame Game!");
+    ExpectPlayingTogether(a, b);
+    EXPECT_EQ(RoomMap(a), savedMap);
+    EXPECT_EQ(RoomMap(b), savedMap);
+    EXPECT_EQ(MatchOf(b)->MapScene(), savedMap);
+}
+
+TEST_F(HarnessMatch, RefusesToResumeAMatchSavedForAnotherNumberOfPlayers) {
+    SaveAndPlayInANewRoom(a, b, "\"3\"", "\"Carousel\"");
+    const int before = MatchOf(a)->Verified().Number();
+    a.Allow("saved for 2 players");
+    a.Click("ResumeButton");
+    a.Expect("The match was saved for 2 players, and this room has 3 places.");
+    a.Click("\"OK\"");
+    a.Run(1);
+    EXPECT_GT(MatchOf(a)->Verified().Number(), before);
+    EXPECT_EQ(RoomMap(b), "Carousel");
 }
 
 TEST(RejoinTheLastMatch, TakesAPlayerWhoLeftBackIntoTheGamesOwnMatch) {

@@ -115,9 +115,9 @@ TEST_F(Friends, ARequestToAPlayerOnlineArrivesWithABadgeAndIsAccepted) {
     ada.Click("\"Yes\"");
     ada.Expect("Friend removed", 5);
     EXPECT_THAT(Shown(ada), IsEmpty());
-    Gateway(bob).GetFriends();
-    bob.Run(1);
-    EXPECT_THAT(FriendsOf(bob), IsEmpty());
+    // The other side hears of it at once, and its open list follows.
+    EXPECT_TRUE(bob.RunUntil([&] { return FriendsOf(bob).empty(); }, 5));
+    EXPECT_THAT(Shown(bob), IsEmpty());
 }
 
 TEST_F(Friends, AMessageIsBelievedOnlyAsFarAsTheBackendListsItsSender) {
@@ -175,6 +175,20 @@ TEST_F(Friends, AddingAPlayerMetInAMatchSendsTheSameRequest) {
     ada.Expect("Friend request sent", 5);
     ASSERT_TRUE(bob.RunUntil([&] { return !Gateway(bob).receivedFriendRequestUsers.empty(); }, 5));
     EXPECT_EQ(Gateway(bob).receivedFriendRequestUsers.front(), (services::FriendRequestUser{"Ada", adaId}));
+}
+
+TEST_F(Friends, ARequestThatTheBackendRefusesIsNotSaidToBeSent) {
+    Befriend();
+    // A list that has missed the news lets the request through; the backend knows better.
+    Gateway(ada).friends.clear();
+    for (OnlineGame* game : {&ada, &bob}) game->Allow("Error adding SentFriendRequests");
+    ada.Click("OpenAddPanel");
+    ada.Type("Bob");
+    ada.Click("AddPanel/Box/Buttons/Send");
+    ada.Expect("The friend request could not be sent", 5);
+    EXPECT_FALSE(ada.RunUntil([&] { return ada.Shows("Friend request sent"); }, 3));
+    EXPECT_TRUE(IsActive(ada, "AddPanel"));
+    EXPECT_THAT(Gateway(bob).receivedFriendRequestUsers, IsEmpty());
 }
 
 TEST_F(Friends, ARequestIsAnsweredNotCrossedAndARejectionLeavesBothListsEmpty) {

@@ -4,10 +4,12 @@
 
 #include "base/crypto.h"
 #include "base/log.h"
+#include "engine/localization/localization.h"
 #include "match/assets/asset_wrappers.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/realtime.h"
 #include "simulation/assets/map_preset.h"
+#include "simulation/frame.h"
 #include "simulation/setup/match_setup.h"
 
 namespace fizzwick::inline MatchReconnect {
@@ -21,6 +23,10 @@ const MapAsset* FindMap(const std::string& mapScene) {
         if (map->Scene == mapScene) return map;
     }
     return nullptr;
+}
+
+int RoomSlots(const services::Room& room) {
+    return services::CapacityOf(room.settings.maxPlayers);
 }
 
 /// The eight tables of ability levels, as the balance files give them.
@@ -74,15 +80,47 @@ std::optional<RuntimeConfig> HarnessConfigFor(const std::string& mapScene, int p
     return config;
 }
 
+std::string WhyNotResumable(ByteView frame) {
+    const services::Room* room = Realtime().CurrentRoom();
+    if (!room) return Translate("Harness/NotInRoom");
+    try {
+        const Simulation::Frame::SnapshotShape shape = Simulation::Frame::ShapeOf(frame);
+        if (!SimulationAssets()->Find(shape.Map)) return Translate("Harness/UnknownArena");
+        if (shape.Bombers != RoomSlots(*room))
+            return Translate("Harness/OtherRoomSize", shape.Bombers, RoomSlots(*room));
+    } catch (const FormatError& error) {
+        LogWarning("[Harness] {}", error.what());
+        return Translate("Harness/Unreadable");
+    }
+    return {};
+}
+
+std::string MapSceneOf(ByteView frame) {
+    try {
+        const MapAsset* map = SimulationAssets()->Find(Simulation::Frame::ShapeOf(frame).Map);
+        return map ? map->Scene : std::string();
+    } catch (const FormatError&) {
+        return {};
+    }
+}
+
 bool StartHarnessSession(std::optional<lockstep::Snapshot> snapshot) {
     const services::Room* room = Realtime().CurrentRoom();
     if (!room) {
         LogWarning("[Harness] A match starts only in a room.");
         return false;
     }
-    const int slots = services::CapacityOf(room->settings.maxPlayers);
-    std::optional<RuntimeConfig> config =
-        HarnessConfigFor(room->properties.Get<std::string>("MAP").value_or(""), slots);
+    if (snapshot) {
+        if (const std::string why = WhyNotResumable(snapshot->data); !why.empty()) {
+            LogWarning("[Harness] Can't go on from the snapshot: {}", why);
+            return false;
+        }
+    }
+    // A resumed match goes on on its own arena, whatever the room was playing before.
+    const std::string map =
+        snapshot ? MapSceneOf(snapshot->data) : room->properties.Get<std::string>("MAP").value_or("");
+    const int slots = RoomSlots(*room);
+    std::optional<RuntimeConfig> config = HarnessConfigFor(map, slots);
     if (!config) return false;
     SessionRunner::ShutdownAll();
     SessionRunner::StartGame(NewGuid(), slots,

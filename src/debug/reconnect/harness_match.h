@@ -25,8 +25,16 @@ std::string MapGuidOf(const std::string& mapScene);
 /// when no map has that scene: the name is a peer's word.
 std::optional<Simulation::RuntimeConfig> HarnessConfigFor(const std::string& mapScene, int playerSlots);
 
-/// Starts the session of the current room on the room's "MAP", shutting a running one down first. False, with the
-/// reason logged, outside a room or without a map.
+/// Why a frame cannot go on in the current room, for the player; empty when it can. A frame holds no configuration, so
+/// its arena and its number of bombers must be known ones, the latter the room's number of places.
+std::string WhyNotResumable(ByteView frame);
+
+/// The scene of the frame's arena; empty when no map asset has it.
+std::string MapSceneOf(ByteView frame);
+
+/// Starts the session of the current room, shutting a running one down first: from the start on the room's "MAP", or
+/// from the snapshot on the arena that the snapshot's frame holds. False, with the reason logged, outside a room, on an
+/// unknown map, or for a snapshot that does not fit the room.
 bool StartHarnessSession(std::optional<lockstep::Snapshot> snapshot);
 
 }  // namespace fizzwick::inline MatchReconnect

@@ -50,6 +50,13 @@ void SnapshotGameStarter::LoadGameState(const std::string& fileName) {
     const std::optional<GameStateWrapper> record =
         GameStateFileManager::LoadFile(fileName.empty() ? std::string(GameStateFileManager::kDefaultName) : fileName);
     if (!record) return;
+    if (const std::string why = WhyNotResumable(record->FrameData); !why.empty()) {
+        LogWarning("[SnapshotGameStarter] {}", why);
+        return UIDialog::Say(why);
+    }
+    // So that the room names the arena that its match goes on on.
+    const std::string map = MapSceneOf(record->FrameData);
+    Realtime().SetRoomProperties({{"MAP", map}, {"MAP-GUID", MapGuidOf(map)}});
     FrameSetup::Instance()->SetGameStateData(record->FrameData);
 }
 

@@ -15,16 +15,23 @@ using services::BackendError;
 using services::FriendRequestUser;
 using Users = std::vector<FriendRequestUser>;
 
-/// Calls a function of the friends. `handle` hears only of an answer that is no refusal: one that is, is an error.
-void CallFriendFunction(PlayFabManager& gateway, std::string name, Json parameter, std::string errorLine,
-                        std::function<void(const ScriptAnswer&)> handle) {
+/// Calls a function of the friends. `handle` hears only of an answer that is no refusal: one that is, is an error, and
+/// so is a call that failed. `failed` hears of both, with the code of the refusal or of the failure.
+void CallFriendFunction(
+    PlayFabManager& gateway, std::string name, Json parameter, std::string errorLine,
+    std::function<void(const ScriptAnswer&)> handle,
+    std::function<void(services::ErrorCode)> failed = [](services::ErrorCode) {}) {
     gateway.CallFunction(
         std::move(name), std::move(parameter),
-        [errorLine, handle = std::move(handle)](const ScriptAnswer& answer) {
-            if (answer.Error) return LogError("{}: {}", errorLine, answer.Error->Message);
-            handle(answer);
+        [errorLine, handle = std::move(handle), failed](const ScriptAnswer& answer) {
+            if (!answer.Error) return handle(answer);
+            LogError("{}: {}", errorLine, answer.Error->Message);
+            failed(answer.Error->Code);
         },
-        [errorLine](const BackendError& error) { LogError("{}: {}", errorLine, error.Report()); });
+        [errorLine, failed](const BackendError& error) {
+            LogError("{}: {}", errorLine, error.Report());
+            failed(error.code);
+        });
 }
 
 /// Logs "<what> Result: ..." or "<what> Result is null", and tells whether there was a result.
@@ -116,11 +123,19 @@ void PlayFabManager::RemoveFromReceivedFriendRequests(const Users& users) {
                        });
 }
 
-void PlayFabManager::AddSentFriendRequests(const Users& users) {
-    CallFriendFunction(*this, "AddToSentFriendRequests", TextParameter("friendRequests", users),
-                       "Error adding SentFriendRequests", [this](const ScriptAnswer& answer) {
-                           if (LogResult(answer, "AddSentFriendRequests")) UpdateSent(*this, answer);
-                       });
+void PlayFabManager::AddSentFriendRequests(const Users& users, Callback<> sent) {
+    CallFriendFunction(
+        *this, "AddToSentFriendRequests", TextParameter("friendRequests", users), "Error adding SentFriendRequests",
+        [this, sent](const ScriptAnswer& answer) {
+            if (LogResult(answer, "AddSentFriendRequests")) UpdateSent(*this, answer);
+            sent();
+        },
+        [](services::ErrorCode code) {
+            namespace Toasts = ScriptLocalization::ToastNotifications;
+            const ScriptTerm& term =
+                code == services::ErrorCode::AccountNotFound ? Toasts::UserNotFound : Toasts::FriendRequestNotSent;
+            ToastNotificationsManager::Instance()->ShowWarning(term());
+        });
 }
 
 void PlayFabManager::GetSentFriendRequests() {
@@ -201,8 +216,8 @@ void PlayFabManager::SendFriendRequest(const std::string& userName, Callback<con
             return notFound();
         }
         const FriendRequestUser receiver{userName, result.AccountInfo->PlayFabId};
-        AddSentFriendRequests({receiver});
-        success(receiver);
+        // Only a request that the backend took is told to the receiver, and to the player as sent.
+        AddSentFriendRequests({receiver}, {Watch(), [success, receiver] { success(receiver); }});
     };
     const auto failed = [notFound](const BackendError& error) {
         // The backend answers an unknown name so; it is no fault.
