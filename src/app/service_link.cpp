@@ -3,6 +3,8 @@
 #include "engine/host/host.h"
 #include "engine/scene/app.h"
 #include "server/embedded_server.h"
+#include "services/backend/http_transport.h"
+#include "services/protocol/realtime/enet_transport.h"
 #include "services/service_clients.h"
 #include "services/tournaments/spindrel_client.h"
 
@@ -11,11 +13,16 @@ namespace {
 
 using namespace services;
 
+std::unique_ptr<BackendTransport> OverNetwork(const ServiceLinkOptions& link,
+                                              std::unique_ptr<BackendTransport> transport) {
+    return link.network ? link.network(std::move(transport)) : std::move(transport);
+}
+
 server::EmbeddedServer& StartOwnServer(App& app, const ServiceLinkOptions& link) {
     server::ServerOptions options{.dataFolder = app.GetHost().DataFolder() / "server"};
     if (link.virtualTime) options.seed = 1;
     auto& own = app.Provide(std::make_shared<server::EmbeddedServer>(std::move(options), app.GetHost().GetClock()));
-    app.On(Phase::Network).Subscribe(&app, [&own] { own.server.realtime.Update(); });
+    app.On(Phase::Network).Subscribe(&app, [&own] { own.Update(); });
     return own;
 }
 
@@ -23,7 +30,7 @@ std::shared_ptr<ServiceClients> LinkInProcess(App& app, const ServiceLinkOptions
     server::EmbeddedServer& own = link.sharedServer ? *link.sharedServer : StartOwnServer(app, link);
     const BackendHandler handler = [&own, intercept = link.intercept](const BackendCall& call) {
         std::optional<BackendReply> reply = intercept ? intercept(call) : std::nullopt;
-        return reply ? *std::move(reply) : own.server.backend.Handle(call);
+        return reply ? *std::move(reply) : own.Handle(call);
     };
     std::unique_ptr<BackendTransport> transport;
     if (link.virtualTime) {
@@ -31,16 +38,21 @@ std::shared_ptr<ServiceClients> LinkInProcess(App& app, const ServiceLinkOptions
     } else {
         transport = std::make_unique<ThreadedTransport>(handler);
     }
-    return std::make_shared<ServiceClients>(std::move(transport), std::make_unique<InProcessDialer>(own.listener));
+    return std::make_shared<ServiceClients>(OverNetwork(link, std::move(transport)),
+                                            std::make_unique<InProcessDialer>(own.listener));
+}
+
+std::shared_ptr<ServiceClients> LinkToServer(const ServiceLinkOptions& link) {
+    const ServerAddress address = ServerAddress::FromUrl(link.serverUrl);
+    return std::make_shared<ServiceClients>(OverNetwork(link, MakeHttpTransport(address, link.authorityFile)),
+                                            std::make_unique<EnetDialer>(address.host, address.port));
 }
 
 }  // namespace
 
 void InstallServices(App& app, const ServiceLinkOptions& options) {
     ServiceClients& clients =
-        app.Provide(options.serverUrl.empty() ? LinkInProcess(app, options)
-                                              : std::make_shared<ServiceClients>(
-                                                    ServerAddress::FromUrl(options.serverUrl), options.authorityFile));
+        app.Provide(options.serverUrl.empty() ? LinkInProcess(app, options) : LinkToServer(options));
     app.On(Phase::Network).Subscribe(&app, [&clients] { clients.backend.Service(); });
 
     auto& tournaments = app.Provide(std::make_shared<SpindrelManager>(clients.backend, app.GetHost().GetClock()));

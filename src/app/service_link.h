@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,11 @@ namespace fizzwick {
 class App;
 
 namespace server {
-struct EmbeddedServer;
+class EmbeddedServer;
+}
+
+namespace services {
+class BackendTransport;
 }
 
 struct ServiceLinkOptions {
@@ -26,6 +31,9 @@ struct ServiceLinkOptions {
     server::EmbeddedServer* sharedServer = nullptr;
     /// For tests: sees each call to the game's own server first, and may answer in its place.
     std::function<std::optional<services::BackendReply>(const services::BackendCall&)> intercept{};
+    /// For tests: what lies between the backend's client and the server, as a network does, which may lose answers or
+    /// hold them up. Given the transport to the server, it returns the one that the client uses.
+    std::function<std::unique_ptr<services::BackendTransport>(std::unique_ptr<services::BackendTransport>)> network{};
 };
 
 /// Provides `app.Get<services::ServiceClients>()`, and delivers the backend's answers in Phase::Network. Throws an

@@ -49,6 +49,10 @@ void PlayFabManager::Answer(Counted counted, const std::function<void()>& handle
     if (counted == Counted::UntilHandled) PlayFabResponseReceived();
 }
 
+void PlayFabManager::NoteFailure(const services::BackendError& error) {
+    if (error.code == services::ErrorCode::Unreachable || error.code == services::ErrorCode::BadReply) ++outages_;
+}
+
 void PlayFabManager::PlayFabRequestSent() {
     if (IsOfflineMode) return;
     ++announcedRequests_;

@@ -308,11 +308,13 @@ private:
     template <class Result>
     Callback<const Result&> Answering(Handler<Result> handler, Counted counted) {
         return {this, [this, handler = std::move(handler), counted](const Result& result) {
+                    if constexpr (std::is_same_v<Result, services::BackendError>) NoteFailure(result);
                     Answer(counted, [&] { return handler ? handler(result) : void(); });
                 }};
     }
 
     void Answer(Counted counted, const std::function<void()>& handle);
+    void NoteFailure(const services::BackendError& error);
     static void ShowOkayBox(const std::string& headline, const std::string& message);
 
     void SignIn(bool forceCreate);
@@ -324,8 +326,10 @@ private:
     void LogoutOfApple(Callback<> callback);
 
     Routine InitCor(bool newUser);
+    Routine LoadUntilReached(std::function<void()> step);
     Routine FillLoadingBar();
     void FinishStartUp(bool newUser);
+    void GiveUpStartUp();
 
     void StoreTitleData(const TitleTexts& texts);
     void InitOfflineTitleData();
@@ -347,6 +351,10 @@ private:
     Ref<Node> reportObject_;
     RoutineHandle initCor_;
     bool initialized_ = false;
+    /// The requests that failed because the server could not be reached, or its answer read: worth another try.
+    int outages_ = 0;
+    /// Whether the last step of the start-up got through.
+    bool loaded_ = false;
     /// The requests whose start was announced on the bus, and whose end therefore must be.
     int announcedRequests_ = 0;
     /// In the order in which the catalog first named them.

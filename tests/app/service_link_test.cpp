@@ -42,6 +42,40 @@ TEST(ServiceLink, TheGamesOwnServerKeepsItsAccountsAndRepeatsItselfOnVirtualTime
     EXPECT_EQ(SignInWithinAFrame(elsewhere).PlayFabId, first.PlayFabId);
 }
 
+TEST(ServiceLink, AStoppedServerCannotBeReachedAndKeepsItsAccountsForTheNextStart) {
+    Driver game(OnlyServices());
+    const std::string player = SignInWithinAFrame(game).PlayFabId;
+    ServiceClients& clients = game.GetApp().Get<ServiceClients>();
+    const auto openConnection = [&] {
+        std::unique_ptr<Connection> connection = clients.dialer->Dial();
+        game.Frame();
+        EXPECT_THAT(connection->Poll(),
+                    testing::Optional(testing::Field(&TransportEvent::kind, TransportEvent::Kind::Opened)));
+        return connection;
+    };
+    const auto closing = [](Connection& connection) {
+        const std::optional<TransportEvent> event = connection.Poll();
+        return event && event->kind == TransportEvent::Kind::Closed ? std::optional(event->reason) : std::nullopt;
+    };
+    const std::unique_ptr<Connection> open = openConnection();
+
+    game.StopServer();
+    EXPECT_EQ(closing(*open), DisconnectReason::ServerStopped);
+    const std::unique_ptr<Connection> refused = clients.dialer->Dial();
+    game.Frame();
+    EXPECT_EQ(closing(*refused), DisconnectReason::Unreachable);
+    std::optional<BackendError> failure;
+    clients.backend.Send(GetAccountInfo{}, {}, {&game.GetApp(), [&](const BackendError& error) { failure = error; }});
+    game.Frame();
+    EXPECT_THAT(failure, testing::Optional(testing::Field(&BackendError::code, ErrorCode::Unreachable)));
+
+    game.StartServer();
+    const LoginResult again = SignInWithinAFrame(game);
+    EXPECT_EQ(again.PlayFabId, player);
+    EXPECT_FALSE(again.NewlyCreated);
+    openConnection();
+}
+
 TEST(ServiceLink, TheGameHasEveryTermThatTheServersContentNames) {
     const server::Content content = server::Content::Load(AssetPath());
     std::vector<std::string> terms;

@@ -59,6 +59,33 @@ TEST_F(StartUp, ALoginThatCannotGetThroughKeepsTheConsentAndLeadsToTheStartScree
     game.Wait("Main");
 }
 
+TEST_F(StartUp, AStepThatCannotReachTheServerIsTriedAgainAndAtLastLeadsBackToTheStartScreen) {
+    game.SignIn();
+    int unreachable = 0;
+    const auto theirs = game.Options().game.services.intercept;
+    game.Options().game.services.intercept = [&unreachable, theirs](const services::BackendCall& call) {
+        if (call.name != "GetTitleData" || unreachable == 0) return theirs(call);
+        --unreachable;
+        return std::optional(
+            services::ErrorReply(services::ErrorCode::Unreachable, "The server could not be reached."));
+    };
+    game.Allow("(Unreachable, HTTP 503)");
+
+    unreachable = 2;
+    Restart();
+    EXPECT_EQ(unreachable, 0);
+    EXPECT_THAT(Config::Instance()->AbilityUpgradeData.Upgrades, Not(IsEmpty()));
+
+    unreachable = 3;
+    game.Stop();
+    game.Expect("cannot be reached", 15);
+    EXPECT_TRUE(game.IsShown("StartScreen"));
+    game.Gone("Loading");
+    EXPECT_FALSE(Gateway().PlayerInitialized());
+    game.SignIn();
+    game.Wait("Main");
+}
+
 TEST_F(StartUp, ReachesTheMenuWhenEveryReadFailsOrIsGibberish) {
     game.SignIn();
     game.Allow("");

@@ -68,6 +68,7 @@ void Driver::Start() {
     app_ = std::make_unique<App>(*host_);
     GameOptions game = options_.game;
     game.services.virtualTime = true;
+    ThroughFaults(game.services);
     options_.assemble ? options_.assemble(*app_) : AssembleGame(*app_, game);
     lastFrameAt_ = wallClock_.Elapsed();
     Frame();

@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "base/log.h"
+#include "drive/faults.h"
 #include "drive/screen.h"
 #include "engine/host/headless_host.h"
 #include "engine/render/bitmap.h"
@@ -35,6 +36,8 @@ struct DriverOptions {
     std::function<void(App&)> assemble{};
     /// Lets the rest of the world keep up. See OnlineGames.
     std::function<void()> afterFrame{};
+    /// Between the game and its backend.
+    FaultOptions faults{};
 };
 
 /// Plays the whole game without a window, through the same events and hit tests as a person. What cannot be done, and
@@ -132,6 +135,15 @@ public:
     void SignIn();
     void StartOffline();
 
+    // The server, and the way to it.
+
+    /// From now on, one backend answer in so many fails or comes late.
+    void SetFaults(const FaultOptions& faults);
+    /// Stops the game's own server, or the one that it shares with others, as a server that is shut down; or starts it
+    /// again on the same data.
+    void StopServer();
+    void StartServer();
+
     // The log.
 
     /// From now on, errors that contain this text are expected.
@@ -141,6 +153,7 @@ public:
 
 private:
     void Start();
+    void ThroughFaults(ServiceLinkOptions& link);
     void CheckLog();
     void AwaitOpening();
     void Hold(const std::vector<InputEvent>& down, const std::vector<InputEvent>& up, double seconds);
@@ -159,6 +172,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Recorder> recorder_;
     std::set<int> pads_;
+    FaultPlan faults_;
     SystemClock wallClock_;
     Duration lastFrameAt_{};
 };

@@ -57,7 +57,7 @@ void OnlineGames::KeepUpWith(OnlineGame& driven) {
     if (std::exchange(catchingUp_, true)) return;
     const auto timeOf = [](OnlineGame& game) { return game.startedAt_ + game.GetHost().clock.Elapsed(); };
     clock_.Advance(std::max(timeOf(driven) - clock_.Elapsed(), Duration::zero()));
-    server_.server.realtime.Update();
+    server_.Update();
     for (OnlineGame& game : games_) {
         while (game.IsRunning() && timeOf(game) < clock_.Elapsed()) game.Frame();
     }

@@ -51,7 +51,7 @@ public:
     /// Moves the date on at once, for the server and every game.
     void Skip(Duration time);
     /// For what only an operator does: `games.Server().backend.MakeDeveloper(a.UserId())`.
-    server::Server& Server() { return server_.server; }
+    server::Server& Server() { return *server_.server; }
 
 private:
     void KeepUpWith(OnlineGame& driven);

@@ -211,6 +211,19 @@ void StartMatch(Call& call) {
     call.driver.StartMatch(arena, Named<Simulation::GameMode>(call.AtEnd() ? "Brawl" : call.Word()));
 }
 
+void SetFaults(Call& call) {
+    FaultOptions faults{.oneIn = call.Number<int>()};
+    if (!call.AtEnd()) faults.seed = call.Number<uint32_t>();
+    call.driver.SetFaults(faults);
+}
+
+void SwitchServer(Call& call) {
+    const std::string_view action = call.Word();
+    if (action == "stop") return call.driver.StopServer();
+    if (action != "start") throw Error("the server can only stop or start");
+    call.driver.StartServer();
+}
+
 void ExpectQuit(Call& call) {
     if (!call.driver.RunUntil([&] { return call.driver.HasQuit(); })) throw Error("the game has not quit");
 }
@@ -262,6 +275,8 @@ const Command kCommands[] = {
     {"round", "", "runs until the next round starts", [](Call& call) { call.driver.AwaitRound(); }},
     {"lose", "", "loses every round until the match is over", [](Call& call) { call.driver.LoseMatch(); }},
     {"monkey", "SEED STEPS", "presses whatever can be pressed", Monkey},
+    {"faults", "N [SEED]", "makes one backend answer in N fail or come late; 0 for none", SetFaults, true},
+    {"server", "stop|start", "stops the game's server, or starts it again on the same data", SwitchServer},
 };
 
 void RunLine(Driver& driver, std::string_view line, std::ostream& out) {
@@ -285,6 +300,7 @@ void AddDriverOptions(CLI::App& parser, DriverOptions& options) {
     add("--size", "WxH", "The screen's size", [&](const std::string& text) { options.size = ParseSize(text); });
     add("--platform", "NAME", "The platform to pretend to be",
         [&](const std::string& name) { options.host.platform = Named<Platform>(name); });
+    AddFaultOptions(parser, options.faults);
 }
 
 std::string DescribeCommands() {

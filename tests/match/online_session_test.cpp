@@ -53,7 +53,7 @@ private:
 
     static std::unique_ptr<BackendTransport> Backend(App& app) {
         return std::make_unique<InlineTransport>(
-            [&own = Server(app)](const BackendCall& call) { return own.server.backend.Handle(call); });
+            [&own = Server(app)](const BackendCall& call) { return own.Handle(call); });
     }
 
     ServiceClients clients_;

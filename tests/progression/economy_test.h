@@ -19,7 +19,7 @@ protected:
 
     /// The game then reads its inventory and season again.
     void EditAccount(const std::function<void(server::Player&)>& change) {
-        server::World& world = game.GetApp().Get<server::EmbeddedServer>().server.backend.GetWorld();
+        server::World& world = game.GetApp().Get<server::EmbeddedServer>().server->backend.GetWorld();
         world.store.Transact([&] {
             server::Player player(world, Gateway().Profile.PlayfabID);
             change(player);

@@ -7,6 +7,7 @@
 #include "framework/core/print.h"
 #include "framework/framework.h"
 #include "frontend/overlays/loading_screen_controller.h"
+#include "frontend/overlays/toast_notifications_manager.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "progression/customizing/customizing_navigation.h"
 #include "progression/customizing/customizing_view.h"
@@ -40,44 +41,67 @@ void PlayFabManager::Init(bool newUser) {
     initCor_ = StartRoutine(InitCor(newUser));
 }
 
-// A request that fails counts as answered, and the sequence goes on with what it has.
+// A request that the server refuses counts as answered, and the sequence goes on with what it has. A step that could
+// not reach the server is tried again, and after the last try the player is back on the start screen, where the records
+// of the account are not saved over with defaults.
 Routine PlayFabManager::InitCor(bool newUser) {
-    const auto allAnswered = [this] { return RunningRequests == 0; };
     CharacterKnown = false;
     ShowReportOverlay(reportObject_, false);
-    SetDefaultValues();
-    co_await Until(allAnswered);
-
-    if (PelvaroManager::Instance()->Pelvaro) {
-        SetPelvaroName();
-        co_await Until(allAnswered);
+    const std::function<void()> steps[] = {
+        [this] { SetDefaultValues(); },
+        [this] {
+            if (PelvaroManager::Instance()->Pelvaro) SetPelvaroName();
+        },
+        [this] { CheckIfDev(); },
+        [this] { CheckQuestInventory(); },
+        [this] { GetTitleData(); },
+        [this] {
+            GetPlayerInventory();
+            GetPlayerProgress();
+            GetProfileData();
+            GetPlayerData();
+            GetNotificationData();
+            GetPlayerTags();
+            UpdateNews();
+        },
+        [this] {
+            SetSuitabilityForPushNotifications();
+            GetSeasonData();
+            InitPurchasing();
+        },
+    };
+    for (const std::function<void()>& step : steps) {
+        co_await LoadUntilReached(step);
+        if (!loaded_) co_return GiveUpStartUp();
     }
-    CheckIfDev();
-    co_await Until(allAnswered);
-
-    CheckQuestInventory();
-    co_await Until(allAnswered);
-
-    GetTitleData();
-    co_await Until(allAnswered);
-
-    GetPlayerInventory();
-    GetPlayerProgress();
-    GetProfileData();
-    GetPlayerData();
-    GetNotificationData();
-    GetPlayerTags();
-    UpdateNews();
-    co_await Until(allAnswered);
-
-    SetSuitabilityForPushNotifications();
-    GetSeasonData();
-    InitPurchasing();
-    co_await Until(allAnswered);
-
-    GetDropTableItems();
-    co_await FillLoadingBar();
+    co_await LoadUntilReached([this] {
+        GetDropTableItems();
+        StartRoutine(FillLoadingBar());
+    });
+    if (!loaded_) co_return GiveUpStartUp();
     FinishStartUp(newUser);
+}
+
+Routine PlayFabManager::LoadUntilReached(std::function<void()> step) {
+    constexpr int kTries = 3;
+    constexpr float kSecondsBetweenTries = 2;
+    const auto allAnswered = [this] { return RunningRequests == 0; };
+    loaded_ = false;
+    for (int tried = 1; tried <= kTries; ++tried) {
+        if (tried > 1) co_await Seconds(kSecondsBetweenTries);
+        const int outagesBefore = outages_;
+        step();
+        co_await Until(allAnswered);
+        loaded_ = outages_ == outagesBefore;
+        if (loaded_) co_return;
+    }
+}
+
+void PlayFabManager::GiveUpStartUp() {
+    ToastNotificationsManager::Instance()->ShowWarning(Translate("Menu/StartScreen/NoConnectionText"));
+    UIManager::Instance()->CancelQueued(Layer::Loading);
+    HideLayer(Layer::Loading, 0);
+    ShowLayer(Layer::StartScreen, 0);
 }
 
 Routine PlayFabManager::FillLoadingBar() {

@@ -103,12 +103,11 @@ TEST(ServiceClients, RoomsAndChatAdmitOnlyThePlayerWhomTheBackendSignedIn) {
     const TempFolder folder;
     const ManualClock clock;
     server::EmbeddedServer own(server::TestOptions(folder.Path()), clock);
-    ServiceClients game(
-        std::make_unique<InlineTransport>([&](const BackendCall& call) { return own.server.backend.Handle(call); }),
-        std::make_unique<InProcessDialer>(own.listener));
+    ServiceClients game(std::make_unique<InlineTransport>([&](const BackendCall& call) { return own.Handle(call); }),
+                        std::make_unique<InProcessDialer>(own.listener));
     const auto run = [&] {
         for (int frame = 0; frame < 10; ++frame) {
-            own.server.realtime.Update();
+            own.Update();
             game.backend.Service();
             game.realtime.Service();
             game.chat.Service();

@@ -90,6 +90,11 @@ private:
 InProcessListener::InProcessListener(const Clock& clock) : clock_(clock) {}
 
 InProcessListener::~InProcessListener() {
+    StopListening();
+}
+
+void InProcessListener::StopListening() {
+    pipes_->listening = false;
     while (!pipes_->open.empty()) Close(pipes_->open.begin()->first, DisconnectReason::ServerStopped);
 }
 
@@ -131,7 +136,7 @@ InProcessDialer::InProcessDialer(InProcessListener& listener)
 std::unique_ptr<Connection> InProcessDialer::Dial() {
     auto pipe = std::make_shared<InProcessPipe>();
     pipe->route = route_;
-    if (const auto pipes = listener_.lock(); pipes && !cut_) {
+    if (const auto pipes = listener_.lock(); pipes && pipes->listening && !cut_) {
         pipe->toServer.Push({.kind = Kind::Opened}, route_->Arrival());
         pipes->open.emplace(++pipes->lastId, pipe);
         std::erase_if(dialled_, [](const auto& earlier) { return earlier.expired(); });

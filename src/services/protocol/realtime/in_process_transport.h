@@ -28,12 +28,17 @@ public:
     void Close(ConnectionId connection, DisconnectReason reason) override;
     size_t Backlog(ConnectionId connection) const override;
 
+    /// Closes every connection as a server that stops does, and makes new ones fail as unreachable until Listen.
+    void StopListening();
+    void Listen() { pipes_->listening = true; }
+
 private:
     friend class InProcessDialer;
 
     struct Pipes {
         std::map<ConnectionId, std::shared_ptr<InProcessPipe>> open;
         ConnectionId lastId = 0;
+        bool listening = true;
     };
 
     const Clock& clock_;
