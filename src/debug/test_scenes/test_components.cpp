@@ -1,11 +1,8 @@
 #include "debug/test_scenes/test_components.h"
 
-#if __has_include(<execinfo.h>)
-#include <execinfo.h>
-#endif
-
 #include "backend/player_data_gatherer.h"
 #include "debug/social_network.h"
+#include "engine/host/stack_trace.h"
 #include "engine/input/raw_input.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -19,20 +16,6 @@ namespace fizzwick {
 namespace {
 
 constexpr float kSecondsBeforeCopy = 6;
-
-std::string StackTrace() {
-#if __has_include(<execinfo.h>)
-    constexpr int kDepth = 32;
-    std::array<void*, kDepth> frames{};
-    const int count = backtrace(frames.data(), kDepth);
-    const std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(frames.data(), count), &std::free);
-    std::string trace;
-    for (int i = 0; names && i < count; ++i) trace += fmt::format("\n  {}", names.get()[i]);
-    return trace;
-#else
-    return " (no stack on this platform)";
-#endif
-}
 
 Node* FirstNamed(const Node& below, std::string_view name) {
     for (const auto& child : below.RawChildren()) {
@@ -66,7 +49,7 @@ void DisableCheck::OnDisable() {
     for (const Node* node = &GetNode(); node && !switchedOff; node = node->RawParent()) {
         switchedOff = !node->ActiveSelf();
     }
-    if (switchedOff) LogError("{} was disabled from:{}", GetNode().Path(), StackTrace());
+    if (switchedOff) LogError("{} was disabled from:\n{}", GetNode().Path(), CurrentStackTrace());
 }
 
 void FSMDebugger::OnStart() {
