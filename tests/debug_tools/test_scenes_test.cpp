@@ -143,10 +143,13 @@ TEST(TestComponents, TheTournamentNameGoesWithTheGameIntoTheMenus) {
 
 TEST(TestComponents, DisableCheckTellsWhoSwitchedItOffButNotWhenItsSceneGoes) {
     {
+        LogCapture log;
         Driver game(TestScene("ComponentTests"));
         game.Allow("was disabled from");
         game.Click("Hide");
         game.ExpectLogged("UI/Panel/Watched was disabled from");
+        // By name, as it reads in the code.
+        EXPECT_TRUE(log.Contains("fizzwick::Node::SetActive(bool)"));
     }
     Driver game(TestScene("ComponentTests"));
     game.Click("Start");

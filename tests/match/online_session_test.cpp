@@ -81,12 +81,16 @@ struct OnlineMatch : MatchFixture {
         game.Run(0.5);
     }
 
-    void StartSession(std::optional<lockstep::Snapshot> snapshot = {}) {
+    static void BeginSession(std::optional<lockstep::Snapshot> snapshot = {}) {
         Config& config = *Config::Instance();
         config.SetRuntimeConfig(GameMode::Brawl, *ParseField<const MapPreset*>("workshop"), false);
         MakeQuiet(*config.CurrentRuntimeConfig);
-        const int& loaded = Count(Events::Instance()->OnMatchSceneLoadDone);
         SessionRunner::StartGame("me", kSlots, {*config.CurrentRuntimeConfig, SessionMode::Multiplayer, snapshot});
+    }
+
+    void StartSession(std::optional<lockstep::Snapshot> snapshot = {}) {
+        const int& loaded = Count(Events::Instance()->OnMatchSceneLoadDone);
+        BeginSession(std::move(snapshot));
         ASSERT_TRUE(game.RunUntil([&] { return loaded > 0; }));
     }
 
@@ -163,6 +167,14 @@ TEST_F(OnlineMatch, LoadsInTheBackgroundOneStepAFrameUntilItsSceneIsThere) {
         this, [&] { whileLoading = Scenes::Instance().BackgroundLoadingPriority(); });
     StartSession();
     EXPECT_EQ(whileLoading, LoadPriority::Low);
+    EXPECT_EQ(Scenes::Instance().BackgroundLoadingPriority(), LoadPriority::Normal);
+
+    // A start that is cut short while its scene loads leaves the loading as it was.
+    SessionRunner::ShutdownAll();
+    BeginSession();
+    ASSERT_TRUE(game.RunUntil([] { return Scenes::Instance().BackgroundLoadingPriority() == LoadPriority::Low; }));
+    SessionRunner::ShutdownAll();
+    game.Frame();
     EXPECT_EQ(Scenes::Instance().BackgroundLoadingPriority(), LoadPriority::Normal);
 }
 

@@ -3,7 +3,72 @@
 namespace fizzwick {
 namespace {
 
+using Simulation::CellContent;
 using Simulation::EventTutorialPhaseFinished;
+using Simulation::Point;
+
+using Cells = std::set<std::pair<int, int>>;
+
+Cells::value_type CellKey(Point point) {
+    return {point.X, point.Y};
+}
+
+bool IsFloor(const Simulation::Frame& f, Point point) {
+    const Simulation::CellData cell = f.GetCell(point);
+    if (!cell.IsValid()) return false;
+    switch (cell.Content) {
+        case CellContent::None:
+        case CellContent::PowerUp:
+        case CellContent::Ability:
+        case CellContent::PlayerSpawn:
+        case CellContent::Waypoint: return true;
+        default: return false;
+    }
+}
+
+/// The cells that a bomb's flame reaches: up to `reach` each way, stopped by the first block.
+void AddFlame(const Simulation::Frame& f, Point bomb, int reach, Cells& cells) {
+    cells.insert(CellKey(bomb));
+    for (const Point step : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
+        for (Point at = bomb + step; std::abs((at - bomb).X + (at - bomb).Y) <= reach; at = at + step) {
+            const Simulation::CellData cell = f.GetCell(at);
+            if (!cell.IsValid() || cell.Content == CellContent::FixedBlock) break;
+            cells.insert(CellKey(at));
+            if (!IsFloor(f, at)) break;
+        }
+    }
+}
+
+Cells Flames(const Simulation::Frame& f) {
+    Cells cells;
+    for (const Simulation::Bomb& bomb : f.GetAllBombs()) AddFlame(f, f.PointOf(bomb), bomb.Fields.Power, cells);
+    return cells;
+}
+
+/// A shortest way over the floor, and through crates when `throughCrates`, to a cell that `goal` takes; its first
+/// cell is `from`. Empty when there is none.
+std::vector<Point> WayTo(const Simulation::Frame& f, Point from, const std::function<bool(Point)>& goal,
+                         bool throughCrates) {
+    std::map<Cells::value_type, Point> cameFrom{{CellKey(from), from}};
+    std::deque<Point> open{from};
+    while (!open.empty()) {
+        const Point at = open.front();
+        open.pop_front();
+        if (goal(at)) {
+            std::vector<Point> way{at};
+            while (way.back() != from) way.push_back(cameFrom.at(CellKey(way.back())));
+            return {way.rbegin(), way.rend()};
+        }
+        for (const Point step : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
+            const Point next = at + step;
+            const bool crate = f.GetCell(next).Content == CellContent::DestructibleBlock;
+            if ((!IsFloor(f, next) && !(throughCrates && crate)) || cameFrom.contains(CellKey(next))) continue;
+            cameFrom.emplace(CellKey(next), at);
+            open.push_back(next);
+        }
+    }
+    return {};
+}
 
 struct Tutorial : MatchFixture {
     Tutorial() {
@@ -41,6 +106,76 @@ struct Tutorial : MatchFixture {
         game.Click(button);
     }
 
+    static const Simulation::VuzoraVad* Rival() {
+        for (const Simulation::VuzoraVad& man : CurrentFrame().GetAllVeriziVod()) {
+            if (man.Fields.isAI && !man.Fields.Deceased) return &man;
+        }
+        return nullptr;
+    }
+
+    static Point Here() { return CurrentFrame().PointOf(Robot()); }
+
+    /// One cell on, by the key of that direction.
+    void Step(Point to) {
+        const Point way = to - Here();
+        const Key key = way.X > 0 ? Key::D : way.X < 0 ? Key::A : way.Y > 0 ? Key::W : Key::S;
+        const Vec3 target = ToWorld(CurrentFrame().Bounds().ToWorld(to));
+        game.GetHost().Post(KeyChanged{key, true});
+        game.RunUntil([&] { return glm::distance(target, ToWorld(Robot().Position())) < 0.08f; }, 1);
+        game.GetHost().Post(KeyChanged{key, false});
+        game.Frame();
+    }
+
+    void Follow(const std::vector<Point>& way) {
+        for (size_t next = 1; next < way.size(); ++next) Step(way[next]);
+    }
+
+    /// Drops a bomb where the robot stands, if some floor is out of its flame, and goes there.
+    void BombAndHide() {
+        Cells flames = Flames(CurrentFrame());
+        AddFlame(CurrentFrame(), Here(), Robot().Fields.BombReach, flames);
+        const std::vector<Point> hide =
+            WayTo(CurrentFrame(), Here(), [&](Point at) { return !flames.contains(CellKey(at)); }, false);
+        if (hide.empty()) return;
+        game.PressKey(Key::Space, 0.1);
+        Follow(hide);
+        game.RunUntil([] { return CurrentFrame().GetAllBombs().begin() == CurrentFrame().GetAllBombs().end(); }, 5);
+    }
+
+    /// As a player would: towards the rival, bombing the crates on the way, and a bomb once the rival stands within
+    /// the flame's reach.
+    void BeatTheRival() {
+        const auto won = [&] { return game.Shows("Well done!"); };
+        for (int move = 0; move < 200 && !won(); ++move) {
+            const Simulation::VuzoraVad* rival = Rival();
+            if (!rival || CurrentFrame().BlockPlayerInput()) {
+                game.Run(0.2);
+                continue;
+            }
+            const Point target = CurrentFrame().PointOf(*rival);
+            Cells flame;
+            AddFlame(CurrentFrame(), Here(), Robot().Fields.BombReach, flame);
+            if (flame.contains(CellKey(target))) {
+                BombAndHide();
+                continue;
+            }
+            const auto atRival = [&](Point at) { return at == target; };
+            std::vector<Point> way = WayTo(CurrentFrame(), Here(), atRival, false);
+            if (way.size() > 1) {
+                Step(way[1]);
+                continue;
+            }
+            way = WayTo(CurrentFrame(), Here(), atRival, true);
+            const auto crate = std::ranges::find_if(way, [](Point at) { return !IsFloor(CurrentFrame(), at); });
+            if (crate == way.end()) {
+                game.Run(0.2);
+                continue;
+            }
+            Follow({way.begin(), crate});
+            BombAndHide();
+        }
+    }
+
     /// Of a phase whose rules are tested with the simulation.
     static void Pass(int phase) { SimulationEvent<EventTutorialPhaseFinished>().Raise({{}, phase}); }
 };
@@ -68,13 +203,13 @@ TEST_F(Tutorial, ItsLessonsLeadIntoTheLobby) {
     Walk("S1 A2");
     Finish("\"Next\"");
 
-    // With two local players the rules report this phase twice.
-    game.AwaitRound();
-    Pass(2);
-    Pass(2);
-    Finish("\"Again\"");
     game.AwaitRound();
     game.Expect("A rival");
+    BeatTheRival();
+    Finish("\"Again\"");
+    // With two local players the rules report this phase twice, which still leads to the next one only.
+    game.AwaitRound();
+    Pass(2);
     Pass(2);
     Finish("\"Next\"");
 

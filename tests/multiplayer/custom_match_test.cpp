@@ -55,6 +55,21 @@ TEST_P(CustomMatch, TheOwnerChangesTheRulesAndRemovesPlayers) {
     owner.Expect("Players [1/8]");
 }
 
+TEST_P(CustomMatch, OnlyTheOwnerStartsTheMatch) {
+    // A guest's own client offers no start; one that writes the key all the same is refused by the server.
+    guest.Allow("The server refused room properties");
+    guest.Realtime().SetRoomProperties({{RoomKeys::STARTGAME_KEY, true}});
+    owner.Run(2);
+    for (OnlineGame* game : {&owner, &guest}) {
+        EXPECT_FALSE(game->Realtime().CurrentRoom()->properties.Contains(RoomKeys::STARTGAME_KEY));
+    }
+    EXPECT_FALSE(owner.RunUntil(RunningGame, 1) || guest.RunUntil(RunningGame, 1));
+    EXPECT_TRUE(owner.Shows("Start"));
+
+    owner.Click("Lobby/Container/Start");
+    EXPECT_TRUE(guest.RunUntil(RunningGame, 10));
+}
+
 TEST_P(CustomMatch, GoingOfflineRemovesEverybodyAndStartsOnTheDevice) {
     ChangeSetup("Online/Choice/Right");
     EXPECT_TRUE(guest.IsShown("InfoBox") && guest.IsShown("Main"));

@@ -125,6 +125,7 @@ void CustomCallbacks::OnEnable() {
 void CustomCallbacks::OnGameStart(MatchGame& game) {
     JoinMatchOfRoom(game);
     Events::Instance()->FireOnMatchGameStarted(false);
+    handshake_.loadingBefore = Scenes::Instance().BackgroundLoadingPriority();
     Scenes::Instance().SetBackgroundLoadingPriority(LoadPriority::Low);
     if (game.IsReplay()) {
         IsReplay() = true;
@@ -142,7 +143,7 @@ void CustomCallbacks::OnGameStartFromSnapshot(MatchGame& game, int) {
 
 void CustomCallbacks::OnSceneLoadDone(MatchGame& game) {
     Events::Instance()->FireOnMatchSceneLoadDone();
-    Scenes::Instance().SetBackgroundLoadingPriority(LoadPriority::Normal);
+    RestoreLoadingPriority();
     handshake_.sceneLoaded = true;
     handshake_.forced = !IsOnline(game) || handshake_.isReconnect;
     if (!handshake_.forced) {
@@ -210,6 +211,8 @@ void CustomCallbacks::OnUpdateView(MatchGame& game) {
 void CustomCallbacks::OnGameDestroyed(MatchGame& game) {
     LogInfo("On Game Destroyed");
     StopTimer();
+    // A start that ends before its scene is there.
+    RestoreLoadingPriority();
     handshake_ = {};
     FrameSetup::Instance()->ResetLoadGameSetup();
     Events::Instance()->FireOnMatchGameDestroyed();
@@ -226,6 +229,12 @@ void CustomCallbacks::OnGameDestroyed(MatchGame& game) {
         if (!wasSpectator) MatchReplay::TrySaveReplay(game);
     }
     IsReplay() = false;
+}
+
+void CustomCallbacks::RestoreLoadingPriority() {
+    if (const auto before = std::exchange(handshake_.loadingBefore, std::nullopt)) {
+        Scenes::Instance().SetBackgroundLoadingPriority(*before);
+    }
 }
 
 void CustomCallbacks::OnGameFailed(const std::string&) {

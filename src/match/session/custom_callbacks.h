@@ -7,6 +7,8 @@
 
 namespace fizzwick {
 
+enum class LoadPriority;
+
 /// The spine of a match on the client. It waits until every player's scene is ready, sends the local players' records
 /// and the start command, and tells the bus how far the match has come.
 class CustomCallbacks : public SessionCallbacks {
@@ -24,6 +26,8 @@ private:
         bool done = false;
         bool startSent = false;
         std::optional<int> timerID;
+        /// The engine's, while the match scene loads.
+        std::optional<LoadPriority> loadingBefore;
     };
 
     void OnEnable() override;
@@ -39,6 +43,7 @@ private:
     void UpdateSceneLoaded(MatchGame& game);
     void SendStartCommand(MatchGame& game);
     void StopTimer();
+    void RestoreLoadingPriority();
 
     Handshake handshake_;
 };

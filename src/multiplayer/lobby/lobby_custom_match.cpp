@@ -111,6 +111,8 @@ void LobbyView::ShowOwnerButtons(bool shown) {
 }
 
 void LobbyView::OnStartButton() {
+    // The button is the owner's alone; a press that was on its way when the room changed hands does nothing.
+    if (!Realtime().IsMaster()) return ShowOwnerButtons(false);
     ShowOwnerButtons(false);
     RoomManager::Instance()->SetStartGameProperty();
     BeginMatchStart();

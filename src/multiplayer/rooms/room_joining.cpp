@@ -95,7 +95,8 @@ void RoomManager::CreateClosedRoom(const std::string& name, Properties propertie
     for (const AbilityConfig& ability : config.Abilities) properties.Set(ability.Asset->Guid, ability.Enabled);
     RoomOptions options{.maxPlayers = config.CurrentPlayerCount,
                         .properties = std::move(properties),
-                        .listedKeys = visibleRoomProperties_};
+                        .listedKeys = visibleRoomProperties_,
+                        .masterKeys = {STARTGAME_KEY}};
     Realtime().JoinOrCreateRoom(name, std::move(options), expectedUsers);
 }
 
@@ -126,8 +127,10 @@ void RoomManager::JoinOrCreate(const std::string& name, const Properties& proper
                                uint8_t spectatorCount, const UserIds& expectedUsers) {
     const std::optional<int32_t> slots = properties.Get<int32_t>(MAXSLOTS_KEY);
     const int places = slots ? spectatorCount + static_cast<uint8_t>(*slots) : Config::Instance()->CurrentPlayerCount;
-    RoomOptions options{
-        .maxPlayers = std::min(places, kMaxRoomPlayers), .visible = isVisible, .properties = properties};
+    RoomOptions options{.maxPlayers = std::min(places, kMaxRoomPlayers),
+                        .visible = isVisible,
+                        .properties = properties,
+                        .masterKeys = {STARTGAME_KEY}};
     Realtime().JoinOrCreateRoom(name, std::move(options), expectedUsers);
 }
 

@@ -196,6 +196,10 @@ void RoomManager::SetStartGameProperty() {
     if (!Realtime().InRoom()) {
         return LogWarning("[RoomManager] Can't set \"{}\" property. Reason: Room is null", STARTGAME_KEY);
     }
+    // The server would refuse it too.
+    if (!Realtime().IsMaster()) {
+        return LogWarning("[RoomManager] Can't set \"{}\" property. Reason: Not the master", STARTGAME_KEY);
+    }
     SpindrelIntegration::SetRoomProperty(STARTGAME_KEY, true);
 }
 

@@ -15,6 +15,7 @@ HostedRoom::HostedRoom(std::string name, uint64_t serial, RoomOptions options, M
           .maxPlayers = options.maxPlayers, .visible = options.visible, .listedKeys = std::move(options.listedKeys)},
       properties_(std::move(options.properties)),
       leader_(std::move(options.leader)),
+      masterKeys_(std::move(options.masterKeys)),
       matchEntered_(std::move(matchEntered)) {}
 
 RoomListing HostedRoom::Listing() const {
@@ -79,10 +80,15 @@ void HostedRoom::Leave(const Peer& peer) {
 }
 
 void HostedRoom::Handle(Peer& peer, to_server::SetRoomProperties& request) {
-    if (!properties_.WithinLimitsAfter(request.changes)) return peer.Send(to_client::RoomPropertiesRefused{});
+    const int32_t writer = MemberOf(peer).player.actor;
+    const auto mastersOnly = [&](const auto& change) { return std::ranges::count(masterKeys_, change.first) > 0; };
+    if (!properties_.WithinLimitsAfter(request.changes) ||
+        (writer != masterActor_ && std::ranges::any_of(request.changes, mastersOnly))) {
+        return peer.Send(to_client::RoomPropertiesRefused{});
+    }
     properties_.Apply(request.changes);
     ++revision_;
-    Broadcast(to_client::RoomPropertiesChanged{MemberOf(peer).player.actor, std::move(request.changes)});
+    Broadcast(to_client::RoomPropertiesChanged{writer, std::move(request.changes)});
 }
 
 void HostedRoom::Handle(Peer& peer, SettingsChange& change) {

@@ -88,6 +88,7 @@ private:
     services::RoomSettings settings_;
     services::Properties properties_;
     std::string leader_;
+    std::vector<std::string> masterKeys_;
     /// In order of arrival.
     std::vector<Member> members_;
     /// By user id.

@@ -29,7 +29,8 @@ bool WithinLimits(const to_server::JoinRoom& request) {
 
 bool WithinLimits(const RoomOptions& options) {
     return options.properties.WithinLimits() && options.leader.size() <= kMaxNameSize &&
-           RoomSettings{.maxPlayers = options.maxPlayers, .listedKeys = options.listedKeys}.WithinLimits();
+           RoomSettings{.maxPlayers = options.maxPlayers, .listedKeys = options.listedKeys}.WithinLimits() &&
+           RoomSettings{.listedKeys = options.masterKeys}.WithinLimits();
 }
 
 }  // namespace

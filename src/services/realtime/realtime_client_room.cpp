@@ -98,7 +98,7 @@ void RealtimeClient::HandleInRoom(to_client::RoomPropertiesChanged& change) {
 }
 
 void RealtimeClient::HandleInRoom(to_client::RoomPropertiesRefused& /*refusal*/) {
-    LogWarning("The server refused room properties as over their limit");
+    LogWarning("The server refused room properties: over their limit, or for the master alone to write");
     replica_.Confirm(PropertyChanges{}, true);
 }
 

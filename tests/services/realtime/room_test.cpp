@@ -11,7 +11,7 @@ class InARoom : public RealtimeFixture {
 protected:
     InARoom() { ClearReports(); }
 
-    Game& ann_ = InRoom("ann", {.leader = "cy"});
+    Game& ann_ = InRoom("ann", {.leader = "cy", .masterKeys = {"start"}});
     Game& bob_ = InRoom("bob");
     Game& cy_ = InRoom("cy");
 };
@@ -59,6 +59,21 @@ TEST_F(InARoom, AWriteOverTheLimitIsRefusedHereOrUndoneByTheServer) {
     EXPECT_TRUE(bob_.rooms.SetRoomProperties({{"b", half}}));
     Run();
     for (Game* game : {&ann_, &bob_}) EXPECT_EQ(game->CurrentRoom().properties, (Properties{{"a", half}}));
+}
+
+TEST_F(InARoom, AKeyOfTheMastersIsWrittenByTheMasterAlone) {
+    EXPECT_TRUE(bob_.rooms.SetRoomProperties({{"start", true}, {"other", 1}}));
+    Run();
+    for (Game* game : {&ann_, &bob_, &cy_}) EXPECT_EQ(game->CurrentRoom().properties, Properties{});
+
+    ann_.rooms.SetRoomProperties({{"start", true}});
+    Run();
+    for (Game* game : {&ann_, &bob_, &cy_}) EXPECT_TRUE(game->CurrentRoom().properties.Contains("start"));
+    ann_.rooms.SetMaster(*ann_.CurrentRoom().FindUser("bob"));
+    Run();
+    bob_.rooms.SetRoomProperties({{"start", std::nullopt}});
+    Run();
+    EXPECT_FALSE(cy_.CurrentRoom().properties.Contains("start"));
 }
 
 TEST_F(InARoom, PlayerPropertiesTravelFromOutsideAndAreEchoed) {

@@ -38,8 +38,10 @@ void Send(const std::string& userId, MessageType type, const auto& request) {
 }
 
 void JoinPartyRoom(const std::string& name, const std::string& leader) {
-    Realtime().JoinOrCreateRoom(
-        name, {.maxPlayers = kPartySize, .properties = {{RoomKeys::USINGFRIENDFEATURE_KEY, true}}, .leader = leader});
+    Realtime().JoinOrCreateRoom(name, {.maxPlayers = kPartySize,
+                                       .properties = {{RoomKeys::USINGFRIENDFEATURE_KEY, true}},
+                                       .leader = leader,
+                                       .masterKeys = {RoomKeys::STARTGAME_KEY}});
 }
 
 void RefuseInvite(const ScriptTerm& reason) {

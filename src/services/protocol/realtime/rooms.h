@@ -97,9 +97,11 @@ struct RoomOptions {
     /// Only the master can hand its role on, except to the user with this id, whom anybody in the room can make the
     /// master. For a party's room, where the leader may arrive after its members.
     std::string leader{};
+    /// Properties that only the master can write, such as the one that starts the room's match.
+    std::vector<std::string> masterKeys{};
 
     static void Fields(auto& self, auto& wire) {
-        wire(self.maxPlayers, self.visible, self.properties, self.listedKeys, self.leader);
+        wire(self.maxPlayers, self.visible, self.properties, self.listedKeys, self.leader, self.masterKeys);
     }
 };
 
