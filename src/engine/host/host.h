@@ -115,6 +115,8 @@ public:
     /// either way. `field` is in screen pixels.
     virtual void BeginTextEntry(Rect field) = 0;
     virtual void EndTextEntry() = 0;
+    /// Whether the system shows a keyboard of its own for `BeginTextEntry`.
+    virtual bool HasScreenKeyboard() const { return false; }
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;

@@ -204,6 +204,10 @@ void WindowHost::BeginTextEntry(Rect field) {
     SDL_StartTextInput();
 }
 
+bool WindowHost::HasScreenKeyboard() const {
+    return SDL_HasScreenKeyboardSupport();
+}
+
 void WindowHost::EndTextEntry() {
     if (SDL_HasScreenKeyboardSupport()) SDL_StopTextInput();
 }

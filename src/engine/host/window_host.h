@@ -38,6 +38,7 @@ public:
     std::vector<InputEvent> PollInput() override;
     std::string KeyLabel(Key key) const override;
     void BeginTextEntry(Rect field) override;
+    bool HasScreenKeyboard() const override;
     void EndTextEntry() override;
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;

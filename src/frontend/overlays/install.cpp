@@ -14,8 +14,9 @@ namespace fizzwick {
 
 void InstallOverlays(App& app) {
     app.Components()
-        .Add<InfoBoxManager, InfoBoxView, InputFieldManager, ToastNotificationsManager, ToastNotificationsView,
-             LoadingScreenController, LoadingView, StartGameButton, WaitingForResponseView, FullScreenVideoView>();
+        .Add<InfoBoxManager, InfoBoxView, InputFieldManager, TypingHint, ToastNotificationsManager,
+             ToastNotificationsView, LoadingScreenController, LoadingView, StartGameButton, WaitingForResponseView,
+             FullScreenVideoView>();
 }
 
 }  // namespace fizzwick

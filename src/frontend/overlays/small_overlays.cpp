@@ -1,6 +1,10 @@
 #include "frontend/overlays/small_overlays.h"
 
+#include "engine/host/host.h"
+#include "engine/input/raw_input.h"
+#include "engine/ui/controls/input_field.h"
 #include "framework/framework.h"
+#include "frontend/overlays/toast_notifications_manager.h"
 
 namespace fizzwick {
 
@@ -14,6 +18,20 @@ void LoadingView::onHide() {
 
 void StartGameButton::OnEnable() {
     Scenes::Instance().Load("MenuNew");
+}
+
+void TypingHint::Update() {
+    const Ref<Node> selected = EventSystem::Current().Selected();
+    const Ref<InputField> field = selected ? selected->Get<InputField>() : nullptr;
+    if (!field || !field->IsEditing()) {
+        hintedFor_ = nullptr;
+        return;
+    }
+    const bool byPad = RawInput::Current().LastInputType() == BindingSourceType::DeviceBindingSource;
+    // Once, and not again for each field that the pad steps through.
+    if (!byPad || hintedFor_ || Host::Current().HasScreenKeyboard()) return;
+    hintedFor_ = selected;
+    ToastNotificationsManager::Instance()->ShowInfo(Translate("Shared/TypeOnKeyboardText"));
 }
 
 void InputFieldManager::OnStart() {

@@ -65,6 +65,7 @@ void WorldAnchor::Describe(Fields& fields) {
     fields.Required("target", target_);
     fields.Optional("worldOffset", worldOffset_);
     fields.Optional("sideMargins", sideMargins_);
+    fields.Optional("topMargin", topMargin_);
 }
 
 void WorldAnchor::LateUpdate() {
@@ -74,6 +75,7 @@ void WorldAnchor::LateUpdate() {
     if (!camera || !parent) return;
     Vec2 at = parent->FromScreen(camera->WorldToScreen(target_->ToWorld(worldOffset_)));
     at.x = std::max(sideMargins_[0], std::min(at.x, parent->Size().x - sideMargins_[1]));
+    at.y = std::max(at.y, topMargin_ + widget->Size().y / 2);
     widget->offset = at - parent->Size() / 2.0f;
 }
 

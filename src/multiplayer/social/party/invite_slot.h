@@ -58,6 +58,8 @@ private:
     Vec3 worldOffset_{0};
     /// What its centre keeps from the left and the right edge, so that a narrow screen's menus do not cover it.
     Vec2 sideMargins_{0};
+    /// What its top edge keeps from the top, so that a place far back stays clear of the menu's top row.
+    float topMargin_ = 0;
 };
 
 }  // namespace fizzwick
