@@ -57,7 +57,10 @@ void Compositor::Draw(const Shot& shot, const gl::Framebuffer* screen, int scree
     screen ? screen->Bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const glm::ivec2 corner(shot.viewport.min);
     const glm::ivec2 size(shot.viewport.Size());
-    glViewport(corner.x, screenHeight - corner.y - size.y, size.x, size.y);
+    const glm::ivec2 lowerLeft(corner.x, screenHeight - corner.y - size.y);
+    // A picture that needs neither grading nor scaling is copied as it is, which costs a software renderer less.
+    if (!shot.post && stage.format.size == size) return stage.picture.framebuffer.CopyToBound(lowerLeft);
+    glViewport(lowerLeft.x, lowerLeft.y, size.x, size.y);
     Present(stage, shot.post);
 }
 

@@ -220,6 +220,12 @@ void Framebuffer::ResolveTo(const Framebuffer& target) const {
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void Framebuffer::CopyToBound(glm::ivec2 corner) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, name_.Id());
+    glBlitFramebuffer(0, 0, width_, height_, corner.x, corner.y, corner.x + width_, corner.y + height_,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Bitmap Framebuffer::Read() const {
     Bind();
     Bitmap bitmap(width_, height_);

@@ -158,6 +158,8 @@ public:
     void Bind() const;
     /// Copies the colour to `target`, of the same size, averaging the samples.
     void ResolveTo(const Framebuffer& target) const;
+    /// Copies the colour, pixel for pixel, into the bound framebuffer with its lower left corner there.
+    void CopyToBound(glm::ivec2 corner) const;
     /// The colour, with GL's bottom row first.
     Bitmap Read() const;
 
