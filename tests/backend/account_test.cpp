@@ -1,6 +1,7 @@
 #include "backend/consent.h"
 #include "backend/gateway_test.h"
 #include "backend/integrations/platforms/push_messaging.h"
+#include "match/session/local_runtime_player_manager.h"
 
 namespace fizzwick {
 namespace {
@@ -80,6 +81,17 @@ TEST_F(Account, ARegisteredPlayerCanSwitchPushOffAndLogOutForANewAccount) {
     ASSERT_TRUE(game.RunUntil([&] { return Gateway().Profile.PlayfabID != id && Gateway().PlayerInitialized(); }, 90));
     game.Gone("Loading");
     EXPECT_TRUE(Gateway().Profile.PlayerNotRegistered());
+}
+
+TEST_F(Account, APlayerWhoLoggedOutCanStartOfflineAsTheOnePlayerOnTheDevice) {
+    OpenMainMenu();
+    Register("Ada");
+    game.Gone("SettingsAccount");
+    OpenAccountPage();
+    LogOut();
+    game.StartOffline();
+    game.GetApp();
+    EXPECT_THAT(LocalRuntimePlayerManager::Instance()->Players, SizeIs(1));
 }
 
 TEST_F(Account, LoggingInMovesADeviceOntoTheAccount) {

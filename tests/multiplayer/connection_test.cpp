@@ -1,4 +1,5 @@
 #include "backend/play_fab_manager.h"
+#include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "match/session/frame_setup.h"
 #include "match/session/match_game.h"
@@ -61,6 +62,19 @@ TEST(Connection, LosingItInTheLobbyCallsTheMatchOff) {
     EXPECT_TRUE(game.Shows("Reconnect") && game.IsShown("Main"));
     EXPECT_THAT(NamesOnPodiums(game), IsEmpty());
     EXPECT_FALSE(RunningGame());
+}
+
+TEST(Connection, LosingItInTheTutorialLeadsToTheMenuInTheUsualMode) {
+    OnlineGames games;
+    OnlineGame& game = games.AddPlayer();
+    game.Click("Start/ModeButton");
+    game.Click("Mode/Container/Tutorial");
+    game.AwaitRound();
+    game.Link().Cut();
+    game.Expect("Reconnect");
+    EXPECT_TRUE(game.IsShown("Main"));
+    game.GetApp();
+    EXPECT_EQ(Config::Instance()->CurrentGameMode(), Config::Instance()->DefaultGameMode);
 }
 
 TEST(Connection, ARegionChangeThatFailsShowsTheUsualBox) {

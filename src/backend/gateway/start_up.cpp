@@ -135,6 +135,8 @@ void PlayFabManager::InitOffline() {
     Progress = {};
     Character = CharacterDataManager::LoadCharacter("");
     CharacterKnown = true;
+    // After a logout the account's player is still there; offline it is the device's own.
+    LocalRuntimePlayerManager::Instance()->Players.erase(0);
     LocalRuntimePlayerManager::Instance()->AddPlayer(0);
     HideLayer(Layer::StartScreen, 0);
     OnPlayerInitialized.Raise();

@@ -64,6 +64,8 @@ void NetworkErrorManager::OnDisconnected() {
     if (!Enable) return;
     shouldReconnect_ = false;
     SessionRunner::ShutdownAll();
+    // The match, or the tutorial, is over: the menu must not offer its mode, which it has no name for.
+    Config::Instance()->SetDefaultGameMode(false);
     ReturnToMainMenu();
 
     namespace Texts = ScriptLocalization::InfoBox;
