@@ -197,6 +197,40 @@ TEST_F(MatchInput, TabAndThePadsCrossWalkAFormRoundAndRound) {
     game.ExpectFocus("PasswordInput");
 }
 
+TEST_F(MatchInput, EscapeEndsTheTypingInAFormAndOnlyTheNextOneClosesIt) {
+    game.StartOffline();
+    game.Wait("Main");
+    game.Plug(1);
+    const std::tuple<Layer, const char*, const char*> forms[] = {
+        {Layer::Login, "EmailInput", "PasswordInput"},
+        {Layer::Register, "UserNameInput", "EmailInput"},
+        {Layer::PasswordReset, "EmailInput", "SubmitButton"},
+    };
+    for (const auto& [layer, field, next] : forms) {
+        const std::string name(EnumName(layer));
+        SCOPED_TRACE(name);
+        ShowLayer(layer, 0);
+        game.Wait(name);
+        const auto editing = [] { return EventSystem::Current().Selected()->Get<InputField>()->IsEditing(); };
+        game.ExpectFocus(field);
+        ASSERT_TRUE(editing());
+
+        game.PressKey(Key::Escape);
+        EXPECT_TRUE(game.IsShown(name));
+        game.ExpectFocus(field);
+        EXPECT_FALSE(editing());
+        game.PressPad(1, PadControl::DPadDown);
+        game.ExpectFocus(next);
+        game.PressPad(1, PadControl::DPadUp);
+        game.ExpectFocus(field);
+
+        game.PressKey(Key::Escape);
+        game.ExpectFocus(field);
+        game.PressKey(Key::Escape);
+        game.Gone(name);
+    }
+}
+
 TEST_F(MatchInput, APadAlwaysHasSomethingToMoveFromAndTheMouseGivesItBack) {
     game.StartOffline();
     game.Wait("Main");

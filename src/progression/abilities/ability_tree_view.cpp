@@ -57,6 +57,9 @@ void AbilityTreeView::Describe(Fields& fields) {
 }
 
 void AbilityTreeView::OnEnable() {
+    const OpenCloseButton& back = *backButton_->GetNode().Get<OpenCloseButton>();
+    defaultBack_ = back.ActionList;
+    defaultBackEnvironment_ = back.Environment;
     PlayFabManager& backend = *PlayFabManager::Instance();
     Listen(backend.OnPlayerInitialized, &AbilityTreeView::UpdateUI);
     Listen(backend.OnPlayerProgressUpdated, &AbilityTreeView::UpdateUI);
@@ -67,10 +70,23 @@ void AbilityTreeView::OnEnable() {
 
 void AbilityTreeView::onShow() {
     AnalyticsEventManager::Instance()->SendEvent(OpenAbilitySelectionEvent());
+    RouteBack();
     const std::vector<AbilityConfig>& abilities = Config::Instance()->Abilities;
     selected_ = abilities.empty() ? nullptr : abilities.front().Asset;
     UpdateUI();
     FocusSelectedCell();
+}
+
+// The screen that opens this one hides itself in the same click, so it is the layer closed last.
+void AbilityTreeView::RouteBack() {
+    OpenCloseButton& back = *backButton_->GetNode().Get<OpenCloseButton>();
+    if (UIManager::Instance()->lastClosedLayer == Layer::LockerRoom) {
+        back.ActionList = {{UIAction::Hide, Layer::AbilityTree}, {UIAction::Show, Layer::LockerRoom}};
+        back.Environment = GameEnvironment::LockerRoom;
+    } else {
+        back.ActionList = defaultBack_;
+        back.Environment = defaultBackEnvironment_;
+    }
 }
 
 void AbilityTreeView::OnCancel(UiEvent&) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/event.h"
 #include "engine/ui/events/handlers.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/layers/view.h"
 
 namespace fizzwick {
@@ -22,7 +23,8 @@ struct AbilityUpgradeRequest;
 }
 
 /// Every ability in the order of unlocking, with a panel to buy its next level, and a paid reset of all levels. A
-/// purchase shows at once and is taken back if the backend refuses it.
+/// purchase shows at once and is taken back if the backend refuses it. Back returns to the locker room when the screen
+/// was opened from there, and otherwise goes where the back button is configured to.
 class AbilityTreeView : public View, public CancelHandler {
 public:
     void Describe(Fields& fields) override;
@@ -39,6 +41,7 @@ private:
     void FitCells(size_t count);
     void LinkCellsToPanel() const;
     void FocusSelectedCell() const;
+    void RouteBack();
 
     void OnUpgradeAnswered(const services::AbilityUpgradeRequest& request, bool granted);
     void FinishUpgrade();
@@ -60,6 +63,10 @@ private:
     Ref<Image> resetCurrency_;
     Ref<Button> cancelButton_;
     Event<> onUpgraded_;
+
+    /// The back button's route as configured, to the main menu.
+    std::vector<OpenCloseButton::LayerAction> defaultBack_;
+    GameEnvironment defaultBackEnvironment_ = GameEnvironment::None;
 
     std::vector<Ref<AbilityUnlock>> cells_;
     const AbilityDataAsset* selected_ = nullptr;

@@ -98,7 +98,6 @@ void KeyboardSelectableGroup::Update() {
     if (input.WasPressed(Key::Tab)) HandleHotkeySelect(input.IsShiftHeld(), true);
     if (padPressed(PadControl::DPadDown)) HandleHotkeySelect(false, true);
     if (padPressed(PadControl::DPadUp)) HandleHotkeySelect(true, true);
-    if (input.WasPressed(Key::Escape)) EventSystem::Current().ClearSelection();
     if (input.WasPressed(Key::Return) || padPressed(PadControl::Action1)) Confirm();
 }
 

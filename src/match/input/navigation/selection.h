@@ -31,6 +31,7 @@ private:
 };
 
 /// A form: Tab and the d-pad walk through its controls in a ring, and Return or the first action button confirms.
+/// Escape is the fields' own: it ends the typing and leaves the field focused, and the next one closes the form.
 class KeyboardSelectableGroup : public Component {
 public:
     void Describe(Fields& fields) override;
