@@ -56,6 +56,16 @@ TEST_F(MainMenu, AMenuOnItsWayOutOpensNoSecondScreen) {
     game.Wait("Mode");
 }
 
+// Whatever was left open under the choice of mode, the tutorial's match has the screen to itself.
+TEST_F(MainMenu, TheTutorialClosesTheScreensLeftOpen) {
+    game.Click("ModeButton");
+    game.Wait("Mode");
+    ShowLayer(Layer::Leaderboards, 0);
+    game.Click("Mode/Container/Tutorial");
+    game.Wait("InteractableTutorial");
+    game.Gone("Leaderboards", 2);
+}
+
 TEST_F(MainMenu, AfterAMatchComeTheJingleTheLoopAndOneBoxForAllUnlocks) {
     const std::vector<AbilityConfig>& abilities = Config::Instance()->Abilities;
     const AbilityConfig next = *std::ranges::find_if(abilities, [](const AbilityConfig& one) { return one.Level > 1; });
