@@ -1,6 +1,7 @@
 #include "backend/consent.h"
 #include "backend/gateway_test.h"
 #include "backend/integrations/platforms/push_messaging.h"
+#include "match/session/local_runtime_player_manager.h"
 
 namespace fizzwick {
 namespace {
@@ -80,6 +81,18 @@ TEST_F(Account, ARegisteredPlayerCanSwitchPushOffAndLogOutForANewAccount) {
     ASSERT_TRUE(game.RunUntil([&] { return Gateway().Profile.PlayfabID != id && Gateway().PlayerInitialized(); }, 90));
     game.Gone("Loading");
     EXPECT_TRUE(Gateway().Profile.PlayerNotRegistered());
+}
+
+// The local player of the account that was left stands in the way of the offline one.
+TEST_F(Account, AfterALogOutTheOfflineStartHasItsOwnLocalPlayer) {
+    OpenMainMenu();
+    Register("Ada");
+    game.Gone("SettingsAccount");
+    OpenAccountPage();
+    LogOut();
+    game.StartOffline();
+    EXPECT_THAT(LocalRuntimePlayerManager::Instance()->Players, SizeIs(1));
+    EXPECT_EQ(LocalRuntimePlayerManager::Instance()->GetFirstPlayer()->BotName, "Player");
 }
 
 TEST_F(Account, LoggingInMovesADeviceOntoTheAccount) {

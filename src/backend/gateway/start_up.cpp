@@ -111,6 +111,8 @@ void PlayFabManager::InitOffline() {
     Progress = {};
     Character = CharacterDataManager::LoadCharacter("");
     CharacterKnown = true;
+    // After a logout the account's own player is still there.
+    LocalRuntimePlayerManager::Instance()->Players.clear();
     LocalRuntimePlayerManager::Instance()->AddPlayer(0);
     HideLayer(Layer::StartScreen, 0);
     OnPlayerInitialized.Raise();
