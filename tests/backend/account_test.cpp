@@ -83,7 +83,8 @@ TEST_F(Account, ARegisteredPlayerCanSwitchPushOffAndLogOutForANewAccount) {
     EXPECT_TRUE(Gateway().Profile.PlayerNotRegistered());
 }
 
-TEST_F(Account, APlayerWhoLoggedOutCanStartOfflineAsTheOnePlayerOnTheDevice) {
+// The local player of the account that was left stands in the way of the offline one.
+TEST_F(Account, AfterALogOutTheOfflineStartHasItsOwnLocalPlayer) {
     OpenMainMenu();
     Register("Ada");
     game.Gone("SettingsAccount");
@@ -92,6 +93,7 @@ TEST_F(Account, APlayerWhoLoggedOutCanStartOfflineAsTheOnePlayerOnTheDevice) {
     game.StartOffline();
     game.GetApp();
     EXPECT_THAT(LocalRuntimePlayerManager::Instance()->Players, SizeIs(1));
+    EXPECT_EQ(LocalRuntimePlayerManager::Instance()->GetFirstPlayer()->BotName, "Player");
 }
 
 TEST_F(Account, LoggingInMovesADeviceOntoTheAccount) {

@@ -38,6 +38,8 @@ struct DriverOptions {
     std::function<void()> afterFrame{};
     /// Between the game and its backend.
     FaultOptions faults{};
+    /// Signing in on the game's own server makes the account a long-time player's. See MakeVeteran.
+    bool veteran = false;
 };
 
 /// Plays the whole game without a window, through the same events and hit tests as a person. What cannot be done, and
@@ -156,6 +158,7 @@ private:
     void ThroughFaults(ServiceLinkOptions& link);
     void CheckLog();
     void AwaitOpening();
+    void BecomeVeteran();
     void Hold(const std::vector<InputEvent>& down, const std::vector<InputEvent>& up, double seconds);
     void AwaitLayer(std::string_view layer, bool shown, double seconds);
     std::vector<VisibleWidget> Find(std::string_view target);

@@ -43,6 +43,7 @@ void Driver::SignIn() {
     }
     if (!RunUntil(signedIn, kLayerPatience)) throw Error("the player is not signed in");
     for (const char* cover : {"FullScreenVideoView", "Loading", "WaitingForResponse"}) Gone(cover);
+    if (options_.veteran) BecomeVeteran();
 }
 
 void Driver::StartOffline() {

@@ -241,6 +241,11 @@ const Command kCommands[] = {
     {"gone", "LAYER [SECONDS]", "runs until the layer is hidden", AwaitLayer<&Driver::Gone>},
     {"consent", "", "accepts the terms on the start screen", [](Call& call) { call.driver.Consent(); }},
     {"signin", "", "gets a new or a known device to its first screen", [](Call& call) { call.driver.SignIn(); }},
+    {"veteran", "", "signs in as a long-time player, on the game's own server",
+     [](Call& call) {
+         call.driver.Options().veteran = true;
+         call.driver.SignIn();
+     }},
     {"offline", "", "takes the offline start to the main menu", [](Call& call) { call.driver.StartOffline(); }},
     {"run", "SECONDS", "lets game time pass", [](Call& call) { call.driver.Run(call.Seconds()); }},
     {"skip", "SECONDS", "moves the date on at once", [](Call& call) { call.driver.Skip(call.Seconds()); }},

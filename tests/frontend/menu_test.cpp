@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/play_fab_manager.h"
+#include "base/error.h"
 #include "drive/driver.h"
 #include "engine/render/quality.h"
 #include "framework/config/config.h"
@@ -36,6 +37,33 @@ TEST_F(MainMenu, TwoLocalPlayersGetNeitherRoyaleNorRanked) {
     game.Wait("Main");
     EXPECT_EQ(Config::Instance()->CurrentGameMode(), GameMode::Brawl);
     EXPECT_EQ(Events::Instance()->GetGameplayStatus(), GameplayStatus::OnlineFour);
+}
+
+// The robot's button opens its screen after a moment, in which the menu is still on its way out.
+TEST_F(MainMenu, AMenuOnItsWayOutOpensNoSecondScreen) {
+    game.Gone("Customizing");
+    game.Click("Places/Robot");
+    game.PressKey(Key::Return);  // On Play, which has the focus.
+    EXPECT_THROW(game.Click("Start/ModeButton"), Error);
+    game.Wait("LockerRoom");
+    game.Run(1);
+    for (const char* layer : {"Main", "Mode", "Lobby"}) EXPECT_FALSE(game.IsShown(layer)) << layer;
+
+    game.Click("LockerRoom/Container/Header/Back");
+    game.Wait("Main");
+    game.Run(1);
+    game.Click("Start/ModeButton");
+    game.Wait("Mode");
+}
+
+// Whatever was left open under the choice of mode, the tutorial's match has the screen to itself.
+TEST_F(MainMenu, TheTutorialClosesTheScreensLeftOpen) {
+    game.Click("ModeButton");
+    game.Wait("Mode");
+    ShowLayer(Layer::Leaderboards, 0);
+    game.Click("Mode/Container/Tutorial");
+    game.Wait("InteractableTutorial");
+    game.Gone("Leaderboards", 2);
 }
 
 TEST_F(MainMenu, AfterAMatchComeTheJingleTheLoopAndOneBoxForAllUnlocks) {

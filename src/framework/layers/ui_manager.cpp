@@ -3,6 +3,7 @@
 #include "backend/play_fab_manager.h"
 #include "base/enum_names.h"
 #include "base/log.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/analytics.h"
 #include "framework/core/events.h"
 #include "framework/core/scene_timer.h"
@@ -49,6 +50,7 @@ void UIManager::HideAll(Layer exception) {
 
 void UIManager::Open(Layer layer) {
     if (std::ranges::find(layerStack, layer) == layerStack.end()) PutOnStack(layer);
+    TakeInput(layer, true);
     Show(layer);
     const Ref<LayerConfig> config = LayerManager::Instance()->GetLayerEntry(layer)->LayerConfig;
     config->SelectDefault();
@@ -60,8 +62,10 @@ void UIManager::Close(Layer layer) {
     std::erase(layerStack, layer);
     LayerManager::Instance()->GetLayerEntry(layer)->LayerConfig->PlayClosing();
     if (delay_ != 0) {
+        TakeInput(layer, false);
         Queue(layer, UIAction::Hide);
     } else {
+        TakeInput(layer, true);
         Hide(layer);
         LayerManager::Instance()->SetAction(layer, UIAction::Hide);
     }
@@ -99,8 +103,17 @@ void UIManager::CancelQueued(Layer layer) {
         std::erase(layerStack, layer);
     } else if (action == UIAction::Hide) {
         PutOnStack(layer);
+        TakeInput(layer, true);
         LayerManager::Instance()->GetLayerEntry(layer)->LayerConfig->PlayOpening();
     }
+}
+
+// Otherwise a second click during the closing could open another screen beside the one that the first one opens.
+void UIManager::TakeInput(Layer layer, bool taking) {
+    Node& node = LayerManager::Instance()->GetLayerEntry(layer)->LayerConfig->GetNode();
+    CanvasGroup* group = node.RawGet<CanvasGroup>();
+    if (!group && taking) return;
+    (group ? *group : node.Add<CanvasGroup>()).interactable = taking;
 }
 
 // The queue is handed over first: a view may well ask for another delayed switch while this one is carried out.
@@ -117,6 +130,7 @@ void UIManager::EndTimer() {
 
 void UIManager::FinishClosing(Layer layer) {
     std::erase(layerStack, layer);
+    TakeInput(layer, true);
     LayerManager::Instance()->SetAction(layer, UIAction::Hide);
     if (!IsShown(layer)) Hide(layer);  // Its onHide may have shown it again.
 }

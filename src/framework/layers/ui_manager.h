@@ -13,7 +13,7 @@ namespace fizzwick::inline Brackwen::inline Framework {
 ///
 /// Delayed switches share one timer, which the first of them sets. A delayed Show waits only while another layer is
 /// visible. A delayed Hide plays the closing animation at once, and the layer counts as shown until the timer ends.
-/// A switch against a pending one is therefore ignored, unless CancelQueued came first.
+/// A switch against a pending one is therefore ignored, unless CancelQueued came first. A closing layer takes no input.
 class UIManager : public SceneSingleton<UIManager> {
 public:
     void Describe(Fields& fields) override;
@@ -62,6 +62,7 @@ private:
     void InitEnvironments();
     void Open(Layer layer);
     void Close(Layer layer);
+    void TakeInput(Layer layer, bool taking);
     void Queue(Layer layer, UIAction action);
     void EndTimer();
     void FinishClosing(Layer layer);

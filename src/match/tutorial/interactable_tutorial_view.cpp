@@ -35,6 +35,8 @@ void InteractableTutorialView::Describe(Fields& fields) {
 }
 
 void InteractableTutorialView::Begin() {
+    // As from the offer of the tutorial: a screen left open under the choice of mode would come back over the match.
+    UIManager::Instance()->HideAll(Layer::DebugStuff);
     Config::Instance()->TutorialPhase = 0;
     Events::Instance()->SetGameplayStatus(GameplayStatus::Tutorial);
     ShowLobbyAfresh();
