@@ -11,7 +11,7 @@ namespace fizzwick {
 void Driver::BecomeVeteran() {
     if (PlayFabManager::Instance()->Progress.CurrentLevel >= kVeteranLevel) return;
     server::EmbeddedServer* own = GetApp().Find<server::EmbeddedServer>();
-    if (!own) throw Error("only the game's own server can make a long-time player");
+    if (!own || !own->server) throw Error("only the game's own server, while it runs, can make a long-time player");
     // Past the robot of a new account, whose choice is made on the server too, and the offer of the tutorial.
     if (IsShown("Customizing")) {
         Click("Apply");
@@ -19,7 +19,7 @@ void Driver::BecomeVeteran() {
     }
     const PlayFabManager& backend = *PlayFabManager::Instance();
     GetHost().GetPreferences().SetInt(std::string(MainView::TUTORIAL_KEY) + backend.Profile.PlayfabID, 1);
-    MakeVeteran(own->server.backend, backend.Profile.PlayfabID, backend.Profile.SessionTicket);
+    MakeVeteran(own->server->backend, backend.Profile.PlayfabID, backend.Profile.SessionTicket);
     // The game reads the account when it signs in, as on the day that the player comes back.
     Stop();
     SignIn();
