@@ -58,6 +58,21 @@ TEST_F(Layers, CancellingUndoesAQueuedShowAndAQueuedHide) {
     game.Click("ToShop");  // It has faded in again.
 }
 
+// The way to the shop is under way when everything is hidden at once, and Main then comes back at once: neither the
+// shop's delayed show nor Main's delayed hide may land afterwards.
+TEST_F(Layers, HidingAllAtOnceForgetsTheSwitchesUnderWay) {
+    game.Click("ToShop");
+    game.Run(0.2);
+    UIManager::Instance()->HideAll(Layer::None, 0);
+    EXPECT_FALSE(game.IsShown("Main"));
+    ShowLayer(Layer::Main, 0);
+    game.Run(1);
+
+    EXPECT_TRUE(game.IsShown("Main"));
+    EXPECT_FALSE(game.IsShown("Shop"));
+    EXPECT_THAT(UIManager::Instance()->layerStack, ElementsAre(Layer::Main));
+}
+
 TEST_F(Layers, TheBackKeyClosesADialogAndOnlyThenThePageUnderIt) {
     game.Click("ToShop");
     game.Wait("Shop");

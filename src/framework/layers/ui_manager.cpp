@@ -42,9 +42,17 @@ void UIManager::Switch(const LayerConfig& layerConfig, UIAction action, float de
         Switch(entry->Layer, action, delay);
 }
 
-void UIManager::HideAll(Layer exception) {
+void UIManager::HideAll(Layer exception, float delay) {
+    std::vector<Layer> opening;
+    for (const auto& [layer, action] : delayed_) {
+        if (action == UIAction::Show && layer != exception) opening.push_back(layer);
+    }
+    for (const auto& [layer, action] : due_) {
+        if (action == UIAction::Show && layer != exception) opening.push_back(layer);
+    }
+    for (const Layer layer : opening) CancelQueued(layer);
     for (const LayerEntry& entry : LayerManager::Instance()->GetAllLayersWithAction(UIAction::Show, {exception})) {
-        Switch(entry.Layer, UIAction::Hide);
+        Switch(entry.Layer, UIAction::Hide, delay);
     }
 }
 
@@ -66,6 +74,10 @@ void UIManager::Close(Layer layer) {
         Queue(layer, UIAction::Hide);
     } else {
         TakeInput(layer, true);
+        // Its delayed hide, if one is pending, is done now: left waiting, it would close the layer once it is back.
+        const auto isThisLayer = [layer](const auto& waiting) { return waiting.first == layer; };
+        std::erase_if(delayed_, isThisLayer);
+        std::erase_if(due_, isThisLayer);
         Hide(layer);
         LayerManager::Instance()->SetAction(layer, UIAction::Hide);
     }

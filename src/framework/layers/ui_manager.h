@@ -30,7 +30,8 @@ public:
     /// Forgets the layer's delayed switch, if it has one. A layer that was closing opens again.
     void CancelQueued(Layer layer);
 
-    void HideAll(Layer exception = Layer::None);
+    /// Also forgets every delayed Show, so that no screen opens behind the ones that are closing.
+    void HideAll(Layer exception = Layer::None, float delay = kDefaultDelay);
 
     /// Covers the screen around the moment at which the latest delayed switch happens.
     void DoBlende();

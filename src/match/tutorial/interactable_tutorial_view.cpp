@@ -34,9 +34,10 @@ void InteractableTutorialView::Describe(Fields& fields) {
     fields.Action("Begin", &InteractableTutorialView::Begin);
 }
 
+// Whatever the menus were doing goes at once: a screen left open, or one on its way in, would come back over the
+// tutorial's lobby.
 void InteractableTutorialView::Begin() {
-    // As from the offer of the tutorial: a screen left open under the choice of mode would come back over the match.
-    UIManager::Instance()->HideAll(Layer::DebugStuff);
+    UIManager::Instance()->HideAll(Layer::DebugStuff, 0);
     Config::Instance()->TutorialPhase = 0;
     Events::Instance()->SetGameplayStatus(GameplayStatus::Tutorial);
     ShowLobbyAfresh();
