@@ -35,8 +35,12 @@ void InteractableTutorialView::Describe(Fields& fields) {
 }
 
 void InteractableTutorialView::Begin() {
-    // As from the offer of the tutorial: a screen left open under the choice of mode would come back over the match.
-    UIManager::Instance()->HideAll(Layer::DebugStuff);
+    // A screen left open under the choice of mode would come back over the match. It goes at once, or the back key
+    // could still reach it while it closes.
+    for (const LayerEntry& entry :
+         LayerManager::Instance()->GetAllLayersWithAction(UIAction::Show, {Layer::DebugStuff})) {
+        HideLayer(entry.Layer, 0);
+    }
     Config::Instance()->TutorialPhase = 0;
     Events::Instance()->SetGameplayStatus(GameplayStatus::Tutorial);
     ShowLobbyAfresh();
