@@ -62,8 +62,8 @@ TEST_F(MainMenu, TheTutorialClosesTheScreensLeftOpen) {
     game.Wait("Mode");
     ShowLayer(Layer::Leaderboards, 0);
     game.Click("Mode/Container/Tutorial");
+    EXPECT_FALSE(game.IsShown("Leaderboards"));
     game.Wait("InteractableTutorial");
-    game.Gone("Leaderboards", 2);
 }
 
 TEST_F(MainMenu, AfterAMatchComeTheJingleTheLoopAndOneBoxForAllUnlocks) {
