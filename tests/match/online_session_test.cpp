@@ -86,7 +86,8 @@ struct OnlineMatch : MatchFixture {
         config.SetRuntimeConfig(GameMode::Brawl, *ParseField<const MapPreset*>("workshop"), false);
         MakeQuiet(*config.CurrentRuntimeConfig);
         const int& loaded = Count(Events::Instance()->OnMatchSceneLoadDone);
-        SessionRunner::StartGame("me", kSlots, {*config.CurrentRuntimeConfig, SessionMode::Multiplayer, snapshot});
+        SessionRunner::StartGame("me", kSlots,
+                                 {*config.CurrentRuntimeConfig, SessionMode::Multiplayer, std::move(snapshot)});
         ASSERT_TRUE(game.RunUntil([&] { return loaded > 0; }));
     }
 
