@@ -134,6 +134,7 @@ std::vector<Duration> Play(std::deque<Table>& tables) {
     const SystemClock clock;
     std::array<std::vector<Duration>, kGameThreads> shares;
     std::vector<std::jthread> threads;
+    threads.reserve(kGameThreads);
     for (size_t share = 0; share < kGameThreads; ++share) {
         threads.emplace_back([&, share] {
             while (clock.Elapsed() < kPlayTime) {

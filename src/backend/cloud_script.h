@@ -14,8 +14,8 @@ using ScriptAnswer = services::ExecuteCloudScriptResult;
 
 /// The parameter of a function that takes a record as the JSON text in one member.
 template <class Record>
-Json TextParameter(std::string name, const Record& record) {
-    return Json::Object({{std::move(name), WriteJson(record)}});
+Json TextParameter(const std::string& name, const Record& record) {
+    return Json::Object({{name, WriteJson(record)}});
 }
 
 /// None when the function returned nothing or, which is logged, something else.

@@ -80,16 +80,17 @@ public:
     void SilentLoginPlayer(bool forceCreate);
     void PelvaroLogin(bool forceCreate);
     void RegisterQuilloId(const std::string& username, const std::string& email, const std::string& password,
-                          Callback<> registerCallback);
-    void LoginWithQuilloId(const std::string& email, const std::string& password, Callback<> loggedInCallback = {});
-    void LinkDeviceToAccount(Callback<bool> linked);
+                          const Callback<>& registerCallback);
+    void LoginWithQuilloId(const std::string& email, const std::string& password,
+                           const Callback<>& loggedInCallback = {});
+    void LinkDeviceToAccount(const Callback<bool>& linked);
     void SignInWithAppleId();
     void SignInWithAppleComplete(const std::string& identityToken);
     void LogoutPlayer(Callback<> logoutSuccessfullCallback = {});
     /// Tells whether the account has an e-mail address.
-    void GetRegistrationInfos(Callback<bool> callback);
+    void GetRegistrationInfos(const Callback<bool>& callback);
     void SendPasswordRecoveryMail(const std::string& emailAddress, const std::string& emailTemplateId,
-                                  Callback<const RecoveryResponse&> callback);
+                                  const Callback<const RecoveryResponse&>& callback);
     void UpdateContactEmail(const std::string& mailAddress);
 
     /// Stands for this device, or the partner profile, towards other players. The identity itself signs in, so this is
@@ -109,7 +110,7 @@ public:
     void GetTitleData();
     void GetModuleActiveStateData();
     /// Tells whether this build may still play, and warns the player if not. A failed request gives no answer.
-    void CheckVersion(Callback<bool> callback = {});
+    void CheckVersion(const Callback<bool>& callback = {});
 
     // The player's data.
 
@@ -118,32 +119,32 @@ public:
     void CheckQuestInventory();
     void SetQuestInventory();
     void GetPlayerProgress();
-    void GetPlayerProgress(const std::string& playFabId, Callback<const services::PlayerProgress&> callback);
+    void GetPlayerProgress(const std::string& playFabId, const Callback<const services::PlayerProgress&>& callback);
     void CheckPlayerProgressValidity();
     void ReevaluatePlayerProgress();
     void GetProfileData();
-    void SetDisplayName(const std::string& newName, Callback<const std::string&> errorCallback = {});
+    void SetDisplayName(const std::string& newName, const Callback<const std::string&>& errorCallback = {});
     void SetPelvaroName();
     /// Without an id, the player's own. No callback for a player who has no robot.
     void GetPlayerData(const std::string& requestedPlayerPlayFabId = {},
-                       Callback<const fizzwick::Character&> characterCallback = {});
+                       const Callback<const fizzwick::Character&>& characterCallback = {});
     void SetPlayerCharacter(const fizzwick::Character& character);
     void SetPlayerSelectedAbilites();
     /// The id is empty when there is no such user.
-    void GetAccountInfos(const std::string& userToFind, Callback<const std::string&> foundUserPlayfabId);
-    void GetPlayerStatistics(Callback<const std::vector<services::StatisticValue>&> playerStatistics);
+    void GetAccountInfos(const std::string& userToFind, const Callback<const std::string&>& foundUserPlayfabId);
+    void GetPlayerStatistics(const Callback<const std::vector<services::StatisticValue>&>& playerStatistics);
 
     // Inventory and catalog.
 
-    void GetPlayerInventory(Callback<bool> callback = {});
+    void GetPlayerInventory(const Callback<bool>& callback = {});
     void InitPurchasing() { RefreshIAPItems(); }
     void RefreshIAPItems();
     /// Null for an unknown id. Good until the catalog is read again.
     const services::CatalogItem* GetItem(std::string_view itemID) const;
     void GetDropTableItems();
     /// -1 when the backend had to be asked, and failed.
-    void GetNumberLootBoxesInInventory(Callback<int> callback);
-    void OpenLootBox(Callback<const services::LootboxContent&> callback, const std::string& nameContains = {});
+    void GetNumberLootBoxesInInventory(const Callback<int>& callback);
+    void OpenLootBox(const Callback<const services::LootboxContent&>& callback, const std::string& nameContains = {});
     void GrantTemporaryXpBoost() { GrantTemporaryBoost("GrantTemporaryXpBoost", "XP"); }
     void GrantTemporarySpBoost() { GrantTemporaryBoost("GrantTemporarySpBoost", "SP"); }
     void UseTemporaryXPBoost() { UseTemporaryBoost("XP"); }
@@ -168,43 +169,43 @@ public:
     void UnregisterFromPushNotifications();
     void RegisterForPushNotifications();
     bool HasOptedOutOfPushNotifications() const;
-    void CheckForRankUpTag(const std::string& tag, Callback<bool> callback);
+    void CheckForRankUpTag(const std::string& tag, const Callback<bool>& callback);
     void UpdateNews();
 
     // Matches, abilities and seasons.
 
     /// The record is none when the function returned nothing.
     void SendMatchResults(const services::MatchResult& matchResult,
-                          Callback<bool, const std::optional<services::ProcessedMatchResult>&> success = {});
-    void RequestRewardedAdXp(int bonusXp, Callback<bool> callback);
+                          const Callback<bool, const std::optional<services::ProcessedMatchResult>&>& success = {});
+    void RequestRewardedAdXp(int bonusXp, const Callback<bool>& callback);
     void AddRageQuitPenalty();
     /// The callback also hears of a request that failed, and follows OnAbilityUpgraded.
-    void UpgradeAbility(const services::AbilityUpgradeRequest& request, Callback<bool> granted = {});
-    void ResetAbilities(Callback<bool> resultCallback);
+    void UpgradeAbility(const services::AbilityUpgradeRequest& request, const Callback<bool>& granted = {});
+    void ResetAbilities(const Callback<bool>& resultCallback);
     void ResetProgress();
     void GetSeasonData() { ReadSeason("GetSeasonData"); }
     void GetTestSeasonData() { ReadSeason("GetTestSeasonData"); }
-    void RedeemSeasonReward(int id, Callback<bool> callback);
+    void RedeemSeasonReward(int id, const Callback<bool>& callback);
 
     // Quests and statistics.
 
-    void GetPlayFabQuestInventory(Callback<const services::QuestListContainer&> callback);
+    void GetPlayFabQuestInventory(const Callback<const services::QuestListContainer&>& callback);
     void UpdateQuestInventory();
-    void RedeemQuest(const services::Quest& quest, Callback<bool> success = {});
+    void RedeemQuest(const services::Quest& quest, const Callback<bool>& success = {});
     void RerollQuest(const std::string& questName);
-    void UnlockQuestSlot(Callback<bool> success);
+    void UnlockQuestSlot(const Callback<bool>& success);
     void SendPlayerStats(const services::StoredStats& playerStats);
     /// Empty for a player who has none stored yet.
-    void GetPlayerStats(Callback<const services::StoredStats&> callback);
+    void GetPlayerStats(const Callback<const services::StoredStats&>& callback);
 
     // Leaderboards.
 
     /// Position and value; both are -1 when that fails.
-    void GetRankingPosition(Callback<int, int> positionCallback);
-    void GetPlayfabStatisticForCurrPlayer(const std::string& statisticName, Callback<int, int> callback);
+    void GetRankingPosition(const Callback<int, int>& positionCallback);
+    void GetPlayfabStatisticForCurrPlayer(const std::string& statisticName, const Callback<int, int>& callback);
     /// Not counted. Without an id, the player's own. A failure, or a missing entry, goes to `failed`.
-    void GetRankingPointsFromPlayer(const std::string& playerPlayFabId, Callback<int> resultCallback,
-                                    Callback<> failed = {});
+    void GetRankingPointsFromPlayer(const std::string& playerPlayFabId, const Callback<int>& resultCallback,
+                                    const Callback<>& failed = {});
 
     // Friends and friend requests, in multiplayer/social/friends/friend_calls.cpp. A function's answer replaces the
     // list that it carries; an error changes nothing, and calls no `success`.
@@ -221,9 +222,9 @@ public:
     void AddSentFriendRequests(const std::vector<services::FriendRequestUser>& users, Callback<> sent = {});
     void GetSentFriendRequests();
     void RemoveFromSentFriendRequests(const std::vector<services::FriendRequestUser>& users);
-    void AcceptFriendRequest(const services::FriendRequestUser& user, Callback<> success = {});
-    void RejectFriendRequest(const services::FriendRequestUser& user, Callback<> success = {});
-    void RemoveFriend(const Friend& unwanted, Callback<> success = {});
+    void AcceptFriendRequest(const services::FriendRequestUser& user, const Callback<>& success = {});
+    void RejectFriendRequest(const services::FriendRequestUser& user, const Callback<>& success = {});
+    void RemoveFriend(const Friend& unwanted, const Callback<>& success = {});
     /// The other side accepted, or rejected, this player's requests.
     void ProcessReceivedAcceptFriendRequests(const std::vector<services::FriendRequestUser>& users);
     void ProcessReceivedAcceptFriendRequest(const services::FriendRequestUser& user) {
@@ -235,9 +236,10 @@ public:
     }
     /// Leaves this player's request in the list of a receiver who is offline.
     void DirectlyUpdateFriendsReceivedFriendRequests(const services::FriendRequestUser& receiver,
-                                                     Callback<> success = {});
+                                                     const Callback<>& success = {});
     /// Looks the name up and records the request; `success` hears of the player found, at once.
-    void SendFriendRequest(const std::string& userName, Callback<const services::FriendRequestUser&> success = {});
+    void SendFriendRequest(const std::string& userName,
+                           const Callback<const services::FriendRequestUser&>& success = {});
     void UpdateFriendList(const std::vector<services::FriendInfo>& backendFriends);
     /// None, as of an answer that lacks the list, leaves it empty and tells nobody.
     void UpdateReceivedFriendRequests(const std::optional<std::vector<services::FriendRequestUser>>& users);
@@ -249,7 +251,7 @@ public:
 
     void GetNotificationData();
     /// `synced` hears whether the backend has the record now.
-    void SyncNotificationData(Callback<bool> synced = {});
+    void SyncNotificationData(const Callback<bool>& synced = {});
 
     /// After each login's start-up sequence, and after the offline start.
     Signal<> OnPlayerInitialized;
@@ -323,7 +325,7 @@ private:
     void LoginDoneHandling(const services::LoginResult& result);
     void LoginErrorHandling(const services::BackendError& error);
     void LinkDevice(Callback<bool> linked);
-    void LogoutOfApple(Callback<> callback);
+    void LogoutOfApple(const Callback<>& callback);
 
     Routine InitCor(bool newUser);
     Routine LoadUntilReached(std::function<void()> step);

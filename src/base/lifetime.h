@@ -74,7 +74,9 @@ concept Watchable = requires(const T& owner) {
 /// all the arguments or none.
 template <class... Args, class T, class Handler>
 auto BindHandler([[maybe_unused]] T* owner, Handler handler) {
-    return [=, handler = std::move(handler)]([[maybe_unused]] Args... args) mutable {
+    // The arguments are taken as the callback's signature gives them and forwarded.
+    return [=, handler = std::move(handler)](
+               [[maybe_unused]] Args... args) mutable {  // NOLINT(performance-unnecessary-value-param)
         if constexpr (std::is_member_function_pointer_v<Handler>) {
             if constexpr (std::invocable<Handler, T*, Args...>) {
                 (owner->*handler)(std::forward<Args>(args)...);

@@ -71,7 +71,7 @@ public:
         return Subscription(slot);
     }
 
-    void Raise(Args... args) const {
+    void Raise(const Args&... args) const {
         const auto snapshot = slots_.Take();
         if (!snapshot) return;
         for (const auto& slot : *snapshot) {

@@ -33,7 +33,9 @@ template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number number{};
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    // from_chars reads up to `end`, so the text needs no terminator.
+    const auto [stop, error] =
+        std::from_chars(text.data(), end, number);  // NOLINT(bugprone-suspicious-stringview-data-usage)
     if (error != std::errc() || stop != end) return std::nullopt;
     return number;
 }

@@ -135,6 +135,7 @@ void DebugStuffView::PlaceStrip(bool inMatch) {
 
 void DebugStuffView::FillQualityDropdown() {
     std::vector<std::string> names;
+    names.reserve(RenderQuality::kLevels);
     for (int level = 0; level < RenderQuality::kLevels; ++level) {
         names.push_back(EnumName(static_cast<EGraphicsQuality>(level + 1)));
     }

@@ -1,6 +1,9 @@
 #include "debug/runtime_inspector.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/quality.h"
+#include "engine/scene/fields.h"
 #include "engine/ui/ui.h"
 
 namespace fizzwick {

@@ -17,7 +17,7 @@ ServiceClients::ServiceClients(const ServerAddress& address, const std::filesyst
                      std::make_unique<EnetDialer>(address.host, address.port)) {}
 
 TokenSource ServiceClients::Tokens() {
-    return [this](std::function<void(std::optional<std::string>)> answer) {
+    return [this](const std::function<void(std::optional<std::string>)>& answer) {
         const auto granted = [answer](const AccessTokenResult& result) { answer(result.Token); };
         const auto refused = [answer](const BackendError& error) {
             LogInfo("No token for rooms or chat: {}", error.Report());

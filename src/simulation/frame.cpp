@@ -44,6 +44,7 @@ const Entity* Frame::GetEntity(EntityRef ref) const {
 
 std::vector<const Entity*> Frame::GetAllEntitiesUnsafe() const {
     std::vector<const Entity*> slots;
+    slots.reserve(state_.entities.Bombers.Slots.size() + state_.entities.Bombs.Slots.size());
     for (const Entity& slot : state_.entities.Bombers.Slots) slots.push_back(&slot);
     for (const Entity& slot : state_.entities.Bombs.Slots) slots.push_back(&slot);
     return slots;

@@ -69,7 +69,9 @@ void Line::Finish() const {
 float Line::ToNumber(std::string_view text) const {
     float number = 0;
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    // from_chars reads up to `end`, so the text needs no terminator.
+    const auto [stop, error] =
+        std::from_chars(text.data(), end, number);  // NOLINT(bugprone-suspicious-stringview-data-usage)
     if (error != std::errc() || stop != end || !std::isfinite(number)) {
         Fail("'" + std::string(text) + "' is not a number");
     }

@@ -187,7 +187,7 @@ TEST(Driver, RecordsWhatHappensBeforeTheCut) {
 }
 
 TEST(Monkey, FindsAnErrorAndATrapAndNothingWhereThereIsNone) {
-    const auto monkeyIn = [](std::string inPopup) {
+    const auto monkeyIn = [](const std::string& inPopup) {
         return [inPopup] {
             Driver driver(SmallGame(inPopup));
             driver.Click("Open");

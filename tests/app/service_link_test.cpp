@@ -79,6 +79,7 @@ TEST(ServiceLink, AStoppedServerCannotBeReachedAndKeepsItsAccountsForTheNextStar
 TEST(ServiceLink, TheGameHasEveryTermThatTheServersContentNames) {
     const server::Content content = server::Content::Load(AssetPath());
     std::vector<std::string> terms;
+    terms.reserve(content.quests.pool.size() + content.catalog.size());
     for (const Quest& quest : content.quests.pool) terms.push_back(quest.name);
     for (const CatalogItem& item : content.catalog) {
         if (item.Bundle && !item.Tags.empty()) terms.push_back(item.Tags.front());

@@ -15,10 +15,10 @@ protected:
 
 TEST_F(ProgressionCalls, ARefusalOrAFailureIsNeverReportedAsSuccess) {
     const std::map<std::string, std::function<void(Callback<bool>)>> operations{
-        {"RequestRewardedAdXp", [](auto done) { Gateway().RequestRewardedAdXp(5, done); }},
-        {"Reskill", [](auto done) { Gateway().ResetAbilities(done); }},
-        {"UnlockQuestSlot", [](auto done) { Gateway().UnlockQuestSlot(done); }},
-        {"redeemQuest", [](auto done) { Gateway().RedeemQuest({}, done); }},
+        {"RequestRewardedAdXp", [](const auto& done) { Gateway().RequestRewardedAdXp(5, done); }},
+        {"Reskill", [](const auto& done) { Gateway().ResetAbilities(done); }},
+        {"UnlockQuestSlot", [](const auto& done) { Gateway().UnlockQuestSlot(done); }},
+        {"redeemQuest", [](const auto& done) { Gateway().RedeemQuest({}, done); }},
     };
     game.Allow("Refused");
     for (const auto& [function, operation] : operations) {
@@ -51,7 +51,7 @@ TEST_F(ProgressionCalls, AnAnswerWithoutItsRecordKeepsTheOldOne) {
         Gateway().GetSeasonData();
         Gateway().GetDropTableItems();
         Gateway().GetPlayFabQuestInventory({this, [] { ADD_FAILURE(); }});
-        EXPECT_EQ(Outcome<bool>([](auto done) { Gateway().RedeemSeasonReward(1, done); }), false);
+        EXPECT_EQ(Outcome<bool>([](const auto& done) { Gateway().RedeemSeasonReward(1, done); }), false);
         EXPECT_EQ(records(), before);
     }
 }

@@ -218,7 +218,7 @@ TEST_F(StartUp, TheVersionCheckWarnsOnlyAnOutdatedBuild) {
     OpenMainMenu();
     const auto check = [&](const std::string& live) {
         Answer("GetTitleData", DataResult{{{"versionLive", live}}});
-        return Outcome<bool>([](auto callback) { Gateway().CheckVersion(callback); });
+        return Outcome<bool>([](const auto& callback) { Gateway().CheckVersion(callback); });
     };
     EXPECT_EQ(check(fmt::format(R"({{"Linux":"{}"}})", Version())), true);
     game.Allow("[P");

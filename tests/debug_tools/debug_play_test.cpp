@@ -17,8 +17,6 @@ namespace fizzwick {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ElementsAre;
-using testing::Optional;
 
 DriverOptions DebugScene() {
     return {.host = {.isDevelopmentBuild = true}, .game = {.scene = "DebugPlay"}};

@@ -48,7 +48,7 @@ TEST(SaveFormats, TheBinaryReaderAcceptsNothingButPairs) {
         try {
             EXPECT_LE(PairsFromBinary(damaged).size(), 2u);
         } catch (const FormatError&) {
-            // As good as reading it, for a byte that does not matter.
+            continue;  // As good as reading it, for a byte that does not matter.
         }
     }
 }

@@ -85,7 +85,8 @@ struct OnlineMatch : MatchFixture {
         Config& config = *Config::Instance();
         config.SetRuntimeConfig(GameMode::Brawl, *ParseField<const MapPreset*>("workshop"), false);
         MakeQuiet(*config.CurrentRuntimeConfig);
-        SessionRunner::StartGame("me", kSlots, {*config.CurrentRuntimeConfig, SessionMode::Multiplayer, snapshot});
+        SessionRunner::StartGame("me", kSlots,
+                                 {*config.CurrentRuntimeConfig, SessionMode::Multiplayer, std::move(snapshot)});
     }
 
     void StartSession(std::optional<lockstep::Snapshot> snapshot = {}) {

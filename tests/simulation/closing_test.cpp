@@ -102,6 +102,7 @@ TEST(Zone, ShrinksAtTheSpeedOfEachSegmentAndPausesAtItsEndRadius) {
     match.RunUntil<EventRoundFinished>();
 
     std::vector<int> seconds;
+    seconds.reserve(steps.size());
     for (const EventCellsDestroyed& step : steps) seconds.push_back((step.Tick - start) / 60);
     EXPECT_THAT(seconds, ElementsAre(0, 10, 15, 20, 27, 32, 37, 42));
     ASSERT_THAT(stops, SizeIs(1));

@@ -70,6 +70,7 @@ TEST(Layout, SpawnsPriorityCellsFirstAndSharesTooFewOfThem) {
     config.MapLayoutData[1].IsPrioritySpawnPoint = config.MapLayoutData[3].IsPrioritySpawnPoint = true;
     TestMatch match(config, 5);
     std::vector<int> columns;
+    columns.reserve(5);
     for (int player = 0; player < 5; ++player) columns.push_back(match.Where(player).X);
     EXPECT_THAT(columns, ElementsAre(3, 1, 0, 2, 3));
     EXPECT_FALSE(match.f.GetCell(Point{4, 0}).IsValid());

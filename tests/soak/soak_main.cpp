@@ -54,14 +54,14 @@ int Run(const Arguments& arguments) {
 }  // namespace fizzwick::soak
 
 int main(int argc, char** argv) {
-    CLI::App command("Plays whole matches of Fizzwick Arena over a bad link, and fails on a desync.");
-    fizzwick::soak::Arguments arguments;
-    fizzwick::soak::Describe(command, arguments);
-    CLI11_PARSE(command, argc, argv);
     try {
+        CLI::App command("Plays whole matches of Fizzwick Arena over a bad link, and fails on a desync.");
+        fizzwick::soak::Arguments arguments;
+        fizzwick::soak::Describe(command, arguments);
+        CLI11_PARSE(command, argc, argv);
         return fizzwick::soak::Run(arguments);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        std::fprintf(stderr, "%s\n", error.what());
         return 2;
     }
 }

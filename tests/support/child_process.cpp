@@ -18,6 +18,7 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
     if (!exists(file)) throw Error("{} is not built", file.string());
     arguments.insert(arguments.begin(), file.string());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

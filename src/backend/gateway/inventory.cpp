@@ -14,7 +14,7 @@ bool PlayFabManager::SeesEditorItems() const {
     return Dev || Host::Current().IsEditor();
 }
 
-void PlayFabManager::GetPlayerInventory(Callback<bool> callback) {
+void PlayFabManager::GetPlayerInventory(const Callback<bool>& callback) {
     const auto store = [this, callback](const UserInventoryResult& owned) {
         Inventory = PlayerInventory(owned, SeesEditorItems());
         Events::Instance()->FireOnInventoryUpdate();
@@ -58,7 +58,7 @@ void PlayFabManager::GetDropTableItems() {
          Reporting("GetDropTableItems failed"));
 }
 
-void PlayFabManager::GetNumberLootBoxesInInventory(Callback<int> callback) {
+void PlayFabManager::GetNumberLootBoxesInInventory(const Callback<int>& callback) {
     if (Inventory.LootBoxCount > 0) return callback(Inventory.LootBoxCount);
     const auto count = [callback](const UserInventoryResult& owned) {
         callback(
@@ -71,7 +71,8 @@ void PlayFabManager::GetNumberLootBoxesInInventory(Callback<int> callback) {
     Send(services::GetUserInventory{}, count, failed);
 }
 
-void PlayFabManager::OpenLootBox(Callback<const services::LootboxContent&> callback, const std::string& nameContains) {
+void PlayFabManager::OpenLootBox(const Callback<const services::LootboxContent&>& callback,
+                                 const std::string& nameContains) {
     const auto opened = [this, callback](const ScriptAnswer& answer) {
         ReportScriptError(answer);
         LogScriptLines(answer);

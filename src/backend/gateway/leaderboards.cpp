@@ -22,7 +22,7 @@ GetLeaderboardAroundPlayer OwnEntry(std::string statistic) {
 
 }  // namespace
 
-void PlayFabManager::GetRankingPosition(Callback<int, int> positionCallback) {
+void PlayFabManager::GetRankingPosition(const Callback<int, int>& positionCallback) {
     const auto answered = [positionCallback](const GetLeaderboardResult& result) {
         if (result.Leaderboard.empty()) return positionCallback(-1, -1);
         positionCallback(result.Leaderboard.front().Position, result.Leaderboard.front().StatValue);
@@ -30,15 +30,16 @@ void PlayFabManager::GetRankingPosition(Callback<int, int> positionCallback) {
     Send(OwnEntry(kRankingPoints), answered, [positionCallback](const auto&) { positionCallback(-1, -1); });
 }
 
-void PlayFabManager::GetPlayfabStatisticForCurrPlayer(const std::string& statisticName, Callback<int, int> callback) {
+void PlayFabManager::GetPlayfabStatisticForCurrPlayer(const std::string& statisticName,
+                                                      const Callback<int, int>& callback) {
     const auto answered = [this, callback](const GetLeaderboardResult& result) {
         if (const auto* entry = EntryOf(result, Profile.PlayfabID)) callback(entry->Position, entry->StatValue);
     };
     Send(OwnEntry(statisticName), answered, {});
 }
 
-void PlayFabManager::GetRankingPointsFromPlayer(const std::string& playerPlayFabId, Callback<int> resultCallback,
-                                                Callback<> failed) {
+void PlayFabManager::GetRankingPointsFromPlayer(const std::string& playerPlayFabId, const Callback<int>& resultCallback,
+                                                const Callback<>& failed) {
     LogInfo("Getting ranked points from player");
     const std::string id = playerPlayFabId.empty() ? Profile.PlayfabID : playerPlayFabId;
     const auto answered = [id, resultCallback, failed](const GetLeaderboardResult& result) {

@@ -133,7 +133,7 @@ void PlayFabManager::LoginErrorHandling(const BackendError& error) {
 }
 
 void PlayFabManager::RegisterQuilloId(const std::string& username, const std::string& email,
-                                      const std::string& password, Callback<> registerCallback) {
+                                      const std::string& password, const Callback<>& registerCallback) {
     const auto mailAdded = [=, this](const auto&) {
         SetDisplayName(username);
         SceneTimer::Instance()->Add(kSecondsUntilRegistrationGift, {this, [this] { GetPlayerInventory(); }});
@@ -153,7 +153,7 @@ void PlayFabManager::RegisterQuilloId(const std::string& username, const std::st
 }
 
 void PlayFabManager::LoginWithQuilloId(const std::string& email, const std::string& password,
-                                       Callback<> loggedInCallback) {
+                                       const Callback<>& loggedInCallback) {
     // Linked or not, the session is the new account's now, and the old one's records must not be saved over it.
     const auto load = [this, loggedInCallback](bool linked) {
         Init(false);
@@ -173,7 +173,7 @@ void PlayFabManager::LoginWithQuilloId(const std::string& email, const std::stri
          Reporting("Player Login failed", Notice::BoxInPlaceOfLoading), Counted::No);
 }
 
-void PlayFabManager::LinkDeviceToAccount(Callback<bool> linked) {
+void PlayFabManager::LinkDeviceToAccount(const Callback<bool>& linked) {
     const auto failed = [linked](const BackendError& error) {
         GenerateErrorMessage("get combined info failed", error, Notice::BoxInPlaceOfLoading);
         linked(false);
@@ -230,7 +230,7 @@ void PlayFabManager::LogoutPlayer(Callback<> logoutSuccessfullCallback) {
 }
 
 // An account without an e-mail address stays linked: the Apple identity is the only way back into it.
-void PlayFabManager::LogoutOfApple(Callback<> callback) {
+void PlayFabManager::LogoutOfApple(const Callback<>& callback) {
     const auto finish = [callback] {
         Host::Current().Credentials().Delete(kAppleTokenKey);
         FinishLogout(callback);
@@ -242,7 +242,7 @@ void PlayFabManager::LogoutOfApple(Callback<> callback) {
     GetRegistrationInfos({this, unlink});
 }
 
-void PlayFabManager::GetRegistrationInfos(Callback<bool> callback) {
+void PlayFabManager::GetRegistrationInfos(const Callback<bool>& callback) {
     const auto answered = [callback](const services::AccountInfoResult& result) {
         callback(result.AccountInfo && !result.AccountInfo->Email.value_or("").empty());
     };
@@ -254,7 +254,7 @@ void PlayFabManager::GetRegistrationInfos(Callback<bool> callback) {
 }
 
 void PlayFabManager::SendPasswordRecoveryMail(const std::string& emailAddress, const std::string& emailTemplateId,
-                                              Callback<const RecoveryResponse&> callback) {
+                                              const Callback<const RecoveryResponse&>& callback) {
     const auto sent = [callback](const services::EmptyResult& result) {
         LogInfo("An account recovery email has been sent to the player's email address.");
         callback(result);

@@ -48,7 +48,7 @@ bool PlayFabManager::HasOptedOutOfPushNotifications() const {
     return std::ranges::any_of(PlayerTags, [](const std::string& tag) { return Contains(tag, kOptedOutTag); });
 }
 
-void PlayFabManager::CheckForRankUpTag(const std::string& tag, Callback<bool> callback) {
+void PlayFabManager::CheckForRankUpTag(const std::string& tag, const Callback<bool>& callback) {
     const auto answered = [callback](const ScriptAnswer& answer) {
         LogInfo("result: {}", answer.ResultText());
         callback(answer.ResultText() == "True");

@@ -74,7 +74,7 @@ void PlayFabManager::GetPlayerProgress() {
         Reporting("Could not load PlayerProgess"));
 }
 
-void PlayFabManager::GetPlayerProgress(const std::string& playFabId, Callback<const PlayerProgress&> callback) {
+void PlayFabManager::GetPlayerProgress(const std::string& playFabId, const Callback<const PlayerProgress&>& callback) {
     const auto answered = [callback](const DataResult& result) {
         if (const std::optional<PlayerProgress> progress = ReadProgress(result)) callback(*progress);
     };
@@ -119,7 +119,7 @@ void PlayFabManager::GetProfileData() {
     Send(services::GetPlayerProfile{}, store, Reporting("Could not get player profile", Notice::Box));
 }
 
-void PlayFabManager::SetDisplayName(const std::string& newName, Callback<const std::string&> errorCallback) {
+void PlayFabManager::SetDisplayName(const std::string& newName, const Callback<const std::string&>& errorCallback) {
     const auto store = [this](const services::DisplayNameResult& result) {
         Profile.displayName = result.DisplayName;
         OnDisplayNameUpdated.Raise();
@@ -143,7 +143,7 @@ void PlayFabManager::SetPelvaroName() {
 }
 
 void PlayFabManager::GetPlayerData(const std::string& requestedPlayerPlayFabId,
-                                   Callback<const fizzwick::Character&> characterCallback) {
+                                   const Callback<const fizzwick::Character&>& characterCallback) {
     const auto answered = [this, id = requestedPlayerPlayFabId, characterCallback](const DataResult& result) {
         const std::optional<fizzwick::Character> character = ReadCharacter(result);
         if (id.empty() || id == Profile.PlayfabID) {
@@ -171,7 +171,8 @@ void PlayFabManager::SetPlayerSelectedAbilites() {
         [](const auto&) { LogInfo("SelectedAbilites updated"); }, Reporting("Could not set SelectedAbilites"));
 }
 
-void PlayFabManager::GetAccountInfos(const std::string& userToFind, Callback<const std::string&> foundUserPlayfabId) {
+void PlayFabManager::GetAccountInfos(const std::string& userToFind,
+                                     const Callback<const std::string&>& foundUserPlayfabId) {
     const auto found = [foundUserPlayfabId](const services::AccountInfoResult& result) {
         const std::string id = result.AccountInfo ? result.AccountInfo->PlayFabId : "";
         LogInfo("Found user: {}", id);
@@ -185,7 +186,8 @@ void PlayFabManager::GetAccountInfos(const std::string& userToFind, Callback<con
          Counted::UntilHandled);
 }
 
-void PlayFabManager::GetPlayerStatistics(Callback<const std::vector<services::StatisticValue>&> playerStatistics) {
+void PlayFabManager::GetPlayerStatistics(
+    const Callback<const std::vector<services::StatisticValue>&>& playerStatistics) {
     Send(
         services::GetPlayerStatistics{},
         [playerStatistics](const auto& result) { playerStatistics(result.Statistics); },

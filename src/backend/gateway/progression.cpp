@@ -39,7 +39,7 @@ void OnlyLogLines(const ScriptAnswer& answer) {
 }  // namespace
 
 void PlayFabManager::SendMatchResults(const services::MatchResult& matchResult,
-                                      Callback<bool, const std::optional<ProcessedMatchResult>&> success) {
+                                      const Callback<bool, const std::optional<ProcessedMatchResult>&>& success) {
     const auto answered = [this, success](const ScriptAnswer& answer) {
         ReportAllErrors(answer);
         OnPlayerProgressUpdated.Raise();
@@ -54,7 +54,7 @@ void PlayFabManager::SendMatchResults(const services::MatchResult& matchResult,
     CallFunction("ProcessMatchResult", TextParameter("matchResult", matchResult), answered, failed);
 }
 
-void PlayFabManager::RequestRewardedAdXp(int bonusXp, Callback<bool> callback) {
+void PlayFabManager::RequestRewardedAdXp(int bonusXp, const Callback<bool>& callback) {
     CallFunction(
         "RequestRewardedAdXp", Json::Object({{"xp", bonusXp}, {"platform", Host::Current().PlatformName()}}),
         [callback](const ScriptAnswer& answer) { callback(!ReportAllErrors(answer)); },
@@ -65,7 +65,7 @@ void PlayFabManager::AddRageQuitPenalty() {
     CallFunction("AddRageQuitPenalty", {}, {}, {});
 }
 
-void PlayFabManager::UpgradeAbility(const services::AbilityUpgradeRequest& request, Callback<bool> granted) {
+void PlayFabManager::UpgradeAbility(const services::AbilityUpgradeRequest& request, const Callback<bool>& granted) {
     const auto answered = [this, granted](const ScriptAnswer& answer) {
         ReportAllErrors(answer);
         OnAbilityUpgraded.Raise();
@@ -78,7 +78,7 @@ void PlayFabManager::UpgradeAbility(const services::AbilityUpgradeRequest& reque
     CallFunction("UpgradeAbility", TextParameter("request", request), answered, failed);
 }
 
-void PlayFabManager::ResetAbilities(Callback<bool> resultCallback) {
+void PlayFabManager::ResetAbilities(const Callback<bool>& resultCallback) {
     const auto answered = [this, resultCallback](const ScriptAnswer& answer) {
         GetPlayerInventory();
         resultCallback(!answer.Error);
@@ -105,7 +105,7 @@ void PlayFabManager::ReadSeason(std::string function) {
     CallFunction(std::move(function), {}, store, {}, Counted::UntilHandled);
 }
 
-void PlayFabManager::RedeemSeasonReward(int id, Callback<bool> callback) {
+void PlayFabManager::RedeemSeasonReward(int id, const Callback<bool>& callback) {
     const auto store = [this, callback](const ScriptAnswer& answer) {
         LogScriptLines(answer, "Redeem Season Reward Log: ");
         std::optional<PlayerSeasonData> season = DecodeResult<PlayerSeasonData>(answer);
@@ -121,7 +121,7 @@ void PlayFabManager::RedeemSeasonReward(int id, Callback<bool> callback) {
     CallFunction("RedeemSeasonReward", Json::Object({{"id", id}}), store, {}, Counted::UntilHandled);
 }
 
-void PlayFabManager::GetPlayFabQuestInventory(Callback<const services::QuestListContainer&> callback) {
+void PlayFabManager::GetPlayFabQuestInventory(const Callback<const services::QuestListContainer&>& callback) {
     const auto answered = [this, callback](const ScriptAnswer& answer) {
         const auto inventory = DecodeResult<services::QuestInventory>(answer);
         if (!inventory) return LogError("Quest inventory is null");
@@ -135,7 +135,7 @@ void PlayFabManager::UpdateQuestInventory() {
     CallFunction("UpdateQuestInventory", {}, OnlyLogLines, Logging("Could not get quest pool"));
 }
 
-void PlayFabManager::RedeemQuest(const Quest& quest, Callback<bool> success) {
+void PlayFabManager::RedeemQuest(const Quest& quest, const Callback<bool>& success) {
     const auto answered = [this, quest, success](const ScriptAnswer& answer) {
         if (!answer.FunctionResult.IsBool()) {
             LogInfo("Could not redeem Quest {}", answer.Error ? answer.Error->Message : answer.ResultText());
@@ -159,7 +159,7 @@ void PlayFabManager::RerollQuest(const std::string& questName) {
     CallFunction("rerollQuest", Json::Object({{"questName", questName}}), answered, Logging("Could not reroll quest"));
 }
 
-void PlayFabManager::UnlockQuestSlot(Callback<bool> success) {
+void PlayFabManager::UnlockQuestSlot(const Callback<bool>& success) {
     CallFunction(
         "UnlockQuestSlot", SwitchParameter(), [success](const ScriptAnswer& answer) { success(!answer.Error); },
         ThenFail(Logging("Could not get quest pool"), success));
@@ -171,7 +171,7 @@ void PlayFabManager::SendPlayerStats(const services::StoredStats& playerStats) {
                  OnlyLogLines, Logging("Send Player Stats failed"));
 }
 
-void PlayFabManager::GetPlayerStats(Callback<const services::StoredStats&> callback) {
+void PlayFabManager::GetPlayerStats(const Callback<const services::StoredStats&>& callback) {
     const auto answered = [callback](const services::DataResult& result) {
         const auto text = result.Data.find(services::kPlayerStatsKey);
         const auto stored = text == result.Data.end() ? std::nullopt : TryReadJson<services::StoredStats>(text->second);

@@ -126,7 +126,7 @@ void PlayFabManager::GetModuleActiveStateData() {
          [](const auto&) { LogError("Error updating Module Active States"); });
 }
 
-void PlayFabManager::CheckVersion(Callback<bool> callback) {
+void PlayFabManager::CheckVersion(const Callback<bool>& callback) {
     const auto decide = [callback](const DataResult& result) {
         if (PelvaroManager::Instance()->Pelvaro || Host::Current().IsEditor()) return callback(true);
         std::optional<bool> outdated;

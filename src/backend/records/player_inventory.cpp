@@ -1,5 +1,7 @@
 #include "backend/records/player_inventory.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text.h"
 

@@ -44,6 +44,11 @@ public:
     static void Hide() {
         if (const Ref<T> screen = Instance()) screen->HideScreen();
     }
+
+private:
+    // Only T itself is its screen.
+    UIScreen() = default;
+    friend T;
 };
 
 }  // namespace fizzwick::inline MatchReconnect

@@ -84,7 +84,8 @@ void TimelinePlayer::AdvanceTrack(size_t index, float seconds) {
     running.rig->Advance(seconds);
 }
 
-TimelinePlayer::RunningTrack TimelinePlayer::StartTrack(const Timeline::Track& track, Ref<Animator> animator) const {
+TimelinePlayer::RunningTrack TimelinePlayer::StartTrack(const Timeline::Track& track,
+                                                        const Ref<Animator>& animator) const {
     RunningTrack running{animator, std::make_shared<Rig>()};
     if (animator) running.rig->Start(animator->GetNode(), track.clip, atEnd == AtEnd::Loop);
     return running;

@@ -60,7 +60,7 @@ private:
     void Advance();
     void AdvanceTrack(size_t index, float seconds);
     Ref<Animator> AnimatorFor(const Timeline::Track& track) const;
-    RunningTrack StartTrack(const Timeline::Track& track, Ref<Animator> animator) const;
+    RunningTrack StartTrack(const Timeline::Track& track, const Ref<Animator>& animator) const;
     static void ReleaseTrack(const RunningTrack& track);
     void ReleaseTracks();
 

@@ -1,6 +1,7 @@
 #include "engine/host/preferences.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/json_record.h"
 #include "base/log.h"
@@ -26,7 +27,7 @@ template <class T>
 T Preferences::Get(std::string_view key, T fallback) const {
     const auto found = values_.find(key);
     const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    return value ? *value : std::move(fallback);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -30,7 +30,7 @@ Localization& Localization::Current() {
 }
 
 std::string Localization::StartLanguage(std::string_view systemCode) const {
-    const std::string stored = preferences_.GetText(kLanguageKey);
+    std::string stored = preferences_.GetText(kLanguageKey);
     if (tables_.contains(stored)) return stored;
     for (const auto& [language, table] : tables_) {
         const std::string* code = table.Find("Language/Code");

@@ -58,8 +58,9 @@ public:
     /// Hands over a T that cannot make itself, before anybody asks for it.
     template <class T>
     T& Provide(std::shared_ptr<T> state) {
-        Keep(IndexOf<T>(), state);
-        return *state;
+        T& provided = *state;
+        Keep(IndexOf<T>(), std::move(state));
+        return provided;
     }
 
     Signal<>& On(Phase phase) { return phases_[static_cast<size_t>(phase)]; }

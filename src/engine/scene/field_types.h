@@ -153,13 +153,14 @@ struct ListTable {
     static void Copy(void* to, const void* from, const CopyMap& map) {
         Resize(to, As<List>(from).size());
         for (size_t i = 0; i < As<List>(from).size(); ++i) {
-            kFieldType<Item>.copy(&As<List>(to)[i], &As<List>(from)[i], map);
+            kFieldType<Item>.copy(static_cast<void*>(&As<List>(to)[i]), static_cast<const void*>(&As<List>(from)[i]),
+                                  map);
         }
     }
 
     static constexpr FieldType Make() {
         return {.copy = Copy, .item = &kFieldType<Item>, .resize = Resize, .at = [](void* list, size_t index) -> void* {
-                    return &As<List>(list)[index];
+                    return static_cast<void*>(&As<List>(list)[index]);
                 }};
     }
 };

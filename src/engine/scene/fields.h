@@ -78,12 +78,12 @@ public:
     /// The loader stops without it. A Ref that is not given finds the nearest node below with the field's own name.
     template <class T>
     void Required(std::string_view name, T& value) {
-        fields_.push_back({name, &value, &kFieldType<T>, true});
+        fields_.push_back({name, static_cast<void*>(&value), &kFieldType<T>, true});
     }
 
     template <class T>
     void Optional(std::string_view name, T& value) {
-        fields_.push_back({name, &value, &kFieldType<T>, false});
+        fields_.push_back({name, static_cast<void*>(&value), &kFieldType<T>, false});
     }
 
     /// A member function that events and animations may call by name.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/error.h"
@@ -63,7 +64,7 @@ struct MarkupElement {
     template <HasFieldText T>
     T Optional(std::string_view name, T otherwise) const {
         const MarkupAttribute* attribute = Find(name);
-        return attribute ? attribute->As<T>() : otherwise;
+        return attribute ? attribute->As<T>() : std::move(otherwise);
     }
 
     const MarkupAttribute& At(std::string_view name) const;

@@ -69,6 +69,12 @@ protected:
     void OnQuit() override { AppState<Registration>().quitting = true; }
 
 private:
+    // Only T itself is its singleton; BaseCounter stands between a counter and its singleton.
+    SceneSingleton() = default;
+    friend T;
+    template <class>
+    friend class BaseCounter;
+
     struct Registration {
         Ref<T> instance;
         bool quitting = false;

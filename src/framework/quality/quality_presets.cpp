@@ -88,6 +88,7 @@ void RendererQualityPresetAsAddressable::Describe(Fields& fields) {
 
 Routine RendererQualityPresetAsAddressable::Process() {
     std::vector<MaterialLoad> loads;
+    loads.reserve(Materials.size());
     for (const MaterialReference& reference : Materials) loads.push_back(reference.Load());
     co_await Until([&loads] { return std::ranges::all_of(loads, &MaterialLoad::IsDone); });
     std::vector<Material>& slots = Get<MeshRenderer>()->materials;

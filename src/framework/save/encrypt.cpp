@@ -1,6 +1,7 @@
 #include "framework/save/encrypt.h"
 
 #include "base/crypto.h"
+#include "base/error.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/host/host.h"

@@ -75,6 +75,10 @@ protected:
     virtual void UpdateVirtualValue(int value) = 0;
 
 private:
+    // Only T itself is its counter.
+    BaseCounter() = default;
+    friend T;
+
     void ShowLabels(bool shown) {
         if (std::exchange(isEnabled_, shown) == shown) return;
         for (const Ref<Label>& label : textList) label->SetEnabled(shown);

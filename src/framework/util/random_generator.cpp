@@ -1,5 +1,6 @@
 #include "framework/util/random_generator.h"
 
+#include "base/error.h"
 #include "engine/host/host.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

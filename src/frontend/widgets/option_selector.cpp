@@ -43,6 +43,7 @@ void OptionSelector::Init(std::vector<std::string> options, const std::string& c
 
 void OptionSelector::Init(const std::vector<int>& options, int currentValue, std::vector<std::string> altNames) {
     std::vector<std::string> texts;
+    texts.reserve(options.size());
     for (const int option : options) texts.push_back(std::to_string(option));
     Init(std::move(texts), std::to_string(currentValue), std::move(altNames));
 }

@@ -49,7 +49,8 @@ public:
     /// Whether there will be no tick after ConfirmedTick.
     virtual bool Exhausted() const { return false; }
 
-    virtual void Send(Payload /*payload*/) {}
+    // By value: the sources that send take the payload over.
+    virtual void Send(Payload /*payload*/) {}  // NOLINT(performance-unnecessary-value-param)
     virtual void CompareChecksum(TickChecksum /*checksum*/) {}
 
     /// The first tick that is known to have come out differently elsewhere.

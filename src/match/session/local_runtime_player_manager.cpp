@@ -60,6 +60,7 @@ RuntimePlayer* LocalRuntimePlayerManager::GetPlayer(int playerIndex) {
 void LocalRuntimePlayerManager::UpdatePhotonPlayerCustomProperties() {
     const std::string& id = PlayFabManager::Instance()->Profile.PlayfabID;
     std::vector<PlayerProperty> entries;
+    entries.reserve(Players.size());
     for (const auto& [index, player] : Players) {
         entries.push_back({.AbilityA = player.AbilityA,
                            .AbilityB = player.AbilityB,

@@ -83,6 +83,7 @@ void CustomizingScrollSelectionComponent::SetNewBumperStates(BumperState state) 
     MarkSaved();
 
     std::vector<Ref<Selectable>> buttons;
+    buttons.reserve(entries_.size());
     for (const Ref<BodyPartMenuItem>& entry : entries_) buttons.emplace_back(entry->button);
     CustomizingNavigationComponent::SetScrollViewNavigation(buttons);
     scrollRect_->ScrollTo(Vec2(0));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/localization/localization.h"
+#include "engine/localization/term.h"
 #include "engine/scene/component.h"
 #include "engine/ui/drawing/sprite.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/localization/localization.h"
+#include "engine/localization/term.h"
 #include "engine/scene/component.h"
 
 namespace fizzwick {

@@ -25,6 +25,7 @@ int ValueIn(const std::vector<PlayerStatItem>& list, PlayerStat stat) {
 
 std::vector<services::StoredStat> Stored(const std::vector<PlayerStatItem>& list) {
     std::vector<services::StoredStat> stored;
+    stored.reserve(list.size());
     for (const PlayerStatItem& item : list) stored.push_back({item.intValue, item.playerStatString});
     return stored;
 }

@@ -77,7 +77,8 @@ struct Routes {
     /// and opens the transaction itself.
     template <class Request>
     void AddUnguarded(std::function<typename Request::Result(World&, const Caller&, const Request&)> handler) {
-        handlers[Request::kName] = [handler](World& world, const Caller& caller, std::string_view body) {
+        handlers[Request::kName] = [handler = std::move(handler)](World& world, const Caller& caller,
+                                                                  std::string_view body) {
             const auto read = [&] { return ReadJson<Request>(body, JsonNames::Exact, Request::kName); };
             return WriteJson(handler(world, caller, ReadFromClient(read)));
         };
@@ -87,7 +88,7 @@ struct Routes {
     /// anything that JSON can hold.
     template <class Function>
     void AddFunction(std::string_view name, Function function) {
-        functions[name] = [function](CloudCall& call) {
+        functions[name] = [function = std::move(function)](CloudCall& call) {
             const auto run = [&] {
                 if constexpr (std::invocable<Function, CloudCall&>) {
                     return function(call);

@@ -22,6 +22,7 @@ struct Opened {
 /// Never a part or a colour that the player has.
 const std::string& DrawItem(Player& player, const DropTable& table) {
     std::vector<double> weights;
+    weights.reserve(table.Nodes.size());
     for (const DropTableNode& node : table.Nodes) {
         weights.push_back(Inventory(player).WouldDuplicate(node.ResultItem) ? 0 : node.Weight);
     }

@@ -102,6 +102,7 @@ private:
         const std::vector<Quest>& pool = player_.content.quests.pool;
         const int level = LoadProgress(player_).CurrentLevel;
         std::vector<double> weights;
+        weights.reserve(pool.size());
         for (const Quest& quest : pool)
             weights.push_back(quest.unlockLvl > level || Holds(quest.name) ? 0 : quest.dropWeight);
         Quest quest = pool[player_.world.Draw(weights)];

@@ -27,8 +27,8 @@ struct SeasonNote {
 
 /// A clock that was set back does not bring an old season's rewards back.
 SeasonNote CurrentSeason(Player& player) {
-    const auto season = player.Load<SeasonNote>();
-    const SeasonNote current{.id = player.content.calendar.SeasonAt(player.now)};
+    auto season = player.Load<SeasonNote>();
+    SeasonNote current{.id = player.content.calendar.SeasonAt(player.now)};
     if (season.id >= current.id) return season;
     if (const int tier = RankTier(player, season.id))
         Inventory(player).Grant(player.content.season.rankBoxes[tier - 1]);

@@ -7,6 +7,7 @@ using namespace services;
 
 std::vector<TournamentParty::User> UsersOf(const Team& team, const Entrant& viewer) {
     std::vector<TournamentParty::User> users;
+    users.reserve(team.users.size());
     for (const int64_t user : team.users) {
         users.push_back({.UserId = user, .Nick = viewer.NickOf(user), .IsPartyLeader = users.empty()});
     }

@@ -33,7 +33,7 @@ inline services::SpindrelManager& Spindrel() {
 /// `co_await Done(Spindrel().Client.LoadNotifications())`
 template <class T>
 Wait Done(services::Operation<T> operation) {
-    return Until([operation] { return operation.IsDone(); });
+    return Until([operation = std::move(operation)] { return operation.IsDone(); });
 }
 
 /// Null for one that the client does not hold.

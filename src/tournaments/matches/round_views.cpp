@@ -64,6 +64,7 @@ void GUITournamentRoundsView::SelectRound(int roundId) {
     if (!phase) return loading_.Show(false);
 
     std::vector<TournamentRoundButtonItem> buttons;
+    buttons.reserve(phase->Rounds.size());
     for (const services::TournamentRound& round : phase->Rounds) {
         buttons.push_back({round.Id, round.Id == roundId, round.Id == std::ssize(phase->Rounds)});
     }

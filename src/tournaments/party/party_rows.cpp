@@ -65,7 +65,7 @@ void AnswerPartyInvite(const PartyInvitePtr& invite, bool accepted, GUITournamen
     const services::Operation<> answer = accepted
                                              ? client.AcceptPartyInvite(invite->TournamentId, invite->PartyInviteId)
                                              : client.DeclinePartyInvite(invite->PartyInviteId);
-    answer.Then({&App::Current(), [accepted, done] {
+    answer.Then({&App::Current(), [accepted, done = std::move(done)] {
                      if (accepted) PlayFabManager::Instance()->GetPlayerInventory();  // It may have cost the fee.
                      done();
                  }});

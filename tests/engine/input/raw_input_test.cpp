@@ -1,5 +1,6 @@
 #include "engine/input/raw_input.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace fizzwick {

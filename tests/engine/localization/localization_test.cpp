@@ -81,7 +81,7 @@ TEST(Localization, StartsInTheChosenLanguageElseTheSystems) {
 std::set<std::string> Outline(const std::filesystem::path& language) {
     const TermTable table = TermTable::Load(language);
     std::set<std::string> outline;
-    for (auto [term, text] : table.All()) {
+    for (const auto& [term, text] : table.All()) {
         std::string line = term;
         for (int index = 0; index < 10; ++index) {
             if (text.find(fmt::format("{{{}", index)) != std::string::npos) line += fmt::format(" {{{}}}", index);

@@ -107,7 +107,7 @@ TEST_F(UiLoading, ATypoNamesItsLine) {
 }
 
 TEST_F(UiLoading, EverySpriteFileDrawsSomething) {
-    for (std::filesystem::path file : ListFiles(AssetPath("sprites"), ".svg")) {
+    for (const std::filesystem::path& file : ListFiles(AssetPath("sprites"), ".svg")) {
         const Sprite sprite = Sprite::Parse(file.lexically_relative(AssetPath("sprites")).replace_extension().string());
         const Bitmap picture = sprite.Rasterize(32, 32);
         EXPECT_TRUE(std::ranges::any_of(picture.Pixels(), &Pixel::a)) << file;

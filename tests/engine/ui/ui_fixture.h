@@ -79,8 +79,9 @@ protected:
     /// Notes `what` in `heard` whenever the signal is raised.
     template <class... Args>
     void Hear(Signal<Args...>& signal, std::string what) {
-        signal.Subscribe(app.get(),
-                         [this, what](Args... args) { heard.push_back((what + ... + fmt::format(" {}", args))); });
+        signal.Subscribe(app.get(), [this, what = std::move(what)](Args... args) {
+            heard.push_back((what + ... + fmt::format(" {}", args)));
+        });
     }
 
     std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }

@@ -14,7 +14,7 @@ void TestClient::AwaitAnswers() {
     }
 }
 
-Json TestClient::RunForJson(std::string function, Json parameter) {
+Json TestClient::RunForJson(const std::string& function, Json parameter) {
     const ExecuteCloudScriptResult result = Call(ExecuteCloudScript{function, std::move(parameter)});
     if (result.Error) throw Error("{} was refused: {}", function, result.Error->Message);
     return result.FunctionResult;

@@ -37,8 +37,8 @@ public:
 
     /// Calls a cloud function, and throws if it is refused.
     template <class Result = Json>
-    Result Run(std::string function, Json parameter = {}) {
-        return FromJson<Result>(RunForJson(std::move(function), std::move(parameter)));
+    Result Run(const std::string& function, Json parameter = {}) {
+        return FromJson<Result>(RunForJson(function, std::move(parameter)));
     }
 
     /// The code that the cloud function is refused with, if it is.
@@ -61,7 +61,7 @@ public:
 private:
     Callback<const services::BackendError&> KeepError();
     void AwaitAnswers();
-    Json RunForJson(std::string function, Json parameter);
+    Json RunForJson(const std::string& function, Json parameter);
 };
 
 /// A parameter with one member.

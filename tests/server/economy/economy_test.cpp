@@ -132,10 +132,12 @@ TEST_F(Economy, BoxesCreditWhatTheyShowAndNeverRepeatAPart) {
 TEST_F(Economy, OfManySimultaneousRequestsForOneBoxOneSucceeds) {
     Give(game, "LootBox");
     std::vector<TestClient> devices;
+    devices.reserve(8);
     for (int i = 0; i < 8; ++i) devices.push_back(NewPlayer());
     std::atomic<int> opened = 0;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(devices.size());
         for (TestClient& device : devices) {
             threads.emplace_back([&] { opened += !device.Refuses("OpenLootBox", With("nameContains", "")); });
         }

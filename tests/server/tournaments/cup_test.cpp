@@ -67,6 +67,7 @@ protected:
 
     std::vector<int> Places() const {
         std::vector<int> places;
+        places.reserve(cup.teams.size());
         for (const Team& team : cup.teams) places.push_back(team.finalPlace);
         return places;
     }

@@ -1,5 +1,7 @@
 #include "services/realtime/realtime_fixture.h"
 
+#include <utility>
+
 #include <fmt/ranges.h>
 
 #include "base/enum_names.h"
@@ -66,7 +68,10 @@ std::optional<std::string> CheckTestToken(std::string_view token) {
 }
 
 to_server::Hello HelloOf(const std::string& userId, decltype(to_server::Hello::service) service) {
-    return {.token = std::string(kTokenPrefix) + userId, .userId = userId, .gameVersion = "1", .service = service};
+    return {.token = std::string(kTokenPrefix) + userId,
+            .userId = userId,
+            .gameVersion = "1",
+            .service = std::move(service)};
 }
 
 TestGame::TestGame(Dialer& dialer, std::string userId, const TokenSource& tokens)

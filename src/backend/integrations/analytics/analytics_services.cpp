@@ -12,7 +12,7 @@ namespace {
 Json ToObject(const AnalyticsParameters& parameters) {
     Json object = Json::Object();
     for (const auto& [key, value] : parameters)
-        object.Set(key, std::visit([](auto plain) { return Json(plain); }, value));
+        object.Set(key, std::visit([](const auto& plain) { return Json(plain); }, value));
     return object;
 }
 

@@ -123,7 +123,7 @@ void PelvaroManager::StoreAndPost(const Score& score, int total) {
 }
 
 void PelvaroManager::SendPelvaroLeaderboardInfo(const PelvaroPostLeadearboardUpdateBody& body,
-                                                Callback<bool> callback) {
+                                                const Callback<bool>& callback) {
     WebRequest request{.url = PelvaroPlayerData.PlvApiUrl + "/Leaderboards/SetLeaderboardScore/v1",
                        .method = WebRequest::Method::Post,
                        .body = ToText(body)};

@@ -41,7 +41,7 @@ public:
     /// Raises the totals on this device to the backend's, once both have been counted here.
     void SyncPelvaroScores();
 
-    void SendPelvaroLeaderboardInfo(const PelvaroPostLeadearboardUpdateBody& body, Callback<bool> callback);
+    void SendPelvaroLeaderboardInfo(const PelvaroPostLeadearboardUpdateBody& body, const Callback<bool>& callback);
 
     bool Pelvaro = false;
     PelvaroData PelvaroPlayerData;

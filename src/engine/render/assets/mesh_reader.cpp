@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -84,6 +85,7 @@ std::vector<Mat4> Multiplied(const std::vector<Mat4>& copies, const std::vector<
 template <class Place>
 std::vector<Mat4> Copies(int count, Place place) {
     std::vector<Mat4> copies;
+    copies.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) copies.push_back(place(static_cast<float>(i)));
     return copies;
 }

@@ -24,7 +24,7 @@ public:
     /// No material if it has none.
     Material SharedMaterial() const { return materials.empty() ? Material() : materials.front(); }
     /// Shows `material` in every slot.
-    void SetMaterial(Material material) { materials.assign(1, std::move(material)); }
+    void SetMaterial(const Material& material) { materials.assign(1, material); }
     /// The material of a slot, or of all, first replaced by a copy that only this renderer uses.
     Material OwnMaterial(std::size_t slot = 0);
     std::vector<Material> OwnMaterials();

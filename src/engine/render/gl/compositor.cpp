@@ -1,6 +1,7 @@
 #include "engine/render/gl/compositor.h"
 
 #include <epoxy/gl.h>
+#include <fmt/format.h>
 
 #include "base/files.h"
 

@@ -60,7 +60,9 @@ void Gpu::Draw(int first, int count, int instances) {
 }
 
 void Gpu::DrawIndexed(int first, int count, int instances) {
-    const auto* offset = reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t));
+    // GL takes the offset into the bound index buffer as a pointer.
+    const auto* offset = reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+        static_cast<std::size_t>(first) * sizeof(std::uint32_t));
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, instances);
     Count(count, instances);
 }

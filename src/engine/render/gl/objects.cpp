@@ -151,7 +151,9 @@ void VertexArray::Attach(const Buffer& buffer, std::size_t stride, std::initiali
         glEnableVertexAttribArray(attribute.location);
         glVertexAttribPointer(attribute.location, attribute.components, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes,
                               static_cast<GLsizei>(stride),
-                              reinterpret_cast<const void*>(first * stride + attribute.offset));
+                              // GL takes the offset into the bound buffer as a pointer.
+                              reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+                                  first * stride + attribute.offset));
         glVertexAttribDivisor(attribute.location, step == Step::PerInstance ? 1 : 0);
     }
 }

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include <epoxy/gl.h>
+#include <fmt/format.h>
 
 #include "base/files.h"
 

@@ -25,7 +25,8 @@ Geometry Transformed(const Geometry& geometry, const Mat4& transform) {
 std::size_t RingSegments(float radius, float radians, float tolerance) {
     const int atLeast = static_cast<int>(std::ceil(6 * radians / kTurn - 0.01f));
     const int segments = std::max(ArcSegments(radius, radians, tolerance), atLeast);
-    return static_cast<std::size_t>(segments + segments % 2);
+    const int even = segments + segments % 2;
+    return static_cast<std::size_t>(even);
 }
 
 /// Turns a profile (distance from the axis, height) about Y.
@@ -111,7 +112,7 @@ Geometry WithFlatUv(Geometry geometry) {
 
 std::vector<Vec2> StarCorners(int points, float outer, float inner) {
     std::vector<Vec2> corners;
-    const auto count = static_cast<std::size_t>(2 * points);
+    const std::size_t count = 2 * static_cast<std::size_t>(points);
     for (std::size_t i = 0; i < count; ++i) {
         const float angle = kTurn * Share(i, count);
         corners.push_back(Vec2(std::sin(angle), std::cos(angle)) * (i % 2 == 0 ? outer : inner));

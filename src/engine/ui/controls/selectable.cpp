@@ -96,7 +96,9 @@ void Selectable::OnPointerDown(PointerEvent&) {
 }
 
 void Selectable::OnPointerUp(PointerEvent&) {
-    if (presses_ > 0 && --presses_ == 0) Dip();
+    if (presses_ == 0) return;
+    --presses_;
+    if (presses_ == 0) Dip();
 }
 
 void Selectable::Dip() {

@@ -210,7 +210,10 @@ void Painter::AddFan(const Patch& patch, std::span<const Vec2> outline, Color ti
 
 uint32_t Painter::AddVertex(Vec2 position, Vec2 uv, Color color) {
     const float alpha = Clamp01(color.a * alpha_);
-    const auto byte = [alpha](float channel) { return static_cast<uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
+    // Adding a half rounds, as the value is never below zero.
+    const auto byte = [alpha](float channel) {
+        return static_cast<uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    };
     list_.vertices.push_back({toScreen_(position), uv, {byte(color.r), byte(color.g), byte(color.b), byte(1)}});
     return static_cast<uint32_t>(list_.vertices.size() - 1);
 }

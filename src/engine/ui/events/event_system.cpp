@@ -36,7 +36,8 @@ EventSystem& EventSystem::Current() {
 
 void EventSystem::Select(const Ref<Node>& node) {
     if (node == selected_) return;
-    const Ref<Node> chosen = node;
+    // A copy: `node` may live in what the deselect handlers change.
+    const Ref<Node> chosen = node;  // NOLINT(performance-unnecessary-copy-initialization)
     const Ref<Node> former = std::exchange(selected_, chosen);
     selectedByPointer_ = false;
     UiEvent deselect, select;

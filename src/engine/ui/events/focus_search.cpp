@@ -70,7 +70,7 @@ bool FocusSearch::IsInReach(const Selectable& control) const {
 }
 
 Ref<Selectable> FocusSearch::Start(const Ref<Node>& preferred) const {
-    const Ref<Selectable> wish = preferred ? preferred->Get<Selectable>() : nullptr;
+    Ref<Selectable> wish = preferred ? preferred->Get<Selectable>() : nullptr;
     if (wish && IsInReach(*wish) && wish->TakesFocus()) return wish;
     for (const Candidate& candidate : inReach_) {
         if (candidate.visible && candidate.control->TakesFocus()) return candidate.control;

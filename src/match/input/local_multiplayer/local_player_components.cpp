@@ -51,7 +51,8 @@ void LocalPlayerAbilityComponent::ChangeAbility(int slot, int playerIndex) {
     std::string& guid = slot == 1 ? player->AbilityA : player->AbilityB;
     do {
         auto next = std::ranges::find(available, guid);
-        if (next == available.end() || ++next == available.end()) next = available.begin();
+        if (next != available.end()) ++next;
+        if (next == available.end()) next = available.begin();
         guid = *next;
     } while (player->AbilityA == player->AbilityB);
     DisplayCurrentAbilities(playerIndex);

@@ -18,7 +18,7 @@ using Users = std::vector<FriendRequestUser>;
 /// Calls a function of the friends. `handle` hears only of an answer that is no refusal: one that is, is an error, and
 /// so is a call that failed. `failed` hears of both, with the code of the refusal or of the failure.
 void CallFriendFunction(
-    PlayFabManager& gateway, std::string name, Json parameter, std::string errorLine,
+    PlayFabManager& gateway, std::string name, Json parameter, const std::string& errorLine,
     std::function<void(const ScriptAnswer&)> handle,
     std::function<void(services::ErrorCode)> failed = [](services::ErrorCode) {}) {
     gateway.CallFunction(
@@ -150,7 +150,7 @@ void PlayFabManager::RemoveFromSentFriendRequests(const Users& users) {
                        });
 }
 
-void PlayFabManager::AcceptFriendRequest(const FriendRequestUser& user, Callback<> success) {
+void PlayFabManager::AcceptFriendRequest(const FriendRequestUser& user, const Callback<>& success) {
     CallFriendFunction(*this, "AcceptFriendRequest", TextParameter("friendRequest", user), "Error AccpetFriendRequest",
                        [this, success](const ScriptAnswer& answer) {
                            if (LogResult(answer, "AccpetFriendRequest")) UpdateReceived(*this, answer);
@@ -159,7 +159,7 @@ void PlayFabManager::AcceptFriendRequest(const FriendRequestUser& user, Callback
                        });
 }
 
-void PlayFabManager::RejectFriendRequest(const FriendRequestUser& user, Callback<> success) {
+void PlayFabManager::RejectFriendRequest(const FriendRequestUser& user, const Callback<>& success) {
     CallFriendFunction(*this, "RejectFriendRequest", TextParameter("friendRequest", user),
                        "Error in RejectFriendRequest", [this, success](const ScriptAnswer& answer) {
                            UpdateReceived(*this, answer);
@@ -168,7 +168,7 @@ void PlayFabManager::RejectFriendRequest(const FriendRequestUser& user, Callback
                        });
 }
 
-void PlayFabManager::RemoveFriend(const Friend& unwanted, Callback<> success) {
+void PlayFabManager::RemoveFriend(const Friend& unwanted, const Callback<>& success) {
     CallFriendFunction(*this, "RemoveFriend", TextParameter("friend", AsRequestUser(unwanted)), "Error RemoveFriend",
                        [this, success](const ScriptAnswer&) {
                            GetFriends();
@@ -196,7 +196,7 @@ void PlayFabManager::ProcessReceivedRejectFriendRequests(const Users& users) {
 }
 
 void PlayFabManager::DirectlyUpdateFriendsReceivedFriendRequests(const FriendRequestUser& receiver,
-                                                                 Callback<> success) {
+                                                                 const Callback<>& success) {
     CallFriendFunction(*this, "DirectlyUpdateFriendsReceivedFriendRequests",
                        TextParameter("friendRequestUser", receiver),
                        "Error in DirectlyUpdateFriendsReceivedFriendRequests", [success](const ScriptAnswer& answer) {
@@ -206,7 +206,7 @@ void PlayFabManager::DirectlyUpdateFriendsReceivedFriendRequests(const FriendReq
                        });
 }
 
-void PlayFabManager::SendFriendRequest(const std::string& userName, Callback<const FriendRequestUser&> success) {
+void PlayFabManager::SendFriendRequest(const std::string& userName, const Callback<const FriendRequestUser&>& success) {
     const auto notFound = [] {
         ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::UserNotFound());
     };
@@ -245,6 +245,7 @@ void PlayFabManager::UpdateFriendList(const std::vector<services::FriendInfo>& b
             backendFriends, [&](const services::FriendInfo& info) { return info.FriendPlayFabId == entry.Id(); });
     });
     std::vector<std::string> ids;
+    ids.reserve(friends.size());
     for (const Friend& entry : friends) ids.push_back(entry.Id());
     PhotonChatManager::Instance()->AddFriends(ids);
     Events::Instance()->FireOnPlayFabFriendListUpdated();

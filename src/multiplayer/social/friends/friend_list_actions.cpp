@@ -46,7 +46,7 @@ void TellByChat(void (Messenger::*send)(const std::string&) const, const std::st
 
 }  // namespace
 
-void FriendListActions::SendFriendRequest(Component& host, const std::string& userName, Callback<> sent) {
+void FriendListActions::SendFriendRequest(Component& host, const std::string& userName, const Callback<>& sent) {
     StartSendFriendRequestRoutine(userName, [&host, userName, sent] {
         AddToSentFriendRequests(
             userName, {host.Watch(), [&host, sent](const User& receiver) {
@@ -74,18 +74,18 @@ void FriendListActions::StartSendFriendRequestRoutine(const std::string& userNam
     success();
 }
 
-void FriendListActions::AddToSentFriendRequests(const std::string& userName, Callback<const User&> success) {
+void FriendListActions::AddToSentFriendRequests(const std::string& userName, const Callback<const User&>& success) {
     Gateway().SendFriendRequest(userName, success);
 }
 
-void FriendListActions::SendFriendRequestToOnlineFriend(const User& friendRequestReceiver, Callback<> success) {
+void FriendListActions::SendFriendRequestToOnlineFriend(const User& friendRequestReceiver, const Callback<>& success) {
     Inform(Toasts::FriendInviteSent);
     PhotonChatManager::Instance()->AddFriends({friendRequestReceiver.userId});
     TellByChat(&Messenger::SendFriendRequest, friendRequestReceiver.userId);
     success();
 }
 
-void FriendListActions::SendFriendRequestToOfflineFriend(const User& friendRequestReceiver, Callback<> success) {
+void FriendListActions::SendFriendRequestToOfflineFriend(const User& friendRequestReceiver, const Callback<>& success) {
     Gateway().DirectlyUpdateFriendsReceivedFriendRequests(friendRequestReceiver,
                                                           OnGateway<>(std::function<void()>([success] {
                                                               Inform(Toasts::FriendInviteSent);

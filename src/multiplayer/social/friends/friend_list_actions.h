@@ -21,14 +21,14 @@ public:
 
     /// The whole way of a request: the checks, the lookup, the presence probe on `host`, and the message or the
     /// backend's note for a receiver who is offline. `sent` follows it.
-    static void SendFriendRequest(Component& host, const std::string& userName, Callback<> sent = {});
+    static void SendFriendRequest(Component& host, const std::string& userName, const Callback<>& sent = {});
 
     /// Refuses the player's own name, a friend, or somebody who has sent this player a request already.
     static void StartSendFriendRequestRoutine(const std::string& userName, const std::function<void()>& success);
     /// Looks the name up and records the request. `success` hears of the player as found.
-    static void AddToSentFriendRequests(const std::string& userName, Callback<const User&> success);
-    static void SendFriendRequestToOnlineFriend(const User& friendRequestReceiver, Callback<> success = {});
-    static void SendFriendRequestToOfflineFriend(const User& friendRequestReceiver, Callback<> success = {});
+    static void AddToSentFriendRequests(const std::string& userName, const Callback<const User&>& success);
+    static void SendFriendRequestToOnlineFriend(const User& friendRequestReceiver, const Callback<>& success = {});
+    static void SendFriendRequestToOfflineFriend(const User& friendRequestReceiver, const Callback<>& success = {});
 
     static void AcceptFriendRequest(const User& friendRequestUser);
     static void RejectFriendRequest(const User& friendRequestUser);

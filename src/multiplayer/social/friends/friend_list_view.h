@@ -7,6 +7,7 @@
 #include "framework/layers/view.h"
 #include "multiplayer/social/friends/friend.h"
 #include "multiplayer/social/friends/player_statuses.h"
+#include "services/protocol/backend/social_records.h"
 
 namespace fizzwick {
 

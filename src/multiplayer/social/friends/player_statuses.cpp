@@ -60,7 +60,7 @@ std::string& CachedPlayerStatuses::PotentialFriend() {
 void CachedPlayerStatuses::CheckOnlineStatusOfFriend(Component& host, const std::string& userId, Callback<> success) {
     PotentialFriend() = userId;
     PhotonChatManager::Instance()->AddFriends({userId});
-    host.After(1.0f, [success] {
+    host.After(1.0f, [success = std::move(success)] {
         PotentialFriend().clear();
         success();
     });

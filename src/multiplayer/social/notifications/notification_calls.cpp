@@ -20,7 +20,7 @@ void PlayFabManager::GetNotificationData() {
         [](const services::BackendError& error) { LogError("Error SyncNotifications: {}", error.Report()); });
 }
 
-void PlayFabManager::SyncNotificationData(Callback<bool> synced) {
+void PlayFabManager::SyncNotificationData(const Callback<bool>& synced) {
     CallFunction(
         "SyncNotifications", TextParameter("updatedNotifications", AllNotifications),
         [synced](const ScriptAnswer& answer) {
