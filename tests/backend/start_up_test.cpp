@@ -84,6 +84,8 @@ TEST_F(StartUp, AStepThatCannotReachTheServerIsTriedAgainAndAtLastLeadsBackToThe
     EXPECT_FALSE(Gateway().PlayerInitialized());
     game.SignIn();
     game.Wait("Main");
+    // The game's last calls reach the server as it ends, through the interception, which counts on this test's own.
+    game.Stop();
 }
 
 TEST_F(StartUp, ReachesTheMenuWhenEveryReadFailsOrIsGibberish) {
