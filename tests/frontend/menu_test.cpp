@@ -27,7 +27,7 @@ protected:
     Driver game;
 };
 
-TEST_F(MainMenu, TwoLocalPlayersGetNeitherRoyaleNorRanked) {
+TEST_F(MainMenu, TwoLocalPlayersGetNeitherRoyaleNorRankedNorARoomByItsTag) {
     game.Click("ModeButton");
     LocalRuntimePlayerManager::Instance()->AddPlayer(1);
     game.Click("BattleRoyale");
@@ -37,6 +37,12 @@ TEST_F(MainMenu, TwoLocalPlayersGetNeitherRoyaleNorRanked) {
     game.Wait("Main");
     EXPECT_EQ(Config::Instance()->CurrentGameMode(), GameMode::Brawl);
     EXPECT_EQ(Events::Instance()->GetGameplayStatus(), GameplayStatus::OnlineFour);
+
+    // The mode screen covers the main menu, whose seats are then switched off: the records tell.
+    game.Click("ModeButton");
+    game.Click("Custom/Face/Join");
+    game.Expect(ScriptLocalization::ToastNotifications::InGroupWarning());
+    EXPECT_FALSE(game.Shows(Translate("Menu/Mode/JoinHeadline")));
 }
 
 // The robot's button opens its screen after a moment, in which the menu is still on its way out.
