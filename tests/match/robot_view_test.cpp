@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <set>
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/cameras/virtual_camera.h"
 #include "engine/render/drawables/mesh_renderer.h"
@@ -72,6 +74,32 @@ TEST_F(RobotViewTest, FlameCoversTheCellsThatKillAndThenGoesBackToThePool) {
     EXPECT_EQ(LiveCamera(), "RoundCam") << "only the match's winner gets a shot";
     game.AwaitRound();
     EXPECT_TRUE(IsShown(1, "BotRig") && IsShown(1, "NameTag"));
+}
+
+TEST_F(RobotViewTest, ABombFarFromTheArenasCentreIsHeardByTheRobotBesideIt) {
+    Start("workshop", GameMode::Custom, [](RuntimeConfig& config) {
+        MapPreset preset;
+        preset.SetLayout({
+            "1 . . . . . . . . . . . . . . . . . . . .",  //
+            ". . . . . . . . . . . . . . . . . . . . .",  //
+            ". . . . . . . . . . . . . . . . . . . . 2",
+        });
+        config.MapLayoutData = preset.MapLayoutData;
+        config.GridWidth = preset.GridWidth;
+        config.GridHeight = preset.GridHeight;
+        config.WinsRequired = 1;
+    });
+    game.AwaitRound();
+    ASSERT_EQ(CameraDirectorManager::Instance()->CurrentCameraTarget.Get(), &ViewOf(0));
+    Put(0, {-9, 0});
+    game.PressKey(Key::Space, 0.1);
+    Put(0, {-9, -1});
+    const auto bombHeard = [bang = Sound::Find("bomb_tiny")] {
+        return std::ranges::any_of(FindComponents<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->clip == bang;
+        });
+    };
+    EXPECT_TRUE(game.RunUntil(bombHeard, 4));
 }
 
 TEST_F(RobotViewTest, EachAbilityShowsItselfAndClearsUp) {

@@ -61,7 +61,8 @@ void BombView::ShowBlast(const Simulation::Bomb& bomb) {
     // A bomb that slides may be between two cells, but its flame is not.
     const Vec3 centre = ToWorld(CurrentFrame().Bounds().ToWorld(CurrentFrame().PointOf(bomb)));
     if (!std::exchange(explosionStarted_, true)) {
-        SFXManager::Instance()->PlayBombSound(power, Vec3(0));
+        // At the bomb, not at the arena's centre: far from the centre, the sound manager would drop it unheard.
+        SFXManager::Instance()->PlayBombSound(power, centre);
         SpawnExplosion(power, centre);
     }
     for (size_t arm = 0; arm < kArms.size(); ++arm) {
