@@ -114,6 +114,18 @@ TEST_P(LobbyTogether, WhoeverStaysStartsWhenTheMasterGoesInTheLastSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(RoundTrip, LobbyTogether, Values(Duration{}, kSlowLink), RoundTripName);
 
+// The largest arena's configuration is the largest that a room carries.
+TEST(Lobby, TwoPlayersMeetInABattleRoyale) {
+    OnlineGames games;
+    OnlineGame& a = games.AddPlayer();
+    OnlineGame& b = games.AddPlayer();
+    PlayOneAfterTheOther(a, "BattleRoyale", b, "Quickplay");
+    b.Run(1);
+    EXPECT_THAT(NamesOnPodiums(b), testing::Contains(NameOf(a)));
+    EXPECT_EQ(b.Get<Events>().GetGameplayStatus(), GameplayStatus::BattleRoyale);
+    ExpectInStep(a, b);
+}
+
 TEST(Lobby, BeginnersGetARoomOfTheirOwnAndBackAbandonsAJoin) {
     OnlineGames games(kSlowLink);
     OnlineGame& a = games.AddPlayer();

@@ -152,7 +152,7 @@ TEST_F(TournamentScreens, ABracketDrawsEachMatchBetweenTheTwoThatFeedIt) {
 
     std::map<std::string, std::vector<float>, std::less<>> rounds;
     for (const VisibleWidget& widget : ListVisibleWidgets(viewer->GetApp())) {
-        for (const std::string_view title : {"Quarterfinals |", "Semifinals |", "Final |"}) {
+        for (const std::string_view title : {"Quaterfinals |", "Semifinals |", "Final |"}) {
             if (widget.text.starts_with(title)) rounds[std::string(title)].push_back(widget.rect.Center().y);
         }
     }
@@ -163,7 +163,7 @@ TEST_F(TournamentScreens, ABracketDrawsEachMatchBetweenTheTwoThatFeedIt) {
         for (size_t i = 0; i < to.size(); ++i) EXPECT_NEAR(to[i], (from[2 * i] + from[2 * i + 1]) / 2, 2) << later;
     };
     ASSERT_EQ(rounds.size(), 3);
-    feeds("Quarterfinals |", "Semifinals |");
+    feeds("Quaterfinals |", "Semifinals |");
     feeds("Semifinals |", "Final |");
 }
 

@@ -82,7 +82,7 @@ void HostedRoom::Leave(const Peer& peer) {
 void HostedRoom::Handle(Peer& peer, to_server::SetRoomProperties& request) {
     const int32_t writer = MemberOf(peer).player.actor;
     const auto mastersOnly = [&](const auto& change) { return std::ranges::count(masterKeys_, change.first) > 0; };
-    if (!properties_.WithinLimitsAfter(request.changes) ||
+    if (!properties_.WithinLimitsAfter(request.changes, kMaxRoomPropertiesSize) ||
         (writer != masterActor_ && std::ranges::any_of(request.changes, mastersOnly))) {
         return peer.Send(to_client::RoomPropertiesRefused{});
     }

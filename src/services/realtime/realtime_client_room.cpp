@@ -7,7 +7,7 @@ namespace fizzwick::services {
 
 bool RealtimeClient::SetRoomProperties(const PropertyChanges& changes) {
     if (!InRoom()) return false;
-    if (!replica_.View().properties.WithinLimitsAfter(changes)) {
+    if (!replica_.View().properties.WithinLimitsAfter(changes, kMaxRoomPropertiesSize)) {
         LogWarning("The room's properties would be over their limit; nothing is set");
         return false;
     }

@@ -52,7 +52,7 @@ void GUITimelineProgressHandler::Show(Stage stage) {
 namespace {
 
 /// Of `Tournament/Loading`.
-constexpr int kLoadingPhraseCount = 12;
+constexpr int kLoadingPhraseCount = 16;
 
 }  // namespace
 

@@ -77,9 +77,8 @@ TEST_F(RealtimeGateway, TheServerHoldsTheLimitsAndRightsThatTheClientWouldHave) 
     Game& ann = InRoom("ann");
     RawPeer eve = RawPeerInRoom("eve");
     ClearReports();
-    const PropertyChanges tooMuch{{"BIG", Bytes(kMaxPropertiesSize)}};
-    eve.Send(to_server::SetPlayerProperties{tooMuch});
-    eve.Send(to_server::SetRoomProperties{tooMuch});
+    eve.Send(to_server::SetPlayerProperties{{{"BIG", Bytes(kMaxPropertiesSize)}}});
+    eve.Send(to_server::SetRoomProperties{{{"BIG", Bytes(kMaxRoomPropertiesSize)}}});
     eve.Send(SettingsChange{.open = false});
     Run();
     EXPECT_THAT(ann.Reports(), IsEmpty());

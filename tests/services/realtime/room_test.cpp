@@ -51,7 +51,7 @@ TEST_F(InARoom, ASlowWriterNeverSeesAnOlderValueAndAllAgreeInTheEnd) {
 }
 
 TEST_F(InARoom, AWriteOverTheLimitIsRefusedHereOrUndoneByTheServer) {
-    const Bytes half(kMaxPropertiesSize / 2);
+    const Bytes half(kMaxRoomPropertiesSize / 2);
     EXPECT_FALSE(ann_.rooms.SetRoomProperties({{"a", half}, {"b", half}}));
     EXPECT_FALSE(ann_.rooms.SetPlayerProperties({{std::string(kMaxPropertyKeySize + 1, 'k'), 1}}));
 

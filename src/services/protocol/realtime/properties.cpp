@@ -42,15 +42,15 @@ size_t Properties::ByteSize() const {
     return size;
 }
 
-bool Properties::WithinLimits() const {
-    return table_.size() <= kMaxPropertyCount && HasShortKeys(table_) && ByteSize() <= kMaxPropertiesSize;
+bool Properties::WithinLimits(size_t maxSize) const {
+    return table_.size() <= kMaxPropertyCount && HasShortKeys(table_) && ByteSize() <= maxSize;
 }
 
-bool Properties::WithinLimitsAfter(const PropertyChanges& changes) const {
+bool Properties::WithinLimitsAfter(const PropertyChanges& changes, size_t maxSize) const {
     if (changes.size() > kMaxPropertyCount || !HasShortKeys(changes)) return false;
     Properties changed = *this;
     changed.Apply(changes);
-    return changed.WithinLimits();
+    return changed.WithinLimits(maxSize);
 }
 
 }  // namespace fizzwick::services

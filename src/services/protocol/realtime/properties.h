@@ -20,8 +20,11 @@ using PropertyChanges = std::map<std::string, std::optional<PropertyValue>, std:
 
 constexpr size_t kMaxPropertyCount = 128;
 constexpr size_t kMaxPropertyKeySize = 64;
-/// Of all keys and values of one table.
+/// Of all keys and values of a player's table.
 constexpr size_t kMaxPropertiesSize = 32 * 1024;
+/// Of a room's, which carries the match's configuration beside its other keys. That of the largest arena is over 45
+/// KiB, and one may have up to 64 KiB.
+constexpr size_t kMaxRoomPropertiesSize = 96 * 1024;
 
 class Properties {
 public:
@@ -46,8 +49,8 @@ public:
     void Apply(const PropertyChanges& changes);
 
     size_t ByteSize() const;
-    bool WithinLimits() const;
-    bool WithinLimitsAfter(const PropertyChanges& changes) const;
+    bool WithinLimits(size_t maxSize = kMaxPropertiesSize) const;
+    bool WithinLimitsAfter(const PropertyChanges& changes, size_t maxSize = kMaxPropertiesSize) const;
 
     bool operator==(const Properties&) const = default;
 
