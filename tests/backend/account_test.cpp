@@ -96,6 +96,18 @@ TEST_F(Account, AfterALogOutTheOfflineStartHasItsOwnLocalPlayer) {
     EXPECT_EQ(LocalRuntimePlayerManager::Instance()->GetFirstPlayer()->BotName, "Player");
 }
 
+TEST_F(Account, OfflineThePageOffersNothingThatNeedsTheServer) {
+    game.StartOffline();
+    OpenAccountPage();
+    game.Expect("Player");
+    game.Expect("You are playing offline");
+    Node& page = *FindNode("UI/SettingsAccount/Container/Body");
+    for (const char* online : {"LogoutButton", "RegisterIdButton", "LoginIdButton", "PushNotificationGroup"}) {
+        EXPECT_FALSE(page.FindBelow(online)->ActiveInHierarchy()) << online;
+    }
+    Settle();
+}
+
 TEST_F(Account, LoggingInMovesADeviceOntoTheAccount) {
     RegisterAndChangeDevice();
     game.Consent();

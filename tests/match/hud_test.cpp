@@ -76,6 +76,22 @@ TEST_F(Hud, TheDeathScreenOffersToLeaveAgainAfterACustomMatch) {
     EXPECT_FALSE(game.IsShown("InGameHUD"));
 }
 
+TEST_F(Hud, TheBombKeyHammeredAfterADeathKeepsThePlayerWatching) {
+    StartRound();
+    Die();
+    // The first press watches, and those after it must not reach the watcher's Leave.
+    for (int press = 0; press < 3; ++press) {
+        game.PressKey(Key::Space, 0.1);
+        game.Run(0.5);
+    }
+    EXPECT_TRUE(game.IsShown("InGameHUD"));
+    EXPECT_FALSE(game.IsShown("YouDied"));
+    EXPECT_FALSE(game.IsShown("LevelProgress"));
+    EXPECT_FALSE(game.IsShown("Main"));
+    EXPECT_TRUE(HudNode("SpectatorButtons").ActiveInHierarchy());
+    game.Expect("Leave");
+}
+
 TEST_F(Hud, AWatcherHidesTheButtonsWithHAndTheWholeHudWithShiftH) {
     StartRound();
     Die();

@@ -20,6 +20,7 @@ void FinishLogout() {
 }  // namespace
 
 void SettingsAccountView::Describe(Fields& fields) {
+    fields.Required("offlineText", offlineText_);
     fields.Required("registerText", registerText_);
     fields.Required("loginText", loginText_);
     fields.Required("playerNameText", playerNameText_);
@@ -56,16 +57,19 @@ void SettingsAccountView::LoginApple() {
 void SettingsAccountView::UpdateButtonVisibility() {
     const PlayFabManager& gateway = *PlayFabManager::Instance();
     const bool guest = gateway.Profile.PlayerNotRegistered();
+    // Offline there is no account to leave, and a push switch would only pretend to reach the server.
+    const bool online = !gateway.IsOfflineMode;
     playerNameText_->SetText(gateway.Profile.DisplayName());
-    registerText_->SetActive(guest);
-    loginText_->SetActive(guest);
-    registerIdButton_->SetActive(guest);
-    loginIdButton_->SetActive(guest);
+    offlineText_->SetActive(!online);
+    registerText_->SetActive(guest && online);
+    loginText_->SetActive(guest && online);
+    registerIdButton_->SetActive(guest && online);
+    loginIdButton_->SetActive(guest && online);
     loginAppleButton_->SetActive(false);
-    logoutButton_->SetActive(!guest);
+    logoutButton_->SetActive(!guest && online);
 
     const bool pushOn = !gateway.HasOptedOutOfPushNotifications();
-    pushNotificationGroup_->SetActive(true);
+    pushNotificationGroup_->SetActive(online);
     pushNotificationToggle_->SetOnSilently(pushOn);
     ShowPushState(pushOn);
 }

@@ -9,7 +9,7 @@ class Label;
 class Toggle;
 
 /// The account's page of the settings: registering and logging in for a guest, logging out for everybody else, and the
-/// switch for push messages.
+/// switch for push messages. Offline it only says why none of them is there.
 class SettingsAccountView : public View {
 public:
     void Describe(Fields& fields) override;
@@ -29,6 +29,7 @@ private:
     void LogOutNow();
     void ShowPushState(bool on);
 
+    Ref<Node> offlineText_;
     Ref<Node> registerText_;
     Ref<Node> loginText_;
     Ref<Label> playerNameText_;

@@ -62,8 +62,9 @@ void InGameHUDView::InitSpectator() {
     spectatorButtons_->SetActive(true);
     spectateNextButton_->SetActive(hasCameras);
     spectatePreviousButton_->SetActive(hasCameras);
+    // The focus stays on the main camera: on Leave, the bomb key that a player is still hammering after a death,
+    // which also confirms, would take them out of the match.
     leaveButton_->SetActive(mayLeave);
-    if (mayLeave) Focus(leaveButton_);
     for (const Ref<PlayerIngameView>& panel : playerViews_) panel->ReInitialize(true);
 }
 
