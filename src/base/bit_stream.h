@@ -57,7 +57,6 @@ public:
     bool ReadBool() { return ReadBits(1) != 0; }
     Bytes ReadRaw(size_t size);
 
-    size_t BitPosition() const { return position_; }
     size_t BitsRemaining() const { return 8 * bytes_.size() - position_; }
 
     /// For the caller's own checks, so that they too say what and where.

@@ -2,7 +2,6 @@
 
 // Byte strings, and little-endian streams over them that never read or write past their bounds.
 
-#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -54,7 +53,6 @@ public:
     }
 
     void WriteBool(bool value) { Write<uint8_t>(value); }
-    void WriteDouble(double value) { Write<uint64_t>(std::bit_cast<uint64_t>(value)); }
 
     /// Seven bits a byte, lowest first; the top bit says that more follow.
     void WriteVarint(uint64_t value);
@@ -89,7 +87,6 @@ public:
     }
 
     bool ReadBool();
-    double ReadDouble() { return std::bit_cast<double>(Read<uint64_t>()); }
     uint64_t ReadVarint(uint64_t max = std::numeric_limits<uint64_t>::max());
     ByteView ReadRaw(size_t size);
     ByteView ReadBlob(size_t maxSize = kNoLimit) { return ReadRaw(ReadVarint(maxSize)); }

@@ -16,7 +16,6 @@ public:
     void Describe(Fields& fields) override;
 
     void Inspect(RenderPipeline& pipeline, const std::string& title);
-    void StopInspecting() { inspected_ = nullptr; }
 
 private:
     void LateUpdate() override;

@@ -45,10 +45,4 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    const Vec3 normal = glm::cross(from, to);
-    const float angle = glm::degrees(std::atan2(glm::length(normal), glm::dot(from, to)));
-    return glm::dot(normal, axis) < 0 ? -angle : angle;
-}
-
 }  // namespace fizzwick

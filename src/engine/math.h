@@ -89,7 +89,4 @@ Vec3 ToEuler(Quat rotation);
 /// The rotation that turns kForward to `forward`.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 
-/// The angle from one direction to the other, -180 to 180, positive as a rotation about `axis` is.
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
-
 }  // namespace fizzwick

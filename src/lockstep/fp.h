@@ -69,10 +69,6 @@ inline constexpr FP FP::Rad_90 = FP::FromRaw(102944);
 inline constexpr FP FP::Rad_180 = FP::FromRaw(205887);
 inline constexpr FP FP::UsableMax = FP::FromRaw(INT32_MAX);
 
-constexpr FP Abs(FP value) {
-    return value < 0 ? -value : value;
-}
-
 constexpr FP Floor(FP value) {
     return FP::FromRaw(value.RawValue & ~(FP::kRawOne - 1));
 }

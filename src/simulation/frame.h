@@ -207,8 +207,6 @@ public:
     /// Of the whole snapshot when the session asks for the cross-platform form, else of globals and entities alone.
     uint64_t CalculateChecksum() const override;
     std::string DumpFrame() const override;
-    /// Every field of one entity; empty when it is gone.
-    std::string DumpEntity(EntityRef ref) const;
 
 private:
     void CopyState(const FrameBase& other) override;

@@ -96,11 +96,4 @@ std::string Frame::DumpFrame() const {
            DumpFields("Grid", state_.grid);
 }
 
-std::string Frame::DumpEntity(EntityRef ref) const {
-    const Entity* entity = GetEntity(ref);
-    if (!entity) return "";
-    if (const Bomb* bomb = entity->CastToBomb()) return DumpFields("Bomb", *bomb);
-    return DumpFields("VuzoraVad", *entity->CastToVuzoraVad());
-}
-
 }  // namespace fizzwick::Simulation

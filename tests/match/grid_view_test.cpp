@@ -12,6 +12,7 @@
 #include "match/cameras/camera_director_manager.h"
 #include "match/session/session_runner.h"
 #include "match/views/effects.h"
+#include "simulation/assets/simulation_assets.h"
 
 namespace fizzwick {
 namespace {
@@ -81,8 +82,11 @@ protected:
 };
 
 TEST_F(GridViewTest, EveryArenaShowsItsCellsWithinTheDrawingBudget) {
-    for (const char* arena :
-         {"workshop", "courtyard", "pinwheel", "carousel", "warehouse", "assembly-line", "sorting-hall"}) {
+    const SharedAssets assets = LoadSimulationAssets();
+    for (const MapPreset* preset : assets->All<MapPreset>()) {
+        // A large arena is seen a part at a time, and the zone's test below holds it to the budget.
+        if (preset->Guid.starts_with("tutorial") || preset->ArenaType == CustomArenaType::Large) continue;
+        const std::string& arena = preset->Guid;
         SCOPED_TRACE(arena);
         Start(arena);
         FindNode("Logo")->SetActive(false);

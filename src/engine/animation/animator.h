@@ -44,7 +44,6 @@ public:
     void SetTrigger(std::string_view name) { Set(name, StateGraph::Kind::Trigger, 1); }
     void ResetTrigger(std::string_view name) { Set(name, StateGraph::Kind::Trigger, 0); }
 
-    bool GetBool(std::string_view name) const { return ValueOf(name, StateGraph::Kind::Bool) != 0; }
     int GetInt(std::string_view name) const { return static_cast<int>(ValueOf(name, StateGraph::Kind::Int)); }
     float GetFloat(std::string_view name) const { return ValueOf(name, StateGraph::Kind::Float); }
 

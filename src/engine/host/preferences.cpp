@@ -59,11 +59,6 @@ void Preferences::Delete(std::string_view key) {
     changed_ |= values_.erase(std::string(key)) > 0;
 }
 
-void Preferences::DeleteAll() {
-    changed_ |= !values_.empty();
-    values_.clear();
-}
-
 void Preferences::Load() {
     const Json json = Json::Parse(ReadTextFile(file_), file_.filename().string());
     for (const auto& [key, value] : json.Members()) {

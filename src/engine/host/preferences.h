@@ -33,7 +33,6 @@ public:
 
     bool Has(std::string_view key) const { return values_.contains(key); }
     void Delete(std::string_view key);
-    void DeleteAll();
 
     /// Writes the file if anything has changed. A failure is logged, and the values stay for the next try.
     void Save();

@@ -23,8 +23,7 @@ std::array<float, 4> Directions(Vec2 stick) {
 
 }  // namespace
 
-InputDevice::InputDevice(std::string name, std::string guid, DeviceClass deviceClass)
-    : name_(std::move(name)), guid_(std::move(guid)), class_(deviceClass) {}
+InputDevice::InputDevice(std::string name, std::string guid) : name_(std::move(name)), guid_(std::move(guid)) {}
 
 bool InputDevice::AnyHeld() const {
     return std::ranges::any_of(states_, &ButtonState::held);

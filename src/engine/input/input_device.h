@@ -9,20 +9,17 @@
 
 namespace fizzwick {
 
-enum class DeviceClass { Unknown, Controller };
-
 /// A gamepad. It outlives its being unplugged, reading as untouched, and is the same object when it comes back; so a
 /// pointer to one is good for as long as the App lives.
 class InputDevice {
 public:
-    InputDevice(std::string name, std::string guid, DeviceClass deviceClass);
+    InputDevice(std::string name, std::string guid);
     InputDevice(const InputDevice&) = delete;
     InputDevice& operator=(const InputDevice&) = delete;
 
     const std::string& Name() const { return name_; }
     /// Differs from every other device's, also between two pads of one model.
     const std::string& Guid() const { return guid_; }
-    DeviceClass Class() const { return class_; }
 
     bool IsHeld(PadControl control) const { return State(control).held; }
     bool WasPressed(PadControl control) const { return State(control).pressed; }
@@ -49,15 +46,8 @@ private:
 
     std::string name_;
     std::string guid_;
-    DeviceClass class_;
     std::array<float, kPadControlCount> raw_{};
     std::array<ButtonState, kPadControlCount> states_{};
-};
-
-/// A controller that is never attached, for making gamepad bindings without a gamepad.
-class DummyInputDevice : public InputDevice {
-public:
-    DummyInputDevice() : InputDevice("Dummy", "dummy", DeviceClass::Controller) {}
 };
 
 }  // namespace fizzwick

@@ -50,7 +50,7 @@ InputDevice& InputDevices::RecogniseOrAdd(const PadAttached& event) {
         ++twins;
     }
     const std::string guid = fmt::format("{}#{}", event.hardwareId, twins);
-    known_.push_back({event.hardwareId, std::make_unique<InputDevice>(event.name, guid, DeviceClass::Controller)});
+    known_.push_back({event.hardwareId, std::make_unique<InputDevice>(event.name, guid)});
     return *known_.back().device;
 }
 

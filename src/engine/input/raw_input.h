@@ -75,7 +75,6 @@ public:
     const std::vector<Touch>& Touches() const { return touches_; }
     /// While off, a finger that comes down beside another is ignored.
     void SetMultiTouch(bool enabled) { multiTouch_ = enabled; }
-    bool IsMultiTouch() const { return multiTouch_; }
 
     InputDevices& Devices() { return devices_; }
     const InputDevices& Devices() const { return devices_; }

@@ -24,7 +24,6 @@ public:
 
     /// An extension takes the place of both "xml" and "dec".
     void SetPath(const std::string& fileName, bool pathToUserData, const std::string& extension = {});
-    const Paths& GetPaths() const { return paths_; }
     void SetSaveMethod(SaveMethod method) { useSaveMethod_ = method; }
     void SetTextAsset(std::string xml) { textAsset_ = std::move(xml); }
 

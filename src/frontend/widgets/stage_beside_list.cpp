@@ -1,10 +1,27 @@
 #include "frontend/widgets/stage_beside_list.h"
 
+#include <functional>
+
 #include "engine/host/host.h"
 #include "engine/render/cameras/virtual_camera.h"
 #include "engine/scene/scene.h"
 
 namespace fizzwick {
+namespace {
+
+/// The least step back at which `fits` holds, to within a hair. It holds from some step on, and not at 0.
+float LeastStepThatFits(float start, const std::function<bool(float)>& fits) {
+    float far = start;
+    for (int i = 0; i < 6 && !fits(far); ++i) far *= 2;
+    float near = 0;
+    for (int i = 0; i < 24; ++i) {
+        const float middle = (near + far) / 2;
+        (fits(middle) ? far : near) = middle;
+    }
+    return far;
+}
+
+}  // namespace
 
 void StageBesideList::Describe(Fields& fields) {
     fields.Needs<VirtualCamera>();
@@ -34,24 +51,14 @@ void StageBesideList::Update() {
         return 0.5f + seen.x / (2 * std::max(seen.z, 0.01f) * aspect * slope);
     };
 
-    float back = 0;
     const float edge = keep_.x < 0 ? keepMargin_ : 1 - keepMargin_;
     const auto fits = [&](float step) {
         const float at = keptAt(placed(step));
         return keep_.x < 0 ? at >= edge : at <= edge;
     };
-    if (keep_ != Vec3(0) && !fits(0)) {
-        // The kept point comes nearer to the origin's share as the camera steps back, so halving the step finds it.
-        float far = glm::length(*home_);
-        for (int i = 0; i < 6 && !fits(far); ++i) far *= 2;
-        float near = 0;
-        for (int i = 0; i < 24; ++i) {
-            const float middle = (near + far) / 2;
-            (fits(middle) ? far : near) = middle;
-        }
-        back = far;
-    }
-    GetNode().SetLocalPosition(placed(back));
+    // The kept point comes nearer to the origin's share as the camera steps back, so halving the step finds it.
+    const bool stepsBack = keep_ != Vec3(0) && !fits(0);
+    GetNode().SetLocalPosition(placed(stepsBack ? LeastStepThatFits(glm::length(*home_), fits) : 0));
 }
 
 }  // namespace fizzwick

@@ -29,12 +29,12 @@ Ref<SessionRunner> SessionRunner::Default() {
 }
 
 void SessionRunner::StartGame(std::string clientId, int playerCount, GameParameters parameters) {
-    lockstep::StartParameters start{.mode = parameters.mode,
-                                    .clientId = std::move(clientId),
-                                    .config = DefaultSessionConfig(),
-                                    .runtimeConfig = parameters.runtimeConfig.ToByteArray(),
-                                    .snapshot = std::move(parameters.snapshot)};
-    start.config.PlayerCount = playerCount;
+    lockstep::StartParameters start{
+        .mode = parameters.mode,
+        .clientId = std::move(clientId),
+        .config = SimulationAssets()->Find(Simulation::kSimulationConfig)->SessionFor(playerCount),
+        .runtimeConfig = parameters.runtimeConfig.ToByteArray(),
+        .snapshot = std::move(parameters.snapshot)};
     if (start.mode == SessionMode::Multiplayer) {
         start.link = Realtime().MatchLink();
         start.spectator = RoomManager::Instance()->IsSpectator();

@@ -83,7 +83,6 @@ public:
     std::string channel;
 
     Ref<VirtualCamera> Live() const { return live_; }
-    bool IsBlending() const { return blend_ < 1; }
     /// Ends the move that is under way, or that begins in this frame.
     void Cut() { cutDue_ = true; }
 

@@ -26,7 +26,6 @@ public:
     void SetText(std::string_view text);
     void SetTextSilently(std::string_view text);
     /// Shows dots, and lets nothing be copied out.
-    void SetMasked(bool masked) { masked_ = masked; }
     void SetMaxLength(int letters) { maxLength_ = letters; }
 
     bool IsEditing() const { return editing_; }

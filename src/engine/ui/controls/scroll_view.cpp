@@ -94,10 +94,6 @@ void ScrollView::Reveal(Widget& item) {
     goal_ = Limited(glm::min(glm::max(goal_.value_or(offset_), rect.max + margin - view), rect.min - margin));
 }
 
-void ScrollView::CenterOn(Widget& item) {
-    goal_ = Limited(RectInContent(item).Center() - GetWidget().Size() / 2.0f);
-}
-
 bool ScrollView::GlideBy(Vec2 way) {
     const Vec2 from = goal_.value_or(offset_);
     goal_ = Limited(from + way);

@@ -37,9 +37,8 @@ public:
 
     /// Where a widget of the content lies, as the offset that would put it at the view's top left corner.
     Rect RectInContent(Widget& item) const;
-    /// Both glide there. The first goes no further than it must.
+    /// Glides there, no further than it must.
     void Reveal(Widget& item);
-    void CenterOn(Widget& item);
 
     bool TakesFocus() const override;
     bool TakesFocusFromPointer(bool) const override { return false; }

@@ -40,12 +40,6 @@ void Slider::SetValue(float value) {
     if (value_ != before) onValueChanged.Raise(value_);
 }
 
-void Slider::SetRange(float min, float max) {
-    min_ = min;
-    max_ = max;
-    SetValue(value_);
-}
-
 void Slider::SetByPlayer(float value) {
     // A drag is heard in ticks, not as a buzz.
     constexpr float kTicks = 20;

@@ -18,9 +18,6 @@ public:
     float Value() const { return value_; }
     void SetValue(float value);
     void SetValueSilently(float value);
-    float Min() const { return min_; }
-    float Max() const { return max_; }
-    void SetRange(float min, float max);
 
     void OnPointerDown(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;

@@ -45,12 +45,6 @@ void Toggle::OnCreate() {
     JoinGroup();
 }
 
-void Toggle::SetGroup(Ref<ToggleGroup> group) {
-    if (group_) std::erase(group_->members_, Ref<Toggle>(this));
-    group_ = std::move(group);
-    JoinGroup();
-}
-
 Ref<ToggleGroup> Toggle::JoinGroup() {
     const bool exclusive = kind_ == ToggleKind::Radio || kind_ == ToggleKind::Tab;
     const Ref<ToggleGroup> group = group_ || !exclusive ? group_ : GetNode().FindInParents<ToggleGroup>();

@@ -41,8 +41,6 @@ public:
     void SetOn(bool on) { Set(on, true); }
     void SetOnSilently(bool on) { Set(on, false); }
 
-    void SetGroup(Ref<ToggleGroup> group);
-
     float OwnWidth() override;
     float OwnHeight(float width) override;
     Edges ContentInset() const override;

@@ -18,11 +18,7 @@ public:
     void SetSprite(Sprite sprite);
 
     /// Shown in place of the sprite for as long as there is one.
-    const Sprite& OverrideSprite() const { return override_; }
     void SetOverrideSprite(Sprite sprite);
-
-    /// Fixes the widget's size at the sprite's own.
-    void SetNativeSize() { GetWidget().SetSize(Shown().NativeSize()); }
 
     void Paint(Painter& painter) override;
     float OwnWidth() override;
