@@ -160,8 +160,8 @@ void GUITournamentActiveMatch::OnHubMatchStatusChanged(TournamentHubMatchStatus 
         case ConnectedWaitingForTeamatesToCheckIn:
             matchStatus_->SetText(Translate("Tournament/Status/WaitingForTeam"));
             return ShowContent(true);
-        case ConnectedWaitingForMatchToFill: return ShowDeadline("Searching opponents...");
-        case ConnectedWaitingForStart: return ShowDeadline("Wating for opponents to join...");
+        case ConnectedWaitingForMatchToFill: return ShowDeadline(Translate("Tournament/Status/SearchingOpponents"));
+        case ConnectedWaitingForStart: return ShowDeadline(Translate("Tournament/Status/WaitingForOpponents"));
         case ConnectedStartingMatch:
         case ConnectedMatchInProgress: return ShowLoading(Translate("Tournament/Status/LoadingMatch"));
         case ConnectedMatchFinished: warning_->HideWarning(); return ShowContent(false);
