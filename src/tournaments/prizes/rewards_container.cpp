@@ -92,7 +92,7 @@ void RewardRankButton::Init(const std::string& buttonText, services::TournamentP
     buttonText_ = buttonText;
     Prize = std::move(prize);
     Get<Toggle>()->SetText(buttonText);
-    Listen(Get<Toggle>()->onValueChanged, [this, callback](bool on) {
+    Listen(Get<Toggle>()->onValueChanged, [this, callback = std::move(callback)](bool on) {
         if (on) callback(*this);
     });
 }
