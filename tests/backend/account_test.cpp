@@ -177,6 +177,21 @@ TEST_F(Account, EachShowingOfTheResetFormAllowsOneRequest) {
     EXPECT_FALSE(std::filesystem::is_empty(game.GetHost().DataFolder() / "server/outbox"));
 }
 
+// Once the typing has ended, a pad's back button answers "Maybe later", as it answers a box with no.
+TEST_F(Account, TheBackKeyPutsTheNameOfANewAppleAccountOff) {
+    game.Options().host.platform = Platform::IPhonePlayer;
+    game.Consent();
+    Gateway().SignInWithAppleId();
+    game.Wait("UsernamePopUp");
+    game.Run(1);
+    game.PressPad(1, PadControl::Action2);  // It ends the typing in the field, which has the focus.
+    game.Run(0.5);
+    ASSERT_TRUE(game.IsShown("UsernamePopUp"));
+    game.PressPad(1, PadControl::Action2);
+    game.Gone("UsernamePopUp");
+    EXPECT_TRUE(game.IsShown("Customizing"));
+}
+
 TEST_F(Account, ANewAppleAccountIsAskedForAName) {
     game.Options().host.platform = Platform::IPhonePlayer;
     game.Consent();

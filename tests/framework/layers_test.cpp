@@ -88,6 +88,34 @@ TEST_F(Layers, TheBackKeyClosesADialogAndOnlyThenThePageUnderIt) {
     game.Wait("Main", 1);
 }
 
+// The back key clicks the back button only as a finger could: never one that is switched off, or on a page on its way
+// out.
+struct UnusableBack {
+    const char* what;
+    void (*spoil)(Button& back);
+};
+
+class BackKey : public SmallMenu, public testing::WithParamInterface<UnusableBack> {};
+
+TEST_P(BackKey, PassesOverABackButtonThatCannotBeUsed) {
+    game.Click("ToShop");
+    game.Wait("Shop");
+    Button& back = *FindNode("Shop/Container/Header/Back")->Get<Button>();
+    int clicks = 0;
+    back.onClick.Subscribe(&game.GetApp(), [&clicks] { ++clicks; });
+
+    GetParam().spoil(back);
+    game.PressKey(Key::Escape);
+    game.PressPad(1, PadControl::Action2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(game.IsShown("Main"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackKey,
+                         testing::Values(UnusableBack{"SwitchedOff", [](Button& back) { back.SetInteractable(false); }},
+                                         UnusableBack{"OnItsWayOut", [](Button&) { HideLayer(Layer::Shop); }}),
+                         [](const testing::TestParamInfo<UnusableBack>& info) { return info.param.what; });
+
 TEST_F(Timers, NextFrameActionsRunNewestFirstAndLateComersWait) {
     App* app = &game.GetApp();
     std::string order;

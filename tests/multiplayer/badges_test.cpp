@@ -115,9 +115,10 @@ TEST_F(Badges, ARequestKeepsItsBadgeUntilTheListSaysItWasAnswered) {
     EXPECT_FALSE(Manager().FriendRequestHasNotificationActive("Ada"));
 }
 
+// The free box of the day is collected in the shop, so the gift marks the way there.
 TEST_F(Badges, AreKeptWithTheAccountAndTheFreeBoxIsAGiftUntilOwned) {
     EXPECT_TRUE(Manager().GiftHasNotificationActive("freelootbox"));
-    EXPECT_TRUE(CounterAt("Extras/LootBox").notificationActive);
+    EXPECT_EQ(CountOn("Places/Shop"), "1");
 
     Manager().AddNotificationOfItem(NotificationType::Ability, "a-new-ability");
     RevisitMainMenu(game);
@@ -128,6 +129,15 @@ TEST_F(Badges, AreKeptWithTheAccountAndTheFreeBoxIsAGiftUntilOwned) {
     game.Run(2);
     EXPECT_TRUE(Manager().AbilityHasNotificationActive("a-new-ability"));
     EXPECT_TRUE(CounterAt("Places/Abilities").notificationActive);
+}
+
+// Beside the free box of the day, whose mark is the shop's, the boxes waiting are counted on their own button.
+TEST_F(Badges, TheLootBoxShowsHowManyBoxesWait) {
+    ASSERT_TRUE(Manager().GiftHasNotificationActive("freelootbox"));
+    PlayFabManager::Instance()->Inventory.LootBoxCount = 25;
+    Events::Instance()->FireOnInventoryUpdate();
+    ASSERT_TRUE(IsActive("Extras/LootBox"));
+    EXPECT_EQ(CountOn("Extras/LootBox"), "25");
 }
 
 TEST_F(Badges, AFailedLoadIsNeverSyncedOverTheStoredRecord) {

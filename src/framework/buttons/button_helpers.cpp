@@ -1,5 +1,6 @@
 #include "framework/buttons/button_helpers.h"
 
+#include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 
 namespace fizzwick {
@@ -57,7 +58,7 @@ void TriggerButtonOnCancel::Describe(Fields& fields) {
 
 void TriggerButtonOnCancel::OnCancel(UiEvent&) {
     if (button_) {
-        button_->Click();
+        ClickBack(button_);
     } else {
         LogError("[TriggerButtonOnCancel] Button is null");
     }

@@ -9,6 +9,12 @@ bool BackWasPressed() {
     return RawInput::Current().WasPressed(Key::Escape) || (pad && pad->WasPressed(PadControl::Action2));
 }
 
+bool ClickBack(const Ref<Button>& button) {
+    if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
+    button->Click();
+    return true;
+}
+
 namespace {
 
 bool IsTyping() {
@@ -76,7 +82,7 @@ void OpenCloseButton::SwitchStatus() const {
 }
 
 void OpenCloseButton::Update() {
-    if (backCouldReach_ && BackWasPressed() && BackCanReach()) UIButton->Click();
+    if (backCouldReach_ && BackWasPressed() && BackCanReach()) ClickBack(UIButton);
 }
 
 bool OpenCloseButton::BackCanReach() const {

@@ -12,6 +12,10 @@ namespace fizzwick::inline Brackwen::inline Framework {
 /// Escape, or the back button of the pad in use, in this frame.
 bool BackWasPressed();
 
+/// Clicks it for the back key, but only as a person could: while it is shown and can be used. A screen on its way
+/// out takes no input, so its buttons are passed over too. Whether it was clicked.
+bool ClickBack(const Ref<Button>& button);
+
 /// Navigation as data: a button that switches layers, the backdrop and the gameplay status.
 ///
 ///     <OpenCloseButton name="Shop" term="Menu/Main/ShopButton" ActionList="Hide Main, Show Shop" Environment="Shop"/>

@@ -48,6 +48,7 @@ void MainView::Describe(Fields& fields) {
     fields.Required("modeButton", modeButton_);
     fields.Required("modeButtonSubline", modeButtonSubline_);
     fields.Required("lootbox", lootbox_);
+    fields.Optional("lootboxCount", lootboxCount_);
     fields.Required("mainViewAbilitySelection", mainViewAbilitySelection_);
     fields.Optional("lootboxEnv", lootboxEnv_);
     fields.Optional("rewardedAdsLootbox", rewardedAdsLootbox_);
@@ -195,6 +196,7 @@ void MainView::DisplayLootBox(int count) {
     const bool shown = count > 0 && IsShown(Layer::Main);
     lootbox_->SetActive(shown);
     SetActiveIfAny(lootboxEnv_, shown);
+    if (lootboxCount_ && shown) lootboxCount_->SetText(std::to_string(count));
 }
 
 void MainView::OnLootboxClicked() {

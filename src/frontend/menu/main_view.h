@@ -91,6 +91,7 @@ private:
     Ref<Button> modeButton_;
     Ref<Label> modeButtonSubline_;
     Ref<Node> lootbox_;
+    Ref<Label> lootboxCount_;
     Ref<Node> lootboxEnv_;
     Ref<MainViewAbilitySelection> mainViewAbilitySelection_;
     Ref<RewardedAdsButton> rewardedAdsLootbox_;

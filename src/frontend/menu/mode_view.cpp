@@ -3,6 +3,7 @@
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
 #include "engine/ui/ui.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/layers/focus.h"
@@ -72,7 +73,7 @@ void ModeView::onHide() {
 }
 
 void ModeView::OnCancel(UiEvent&) {
-    (joinLayer_->ActiveSelf() ? closeButton_ : backButton_)->Click();
+    ClickBack(joinLayer_->ActiveSelf() ? closeButton_ : backButton_);
 }
 
 void ModeView::ShowRank(int position, int points) {

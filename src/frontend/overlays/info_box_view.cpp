@@ -1,5 +1,6 @@
 #include "frontend/overlays/info_box_view.h"
 
+#include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "frontend/overlays/info_box_manager.h"
 
@@ -62,7 +63,9 @@ void InfoBoxView::OnButtonClicked(Choice choice) {
 
 void InfoBoxView::OnCancel(UiEvent&) {
     for (const Choice choice : {Negative, Neutral}) {
-        if (buttons_[choice]->GetNode().ActiveInHierarchy()) return buttons_[choice]->Click();
+        if (!buttons_[choice]->GetNode().ActiveInHierarchy()) continue;
+        ClickBack(buttons_[choice]);
+        return;
     }
     LogError("[InfoBoxView] OnCancel could not click a button. Negative and Neutral buttons were inactive");
 }

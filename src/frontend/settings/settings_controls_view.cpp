@@ -4,6 +4,7 @@
 #include "engine/input/binding_capture.h"
 #include "engine/input/raw_input.h"
 #include "engine/ui/ui.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "framework/layers/focus.h"
 #include "frontend/collections/sprite_collection_database.h"
@@ -68,7 +69,7 @@ void SettingsControlsView::onShow() {
 }
 
 void SettingsControlsView::OnCancel(UiEvent&) {
-    if (!listeningForBindings_) backButton_->Click();
+    if (!listeningForBindings_) ClickBack(backButton_);
 }
 
 void SettingsControlsView::NamePages() {

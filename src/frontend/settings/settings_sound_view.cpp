@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/ui.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 
@@ -28,7 +29,7 @@ void SettingsSoundView::Describe(Fields& fields) {
 }
 
 void SettingsSoundView::OnCancel(UiEvent&) {
-    backButton_->Click();
+    ClickBack(backButton_);
 }
 
 void SettingsSoundView::OnStart() {

@@ -1,5 +1,6 @@
 #include "match/screens/pause_view.h"
 
+#include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "match/session/match_game.h"
 #include "match/session/return_routing.h"
@@ -51,7 +52,7 @@ void PauseView::onShow() {
 
 void PauseView::OnCancel(UiEvent&) {
     // Escape is both the key that pauses and the one that cancels.
-    if (Time::FrameCount() > shownInFrame_) continueButton_->Click();
+    if (Time::FrameCount() > shownInFrame_) ClickBack(continueButton_);
 }
 
 void PauseView::OnContinueButtonClicked() {

@@ -1,5 +1,6 @@
 #include "match/screens/round_screens.h"
 
+#include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "frontend/script_localization.h"
 #include "match/cameras/camera_director_manager.h"
@@ -57,7 +58,7 @@ void YouDiedView::onShow() {
 }
 
 void YouDiedView::OnCancel(UiEvent&) {
-    okButton_->Click();
+    ClickBack(okButton_);
 }
 
 void YouDiedView::OnVuzoravadDeceased(const Simulation::EventVuzoraVadDeceased& e) const {

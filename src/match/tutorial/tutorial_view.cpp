@@ -34,7 +34,7 @@ void TutorialView::onShow() {
 }
 
 void TutorialView::OnCancel(UiEvent&) {
-    buttons_.mainMenu->Click();
+    ClickBack(buttons_.mainMenu);
 }
 
 void TutorialView::Update() {

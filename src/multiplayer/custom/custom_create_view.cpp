@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "backend/play_fab_manager.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "frontend/overlays/toast_notifications_manager.h"
@@ -109,7 +110,7 @@ void CustomCreateView::onShow() {
 }
 
 void CustomCreateView::OnCancel(UiEvent& event) {
-    if (!event.used) backButton_->Click();
+    if (!event.used) ClickBack(backButton_);
 }
 
 void CustomCreateView::OpenMenu(bool advanced) {

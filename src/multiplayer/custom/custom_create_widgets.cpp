@@ -1,5 +1,6 @@
 #include "multiplayer/custom/custom_create_widgets.h"
 
+#include "framework/buttons/open_close_button.h"
 #include "framework/config/mode_config.h"
 #include "framework/framework.h"
 #include "frontend/widgets/option_selector.h"
@@ -80,7 +81,7 @@ void AcceptOnCancel::Describe(Fields& fields) {
 
 void AcceptOnCancel::OnCancel(UiEvent& event) {
     event.Use();
-    acceptButton_->Click();
+    ClickBack(acceptButton_);
 }
 
 void OptionSelectorNavigationRedirect::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #include "multiplayer/custom/custom_match_lobby_view.h"
 
+#include "framework/buttons/open_close_button.h"
 #include "framework/config/mode_config.h"
 #include "framework/framework.h"
 #include "frontend/menu/main_view.h"
@@ -106,7 +107,7 @@ void CustomMatchLobbyView::onShow() {
 }
 
 void CustomMatchLobbyView::OnCancel(UiEvent&) {
-    backButton_->Click();
+    ClickBack(backButton_);
 }
 
 void CustomMatchLobbyView::SetLobbyButtonStates(bool state) {

@@ -1,6 +1,7 @@
 #include "multiplayer/lobby/lobby_view.h"
 
 #include "backend/play_fab_manager.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "frontend/script_localization.h"
@@ -154,7 +155,7 @@ void LobbyView::onHide() {
 }
 
 void LobbyView::OnCancel(UiEvent&) {
-    if (backButton_->GetNode().ActiveSelf()) Back();
+    ClickBack(backButton_);
 }
 
 void LobbyView::OnLayerChange(Layer layer, UIAction action) {

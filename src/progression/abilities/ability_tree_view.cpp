@@ -3,6 +3,7 @@
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
 #include "engine/host/host.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
@@ -90,7 +91,7 @@ void AbilityTreeView::RouteBack() {
 }
 
 void AbilityTreeView::OnCancel(UiEvent&) {
-    if (!upgrading_) (resetLayer_->ActiveSelf() ? cancelButton_ : backButton_)->Click();
+    if (!upgrading_) ClickBack(resetLayer_->ActiveSelf() ? cancelButton_ : backButton_);
 }
 
 void AbilityTreeView::UpdateUI() {

@@ -4,6 +4,7 @@
 #include "backend/play_fab_manager.h"
 #include "engine/host/preferences.h"
 #include "engine/input/raw_input.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "frontend/overlays/info_box_manager.h"
 #include "frontend/script_localization.h"
@@ -82,8 +83,9 @@ void CustomizingView::onHide() {
     CharacterCreator::Instance()->UpdateComponents(CharacterDataManager::LoadPlayfabCharacter().ToString());
 }
 
+// The steps before leaving are taken even while the screen shows no way back, as on the first robot.
 void CustomizingView::OnCancel(UiEvent&) {
-    backButton_->Click();
+    if (!CloseOpenList() && !OfferToKeepChanges()) ClickBack(backButton_);
 }
 
 void CustomizingView::OnSlotToggled(BodyPartButton& button, bool on) {
@@ -171,15 +173,22 @@ void CustomizingView::ApplyCurrentSelection() {
 void CustomizingView::BackButton() {
     if (RawInput::Current().WasReleased(MouseButton::Left)) return LeaveWithoutChanges();
 
-    if (const auto open = std::ranges::find(buttons_, true, &BodyPartButton::isOpen); open != buttons_.end()) {
-        scrollSelectionComponent_->CloseScrollView();
-        Focus(open->Toggle);
-        CloseSlots();
-    } else if (std::exchange(madeChanges_, false)) {
-        Focus(applyButton_);
-    } else {
-        LeaveWithoutChanges();
-    }
+    if (!CloseOpenList() && !OfferToKeepChanges()) LeaveWithoutChanges();
+}
+
+bool CustomizingView::CloseOpenList() {
+    const auto open = std::ranges::find(buttons_, true, &BodyPartButton::isOpen);
+    if (open == buttons_.end()) return false;
+    scrollSelectionComponent_->CloseScrollView();
+    Focus(open->Toggle);
+    CloseSlots();
+    return true;
+}
+
+bool CustomizingView::OfferToKeepChanges() {
+    if (!std::exchange(madeChanges_, false)) return false;
+    Focus(applyButton_);
+    return true;
 }
 
 void CustomizingView::LeaveWithoutChanges() {

@@ -59,6 +59,10 @@ private:
     void CloseSlots();
     void ShowSlotIcons();
     void LeaveWithoutChanges();
+    /// Whether a list of parts was open.
+    bool CloseOpenList();
+    /// Once after changes, the focus goes to the button that keeps them.
+    bool OfferToKeepChanges();
     void RankChanged(int rank);
 
     Ref<CustomizingNavigationComponent> navigationComponent_;

@@ -3,6 +3,7 @@
 #include "backend/play_fab_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/host/host.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "framework/util/node_helpers.h"
 #include "frontend/collections/sprite_collection_database.h"
@@ -128,7 +129,7 @@ void QuestsListView::onHide() {
 }
 
 void QuestsListView::OnCancel(UiEvent&) {
-    (confirmLayer_->ActiveSelf() ? cancelButton_ : backButton_)->Click();
+    ClickBack(confirmLayer_->ActiveSelf() ? cancelButton_ : backButton_);
 }
 
 void QuestsListView::ShowStars() const {

@@ -2,6 +2,7 @@
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "progression/ranking/rank_display.h"
 #include "progression/ranking/rank_element.h"
@@ -52,7 +53,7 @@ void RankingView::onShow() {
 }
 
 void RankingView::OnCancel(UiEvent&) {
-    backButton_->Click();
+    ClickBack(backButton_);
 }
 
 void RankingView::Update() {

@@ -2,6 +2,7 @@
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/util/node_helpers.h"
@@ -60,7 +61,8 @@ void SeasonView::onShow() {
 }
 
 void SeasonView::OnCancel(UiEvent&) {
-    seasonRewardLayer_->IsActiveAndEnabled() ? seasonRewardLayer_->BackButton() : backButton_->Click();
+    if (seasonRewardLayer_->IsActiveAndEnabled()) return seasonRewardLayer_->BackButton();
+    ClickBack(backButton_);
 }
 
 void SeasonView::GetTestSeasonData() {

@@ -2,6 +2,7 @@
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "framework/util/node_helpers.h"
 #include "progression/shop/shop_bundle_view.h"
@@ -71,7 +72,7 @@ void ShopView::onShow() {
 }
 
 void ShopView::OnCancel(UiEvent&) {
-    backButton_->Click();
+    ClickBack(backButton_);
 }
 
 void ShopView::SetLastSelected(std::string_view itemId) {

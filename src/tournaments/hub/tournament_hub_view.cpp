@@ -4,6 +4,7 @@
 #include "backend/integrations/analytics/analytics_events.h"
 #include "backend/play_fab_manager.h"
 #include "base/sorting.h"
+#include "framework/buttons/open_close_button.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "frontend/overlays/info_box_manager.h"
@@ -96,7 +97,7 @@ void TournamentHubView::StartReplay(lockstep::Replay replay) {
 }
 
 void TournamentHubView::OnCancel(UiEvent&) {
-    backButton_->Click();
+    ClickBack(backButton_);
 }
 
 void TournamentHubView::WatchTournamentMatchReplayWithId(const TournamentMatchPtr& match, int replayId) {

@@ -19,6 +19,11 @@ const char* TitleOf(services::TournamentItemType type) {
     }
 }
 
+// A name that has to wrap keeps its figure on its last line, behind a space that does not break.
+std::string Figure(std::string_view term, int value) {
+    return fmt::format("{}:\u00A0<b>{}</b>", Translate(term), value);
+}
+
 }  // namespace
 
 void GUITournamentSeasonWinningsListItem::Describe(Fields& fields) {
@@ -55,11 +60,9 @@ void GUITournamentSeasonStatsScreen::BindData() {
     if (!profile) return;
     const int games =
         profile->GameSessionTypeCountStats.empty() ? 0 : profile->GameSessionTypeCountStats.front().TotalGames;
-    statTournamentsPlayed_->SetText(fmt::format("{}: <b>{}</b>", Translate("Tournament/Screens/TournamentsPlayed"),
-                                                profile->TournamentsPlayedCount));
-    statTournamentsWon_->SetText(
-        fmt::format("{}: <b>{}</b>", Translate("Tournament/Screens/TournamentsWon"), profile->TournamentsWinCount));
-    statGameSessionPlayed_->SetText(fmt::format("{}: <b>{}</b>", Translate("Tournament/Screens/GamesPlayed"), games));
+    statTournamentsPlayed_->SetText(Figure("Tournament/Screens/TournamentsPlayed", profile->TournamentsPlayedCount));
+    statTournamentsWon_->SetText(Figure("Tournament/Screens/TournamentsWon", profile->TournamentsWinCount));
+    statGameSessionPlayed_->SetText(Figure("Tournament/Screens/GamesPlayed", games));
     seasonWinningsList_->InitializeList(profile->TournamentWinnings);
 }
 

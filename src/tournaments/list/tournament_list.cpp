@@ -3,6 +3,7 @@
 #include "backend/play_fab_manager.h"
 #include "base/sorting.h"
 #include "framework/framework.h"
+#include "framework/layers/layer_config.h"
 #include "tournaments/hub/tournament_hub_screen.h"
 #include "tournaments/kit/tournament_info.h"
 #include "tournaments/kit/widgets.h"
@@ -79,8 +80,15 @@ Routine GUITournamentListItem::SwitchRegionAndOpenTournament(TournamentPtr tourn
     onTournamentOpen_.Raise(tournament);
 }
 
+// The first row takes the focus, unless the player has put it elsewhere on the screen: on the button that a page came
+// back to, or on the refresh that loaded the list again.
 void GUITournamentList::OnListInitialized() {
-    if (Count() > 0) (*this)[0].SetSelected();
+    if (Count() == 0) return;
+    const Ref<Node> selected = EventSystem::Current().Selected();
+    const Ref<LayerConfig> screen = GetNode().FindInParents<LayerConfig>();
+    const bool elsewhere = selected && selected->ActiveInHierarchy() && !selected->IsInside(GetNode()) && screen &&
+                           selected->IsInside(screen->GetNode()) && selected != screen->DefaultSelected;
+    if (!elsewhere) (*this)[0].SetSelected();
 }
 
 void GUITournamentListScreen::Describe(Fields& fields) {

@@ -84,15 +84,21 @@ Sprite IconOf(const services::CatalogItem& item, const std::string& itemClass) {
 }  // namespace
 
 void RewardRankButton::Describe(Fields& fields) {
-    fields.Needs<Button>();
+    fields.Needs<Toggle>();
 }
 
 void RewardRankButton::Init(const std::string& buttonText, services::TournamentPrize prize,
                             Callback<const RewardRankButton&> callback) {
     buttonText_ = buttonText;
     Prize = std::move(prize);
-    Get<Button>()->SetText(buttonText);
-    Listen(Get<Button>()->onClick, [this, callback] { callback(*this); });
+    Get<Toggle>()->SetText(buttonText);
+    Listen(Get<Toggle>()->onValueChanged, [this, callback = std::move(callback)](bool on) {
+        if (on) callback(*this);
+    });
+}
+
+void RewardRankButton::Choose() const {
+    Get<Toggle>()->SetOn(true);
 }
 
 void RewardItemDetail::Describe(Fields& fields) {
@@ -138,7 +144,7 @@ void RewardsContainer::BindData(const TournamentPtr& tournament) {
                      {this, &RewardsContainer::OnRewardRankButtonClicked});
         if (!firstCreatedRewardRankButton_) firstCreatedRewardRankButton_ = button;
     }
-    if (firstCreatedRewardRankButton_) OnRewardRankButtonClicked(*firstCreatedRewardRankButton_);
+    if (firstCreatedRewardRankButton_) firstCreatedRewardRankButton_->Choose();
     ShowSpecialImage(*tournament);
 }
 

@@ -12,13 +12,15 @@ namespace services {
 struct CatalogItem;
 }
 
-/// The button of one range of places.
+/// The tab of one range of places.
 class RewardRankButton : public Component {
 public:
     void Describe(Fields& fields) override;
     void Init(const std::string& buttonText, services::TournamentPrize prize,
               Callback<const RewardRankButton&> callback);
     const std::string& ButtonText() const { return buttonText_; }
+    /// Turns it on, which shows its prizes.
+    void Choose() const;
 
     services::TournamentPrize Prize;
 

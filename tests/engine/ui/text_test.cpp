@@ -71,6 +71,34 @@ TEST(Shaping, WrapsOrShrinksAsAskedButStaysReadable) {
     EXPECT_EQ(fonts.Shape("2,400", {.bounds = {25, 100}, .wrap = false}).lineCount, 1);
 }
 
+// A line that would have to shrink below the smallest readable size stays at that size and ends in an ellipsis, within
+// its room; one that fits at a readable size only shrinks.
+TEST(Shaping, AnEllipsisEndsALineThatWouldGrowTooSmall) {
+    Fonts fonts;
+    const float smallest = Theme::Get().smallestText;
+    for (const std::string text : {"Maximilian_Wolkenstein", "WWWWWWWWWWWWWWWWWWWWWWWWW", "Ann Bea Cleo Dora Ella"}) {
+        const ShapedText natural = fonts.Shape(text, {});
+        const float readable = smallest / natural.words.front().size;
+        std::string letters = text;
+        std::erase(letters, ' ');
+        for (const float share : {1.0f, readable + 0.02f, readable - 0.02f, 0.3f}) {
+            const float width = natural.size.x * share;
+            const ShapedText shaped = fonts.Shape(text, {.bounds = {width, 28}, .wrap = false, .ellipsis = true});
+            const std::string shown = Joined(shaped);
+            EXPECT_EQ(shaped.lineCount, 1);
+            EXPECT_LE(shaped.size.x, width + 0.1f) << text << " in " << width;
+            EXPECT_GE(shaped.words.back().size, smallest - 0.01f) << text << " in " << width;
+            if (share >= readable) {
+                EXPECT_EQ(shown, letters) << text << " in " << width;
+            } else {
+                ASSERT_TRUE(shown.ends_with("\u2026")) << shown;
+                EXPECT_TRUE(letters.starts_with(shown.substr(0, shown.size() - 3))) << shown;
+                EXPECT_GT(shown.size(), 3u) << text << " in " << width;
+            }
+        }
+    }
+}
+
 TEST(Shaping, WhatIsDrawnMatchesWhatWasMeasuredAtAnyScale) {
     Fonts fonts;
     for (const char* style : {"caption", "title"}) {

@@ -14,6 +14,7 @@ void Label::Describe(Fields& fields) {
     fields.Optional("textSize", textSize_);
     fields.Optional("color", color);
     fields.Optional("wrap", wrap_);
+    fields.Optional("ellipsis", ellipsis_);
     fields.Optional("rich", rich_);
     fields.Optional("shadow", shadow_);
     fields.Action("SetText", &Label::SetText);
@@ -36,6 +37,7 @@ const ShapedText& Label::Shape(Vec2 bounds) {
     return caption_.Shape({.style = {style_.face, TextSize(), style_.upper},
                            .bounds = bounds,
                            .wrap = wrap_,
+                           .ellipsis = ellipsis_,
                            .rich = rich_,
                            .alignment = FractionOf(GetWidget().Rules().align, 0)});
 }

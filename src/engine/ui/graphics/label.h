@@ -6,7 +6,8 @@
 
 namespace fizzwick {
 
-/// A text that wraps and shrinks to fit its widget. The widget's `align` places it across, and its `justify` in height.
+/// A text that wraps and shrinks to fit its widget, or with `ellipsis` ends in one where it would grow too small. The
+/// widget's `align` places it across, and its `justify` in height.
 class Label : public Graphic {
 public:
     void Describe(Fields& fields) override;
@@ -37,6 +38,7 @@ private:
     TextStyle style_ = TextStyle::Parse("body");
     float textSize_ = 0;
     bool wrap_ = true;
+    bool ellipsis_ = false;
     bool rich_ = true;
     bool shadow_ = false;
 };

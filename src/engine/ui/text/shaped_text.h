@@ -21,6 +21,9 @@ struct TextFormat {
     Vec2 bounds{kUnbounded};
     /// Off: shrinks to stay on one line, and wraps only when it would become too small to read. Words stay whole.
     bool wrap = true;
+    /// With wrap off: a text too long for the smallest readable size ends in an ellipsis there, rather than shrinking
+    /// further.
+    bool ellipsis = false;
     bool rich = true;
     /// Of the lines among themselves: 0 left, 0.5 centred, 1 right.
     float alignment = 0;

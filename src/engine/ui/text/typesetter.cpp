@@ -14,6 +14,7 @@ namespace {
 /// A text that is given just the room it asked for must fit, whatever the rounding on the way.
 constexpr float kSlack = 0.05f;
 constexpr float kLastResortSize = 6;
+constexpr const char* kEllipsis = "\u2026";
 
 }  // namespace
 
@@ -75,6 +76,29 @@ void Typesetter::CutPiecesWiderThan(float width) {
     }
 }
 
+// Keeps, of the text, what fits in `width` together with the ellipsis that ends it. Widths are at the pieces' own size.
+void Typesetter::EndInEllipsis(float width) {
+    float x = 0;
+    for (Piece& piece : std::exchange(pieces_, {})) {
+        const float dots = fonts_.Measure(kEllipsis, piece.word.face).width * piece.word.size;
+        x += piece.gapBefore;
+        if (x + piece.word.width + dots <= width) {
+            x += piece.word.width;
+            pieces_.push_back(std::move(piece));
+            continue;
+        }
+        std::string part;
+        for (const char32_t letter : DecodeUtf8(piece.word.text)) {
+            std::string longer = part + EncodeUtf8({&letter, 1});
+            if (x + fonts_.Measure(longer, piece.word.face).width * piece.word.size + dots > width) break;
+            part = std::move(longer);
+        }
+        next_ = piece;
+        AddPiece(part + kEllipsis, piece.word);
+        return;
+    }
+}
+
 float Typesetter::UnbreakableWidth(size_t first) const {
     float width = pieces_[first].word.width;
     for (size_t i = first + 1; i < pieces_.size() && !pieces_[i].mayStartLine; ++i) width += pieces_[i].word.width;
@@ -96,6 +120,10 @@ ShapedText Typesetter::Fit() {
     if (shaped.size.x <= width && FitsHeight(shaped, 1)) return shaped;
 
     const float readable = std::min(1.0f, Theme::Get().smallestText / size);
+    if (!format_.wrap && format_.ellipsis && shaped.size.x * readable > width) {
+        EndInEllipsis(width / readable);
+        return Set(readable, kUnbounded);
+    }
     const float unbroken = format_.wrap ? WidestUnbreakable() : shaped.size.x;
     float scale = std::clamp(width / std::max(unbroken, 1.0f) - 1e-4f, readable, 1.0f);
 

@@ -29,6 +29,7 @@ private:
     void AddSpan(const TextSpan& span);
     void AddPiece(std::string text, ShapedWord look);
     void CutPiecesWiderThan(float width);
+    void EndInEllipsis(float width);
     float UnbreakableWidth(size_t first) const;
     float WidestUnbreakable() const;
 
