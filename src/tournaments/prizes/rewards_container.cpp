@@ -92,7 +92,7 @@ void RewardRankButton::Init(const std::string& buttonText, services::TournamentP
     buttonText_ = buttonText;
     Prize = std::move(prize);
     Get<Button>()->SetText(buttonText);
-    Listen(Get<Button>()->onClick, [this, callback] { callback(*this); });
+    Listen(Get<Button>()->onClick, [this, callback = std::move(callback)] { callback(*this); });
 }
 
 void RewardItemDetail::Describe(Fields& fields) {
