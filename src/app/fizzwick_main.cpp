@@ -1,4 +1,6 @@
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 
@@ -31,13 +33,7 @@ void Play(const HostSettings& settings, const GameOptions& options) {
     }
 }
 
-}  // namespace
-}  // namespace fizzwick
-
-int main(int argc, char** argv) {
-    using namespace fizzwick;
-    std::signal(SIGPIPE, SIG_IGN);  // A server that hangs up is an error to report, not the end of the game.
-
+int Run(int argc, char** argv) {
     HostSettings settings{.arguments = {argv + 1, argv + argc}, .isDevelopmentBuild = FIZZWICK_DEVELOPMENT != 0};
     GameOptions options;
     CLI::App parser("Fizzwick Arena: robots, bombs and a grid.", "fizzwick");
@@ -52,4 +48,20 @@ int main(int argc, char** argv) {
         LogError("{}", error.what());
         return EXIT_FAILURE;
     }
+}
+
+}  // namespace
+}  // namespace fizzwick
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);  // A server that hangs up is an error to report, not the end of the game.
+    // The log itself, the options or the parser's own report may fail before or after the game runs.
+    try {
+        return fizzwick::Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "fizzwick: %s\n", error.what());
+    } catch (...) {
+        std::fputs("fizzwick: unknown error\n", stderr);
+    }
+    return EXIT_FAILURE;
 }

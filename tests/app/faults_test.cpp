@@ -44,6 +44,7 @@ Outcome Echo(const FaultOptions& faults, int calls) {
 
 std::vector<int> Statuses(const Outcome& outcome) {
     std::vector<int> statuses;
+    statuses.reserve(outcome.answers.size());
     for (const Answer& answer : outcome.answers) statuses.push_back(answer.reply.status);
     return statuses;
 }

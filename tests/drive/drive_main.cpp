@@ -1,4 +1,6 @@
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -9,10 +11,10 @@
 #include "drive/driver.h"
 #include "drive/script.h"
 
-int main(int argc, char** argv) {
-    using namespace fizzwick;
-    std::signal(SIGPIPE, SIG_IGN);
+namespace fizzwick {
+namespace {
 
+int Run(int argc, char** argv) {
     DriverOptions options{.host = {.arguments = {argv + 1, argv + argc}}};
     std::string scriptFile;
     bool verbose = false;
@@ -36,4 +38,20 @@ int main(int argc, char** argv) {
         std::cerr << error.what() << '\n';
         return EXIT_FAILURE;
     }
+}
+
+}  // namespace
+}  // namespace fizzwick
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);
+    // Reading the options or writing the parser's own report may fail outside the script's run.
+    try {
+        return fizzwick::Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "fizzwick-drive: %s\n", error.what());
+    } catch (...) {
+        std::fputs("fizzwick-drive: unknown error\n", stderr);
+    }
+    return EXIT_FAILURE;
 }

@@ -61,7 +61,7 @@ private:
         });
     }
 
-    Json Run(Player& player, std::string_view function, Json parameter = Json::Object({})) {
+    Json Run(Player& player, std::string_view function, const Json& parameter = Json::Object({})) {
         std::vector<LogStatement> logs;
         CloudCall call{player, parameter, logs};
         return backend_.GetRoutes().functions.at(function)(call);

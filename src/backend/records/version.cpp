@@ -1,5 +1,7 @@
 #include "backend/records/version.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/text.h"

@@ -134,7 +134,8 @@ void SkinnedMeshUpdater::Update() {
 void SkinnedMeshUpdater::Swap() {
     Ref<SkinnedMeshRenderer> renderer;
     for (const Ref<Node>& child : GetNode().Children()) {
-        if ((renderer = child->FindInChildren<SkinnedMeshRenderer>(Among::All))) break;
+        renderer = child->FindInChildren<SkinnedMeshRenderer>(Among::All);
+        if (renderer) break;
     }
     if (!renderer) return LogWarning("{} has no skinned mesh below it", GetNode().Path());
     renderer->mesh = original_->mesh;

@@ -26,8 +26,10 @@ Preferences::~Preferences() {
 template <class T>
 T Preferences::Get(std::string_view key, T fallback) const {
     const auto found = values_.find(key);
-    const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : std::move(fallback);
+    if (found != values_.end()) {
+        if (const T* value = std::get_if<T>(&found->second)) return *value;
+    }
+    return fallback;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -14,7 +14,7 @@ namespace fizzwick::inline Brackwen::inline Framework {
 /// Raises one notification of the bus when it is called.
 template <class... Args>
 struct Raiser {
-    void operator()(Args... args) const { signal.Raise(args...); }
+    void operator()(const Args&... args) const { signal.Raise(args...); }
 
     const Signal<Args...>& signal;
 };

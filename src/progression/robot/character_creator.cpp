@@ -107,7 +107,7 @@ void CharacterCreator::BuildCharacter(Node& rig, const Character& character, boo
     StartRoutine(SetTexturesAndColor(renderers, character));
 }
 
-const Character& CharacterCreator::RecreateCharacter(Node& rig, const Character& character) {
+Character CharacterCreator::RecreateCharacter(Node& rig, const Character& character) {
     RemoveAll(rig);
     BuildCharacter(rig, character);
     return character;

@@ -38,7 +38,7 @@ public:
 
     /// The parts are hidden until their materials have arrived.
     void BuildCharacter(Node& rig, const Character& character, bool visibleInUI = true);
-    const Character& RecreateCharacter(Node& rig, const Character& character);
+    Character RecreateCharacter(Node& rig, const Character& character);
     static void RemoveAll(Node& rig);
 
     Character BuildDefaultCharacter() const;

@@ -175,7 +175,9 @@ HostedRoom* RoomService::Pool::Find(const std::string& name) {
     return found == roomsByName.end() ? nullptr : found->second;
 }
 
-HostedRoom& RoomService::Create(Pool& pool, const std::string& name, RoomOptions options) {
+// `options` is moved into the room: the check loses it in try_emplace's forwarding to the room's by-value parameter.
+HostedRoom& RoomService::Create(Pool& pool, const std::string& name,
+                                RoomOptions options) {  // NOLINT(performance-unnecessary-value-param)
     const uint64_t serial = ++lastSerial_;
     HostedRoom& room = pool.rooms.try_emplace(serial, name, serial, std::move(options), matchEntered_).first->second;
     pool.roomsByName.emplace(name, &room);

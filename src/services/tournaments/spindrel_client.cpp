@@ -10,7 +10,7 @@ template <class T, class Request, class Use>
 Operation<T> SpindrelClient::Send(const Request& request, Use use) {
     using Answer = typename Request::Result;
     const Operation<T> operation;
-    const auto onAnswer = [operation, use, login = login_.Watch()](const Answer& answer) {
+    const auto onAnswer = [operation, use = std::move(use), login = login_.Watch()](const Answer& answer) {
         if (!login.Alive()) return operation.Fail("The user has logged out.");
         if constexpr (std::is_void_v<decltype(use(answer))>) {
             use(answer);

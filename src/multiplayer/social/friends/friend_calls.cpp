@@ -21,17 +21,17 @@ void CallFriendFunction(
     PlayFabManager& gateway, std::string name, Json parameter, const std::string& errorLine,
     std::function<void(const ScriptAnswer&)> handle,
     std::function<void(services::ErrorCode)> failed = [](services::ErrorCode) {}) {
-    gateway.CallFunction(
-        std::move(name), std::move(parameter),
-        [errorLine, handle = std::move(handle), failed](const ScriptAnswer& answer) {
-            if (!answer.Error) return handle(answer);
-            LogError("{}: {}", errorLine, answer.Error->Message);
-            failed(answer.Error->Code);
-        },
-        [errorLine, failed](const BackendError& error) {
-            LogError("{}: {}", errorLine, error.Report());
-            failed(error.code);
-        });
+    // Made before the call, whose arguments may be made in any order, so that `failed` is copied before it is moved.
+    auto onResult = [errorLine, handle = std::move(handle), failed](const ScriptAnswer& answer) {
+        if (!answer.Error) return handle(answer);
+        LogError("{}: {}", errorLine, answer.Error->Message);
+        failed(answer.Error->Code);
+    };
+    gateway.CallFunction(std::move(name), std::move(parameter), std::move(onResult),
+                         [errorLine, failed = std::move(failed)](const BackendError& error) {
+                             LogError("{}: {}", errorLine, error.Report());
+                             failed(error.code);
+                         });
 }
 
 /// Logs "<what> Result: ..." or "<what> Result is null", and tells whether there was a result.
@@ -126,7 +126,7 @@ void PlayFabManager::RemoveFromReceivedFriendRequests(const Users& users) {
 void PlayFabManager::AddSentFriendRequests(const Users& users, Callback<> sent) {
     CallFriendFunction(
         *this, "AddToSentFriendRequests", TextParameter("friendRequests", users), "Error adding SentFriendRequests",
-        [this, sent](const ScriptAnswer& answer) {
+        [this, sent = std::move(sent)](const ScriptAnswer& answer) {
             if (LogResult(answer, "AddSentFriendRequests")) UpdateSent(*this, answer);
             sent();
         },

@@ -107,6 +107,7 @@ void FriendListView::Rebuild() {
     for (Friend& entry : PlayFabManager::Instance()->friends) AddFriendRow(entry);
 
     std::vector<Ref<FriendInFriendList>> rows;
+    rows.reserve(friendsInFriendList_.size());
     for (const auto& [id, row] : friendsInFriendList_) rows.push_back(row);
     std::ranges::sort(rows, [](const auto& a, const auto& b) { return a->GetFriend() > b->GetFriend(); });
     for (size_t i = 0; i < rows.size(); ++i) rows[i]->GetNode().SetSiblingIndex(static_cast<int>(i));
