@@ -1,4 +1,5 @@
 #include "backend/gateway_test.h"
+#include "engine/localization/localization.h"
 #include "engine/scene/loader.h"
 #include "framework/config/config.h"
 #include "match/session/local_runtime_player_manager.h"
@@ -55,6 +56,15 @@ TEST_F(Abilities, APurchaseThatFailsIsTakenBackAndTheScreenStaysUsable) {
     game.Click("\"Okay\"");
     game.Click("AbilityTree/Container/Page/Header/Back");
     game.Wait("Main");
+}
+
+TEST_F(Abilities, StatsReadWithTheLanguagesDecimalMark) {
+    Own(kStun, 3);
+    Gateway().Progress.CurrentLevel = 10;
+    Localization::Current().SetLanguage("German");
+    OpenTree();
+    game.Expect("Dauer: 1,4");
+    game.Expect("-0,03");
 }
 
 TEST_F(Abilities, AResetCostsCoinsAndReachesTheMatchRecord) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/error.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -13,11 +14,39 @@ namespace {
 
 constexpr std::string_view kLanguageKey = "Language";
 
+/// A language's way of writing 1234.5, as "1,234.5" or "1.234,5".
+class NumberMarks : public std::numpunct<char> {
+public:
+    NumberMarks(char decimal, char thousands) : decimal_(decimal), thousands_(thousands) {}
+
+private:
+    char do_decimal_point() const override { return decimal_; }
+    char do_thousands_sep() const override { return thousands_; }
+    std::string do_grouping() const override { return "\3"; }
+
+    char decimal_;
+    char thousands_;
+};
+
+char Mark(const TermTable& table, std::string_view language, std::string_view term) {
+    const std::string* mark = table.Find(term);
+    if (!mark || mark->size() != 1) throw FormatError("texts/{}: {} is not one character", language, term);
+    return mark->front();
+}
+
+std::locale NumberLocaleOf(const TermTable& table, std::string_view language) {
+    return {std::locale::classic(), new NumberMarks(Mark(table, language, "Language/DecimalMark"),
+                                                    Mark(table, language, "Language/ThousandsMark"))};
+}
+
 }  // namespace
 
 Localization::Localization(App& app) : preferences_(app.GetHost().GetPreferences()) {
     for (const auto& entry : std::filesystem::directory_iterator(AssetPath("texts"))) {
-        if (entry.is_directory()) tables_.emplace(entry.path().filename().string(), TermTable::Load(entry.path()));
+        if (!entry.is_directory()) continue;
+        const std::string language = entry.path().filename().string();
+        const TermTable& table = tables_.emplace(language, TermTable::Load(entry.path())).first->second;
+        numberLocales_.emplace(language, NumberLocaleOf(table, language));
     }
     for (const auto& [language, table] : tables_) {
         languages_.insert(language == kBaseLanguage ? languages_.begin() : languages_.end(), language);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <locale>
 #include <map>
 #include <set>
 #include <string>
@@ -46,6 +47,8 @@ public:
     const std::string& Translate(std::string_view term) const;
     /// With {0}, {1}, ... filled in.
     std::string Format(std::string_view term, fmt::format_args arguments) const;
+    /// The language's decimal mark and thousands separator, for `FormatNumber`.
+    const std::locale& NumberLocale() const { return numberLocales_.at(language_); }
 
     /// Adds the terms of a text in the files' format, for tests.
     void AddTerms(std::string_view language, std::string_view text);
@@ -56,6 +59,7 @@ private:
 
     Preferences& preferences_;
     std::map<std::string, TermTable, std::less<>> tables_;
+    std::map<std::string, std::locale, std::less<>> numberLocales_;
     std::vector<std::string> languages_;
     std::string language_;
     mutable std::set<std::string, std::less<>> missing_;
@@ -69,6 +73,13 @@ std::string Translate(std::string_view term, const Args&... args) {
     } else {
         return Localization::Current().Format(term, fmt::make_format_args(args...));
     }
+}
+
+/// Numbers for the player to read, with the current language's marks wherever the pattern says `L`:
+/// FormatNumber("{:+Lg}", 0.1f) is "+0.1" in English and "+0,1" in German. Saved files, the wire and logs keep fmt's.
+template <class... Args>
+std::string FormatNumber(fmt::format_string<Args...> pattern, Args&&... args) {
+    return fmt::format(Localization::Current().NumberLocale(), pattern, std::forward<Args>(args)...);
 }
 
 /// A moment in the player's time zone and language, by a pattern of `FormatTime`.

@@ -79,14 +79,14 @@ void AbilityUpgradeScreen::SetStats(const UpgradeData& current, const UpgradeDat
     for (const auto& [term, value] : kStats) {
         if (current.*value <= 0) continue;
         const Ref<Stat> line = Instantiate(statTemplate_, *statParent_);
-        line->CurrentText->SetText(fmt::format("{}: {}", Translate(term), current.*value));
+        line->CurrentText->SetText(FormatNumber("{}: {:L}", Translate(term), current.*value));
         line->UpdatedText->SetText(next ? ChangeText(current.*value, next->*value) : "");
     }
 }
 
 std::string AbilityUpgradeScreen::ChangeText(float current, float next) {
     const float change = std::round((next - current) * 100) / 100;
-    return change == 0 ? "" : fmt::format("{:+g}", change);
+    return change == 0 ? "" : FormatNumber("{:+Lg}", change);
 }
 
 }  // namespace fizzwick

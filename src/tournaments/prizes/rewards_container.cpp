@@ -217,7 +217,7 @@ void RewardsContainer::CreateItemDetail(const std::string& itemId, int amount, N
     const bool isColor = Contains(itemClass, "color");
     const Ref<RewardItemDetail> row = Instantiate(rewardItemDetailTemplate_, parent);
     row->Init(PlayFabStringTranslator::TranslateName(item->DisplayName) +
-                  (chance ? fmt::format(" ({:.1f}%)", *chance * 100) : ""),
+                  (chance ? FormatNumber(" ({:.1Lf}%)", *chance * 100) : ""),
               amount, isColor ? Sprite() : IconOf(*item, itemClass));
     if (isColor) PutSwatch(item->ItemId, row->IconTransform());
 }

@@ -54,6 +54,30 @@ TEST(Localization, FollowsTheLanguageAndFallsBackToEnglish) {
     EXPECT_EQ(FormatLocalTime(std::chrono::sys_days(2027y / 2 / 28) + 23h, "dd. MMM HH:mm"), "01. Mär 01:00");
 }
 
+TEST(Localization, WritesNumbersWithTheLanguagesMarks) {
+    HeadlessHost host;
+    App app(host);
+    struct Case {
+        std::string (*format)();
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {[] { return FormatNumber("{:L}", 1.4f); }, "1.4", "1,4"},
+        {[] { return FormatNumber("{:L}", 14.0f); }, "14", "14"},
+        {[] { return FormatNumber("{:+Lg} {:+Lg}", 0.1f, -0.03f); }, "+0.1 -0.03", "+0,1 -0,03"},
+        {[] { return FormatNumber("{} ({:.1Lf}%)", "Gold", 12.34); }, "Gold (12.3%)", "Gold (12,3%)"},
+        {[] { return FormatNumber("{:.2Lf}", 1234567.891); }, "1,234,567.89", "1.234.567,89"},
+        {[] { return FormatNumber("{}", 1.4f); }, "1.4", "1.4"},  // Only where the pattern asks.
+    };
+    for (const Case& row : cases) {
+        Localization::Current().SetLanguage("English");
+        EXPECT_EQ(row.format(), row.english);
+        Localization::Current().SetLanguage("German");
+        EXPECT_EQ(row.format(), row.german);
+    }
+}
+
 TEST(Localization, ReportsAMissingTermOrArgumentAndGoesOn) {
     HeadlessHost host;
     App app(host);
