@@ -1,7 +1,9 @@
-// A real match of bots, in the whole game. The first argument is the number of robots, the second the quality level.
+// A real match of bots, in the whole game. The first argument is the number of robots, the second the quality level;
+// the intro's only argument is the level.
 
 #include <benchmark/benchmark.h>
 
+#include "base/lifetime.h"
 #include "drive/driver.h"
 #include "engine/render/frame/frame_planner.h"
 #include "engine/render/quality.h"
@@ -16,6 +18,8 @@ constexpr glm::ivec2 kScreen{1280, 720};
 /// Ten seconds, early enough in the round for the arena to be full.
 constexpr int kFrames = 600;
 constexpr float kFrameSeconds = 1.0f / 60;
+/// Two seconds, within the large island's intro.
+constexpr int kIntroFrames = 120;
 
 App& BeginRound(Driver& game, const benchmark::State& state) {
     using Simulation::GameMode;
@@ -70,6 +74,35 @@ BENCHMARK(MatchDrawFrame)
     ->ArgNames({"robots", "level"})
     ->ArgsProduct({{4, 8, 50}, {0}})
     ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+/// The large island's intro, from its scene's loading to the start of the round, drawn as `MatchDrawFrame` draws.
+void MatchDrawIntro(benchmark::State& state) {
+    Driver game;
+    game.StartMatch("scrap-island", Simulation::GameMode::BattleRoyale);
+    App& app = game.GetApp();
+    app.Get<RenderQuality>().SetLevel(static_cast<int>(state.range(0)));
+    const Lifetime listening;
+    bool roundStarted = false;
+    SimulationEvent<Simulation::EventRoundStarted>().Subscribe(&listening, [&] { roundStarted = true; });
+    Renderer renderer(app);
+    FrameStats& stats = app.Get<FrameStats>();
+    stats.measureGpu = true;
+    renderer.DrawToWindow(kScreen.x, kScreen.y);
+    for ([[maybe_unused]] auto frame : state) {
+        app.Step(kFrameSeconds);
+        renderer.DrawToWindow(kScreen.x, kScreen.y);
+        KeepPeak(state, "calls", stats.drawCalls);
+        KeepPeak(state, "triangles", stats.triangles);
+    }
+    if (roundStarted) state.SkipWithError("the round began before the intro's frames were drawn");
+}
+BENCHMARK(MatchDrawIntro)
+    ->ArgName("level")
+    ->Arg(0)
+    ->Iterations(kIntroFrames)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -52,12 +52,14 @@ protected:
         }
     }
 
-    void ExpectWithinBudget() {
+    /// Where the whole of the large island is in view, its crates, blocks, tiles and fifty robots are more triangles
+    /// than Low's budget, even at their coarsest; the calls stay within theirs.
+    void ExpectWithinBudget(bool wholeIsland = false) {
         for (const int level : {0, 2}) {
             game.GetApp().Get<RenderQuality>().SetLevel(level);
             const Shot shot = game.GetApp().Get<FramePlanner>().Plan({1280, 720}).back();
             EXPECT_LE(shot.DrawCalls(), 130) << "the HUD needs the rest of 150";
-            if (level == 0) EXPECT_LE(shot.Triangles(), 40'000);
+            if (level == 0 && !wholeIsland) EXPECT_LE(shot.Triangles(), 40'000);
         }
     }
 
@@ -169,6 +171,7 @@ TEST_F(GridViewTest, TheZoneClosesInAndLeavesCharredTiles) {
     BattleRoyale& zone = EditFrame().Global().BattleRoyale;
     zone.AvailableEndpoints.at(zone.CurrentEndpointIndex) = CurrentFrame().Bounds().Centre() + Point{1, 0};
     game.Run(2);
+    ExpectWithinBudget(true);
     Picture("royale_intro");
     game.AwaitRound();
     Robot(0).Fields.Shielded = true;
