@@ -12,6 +12,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 #include "engine/video/video_codec.h"
 #include "support/throws.h"
 
@@ -26,11 +27,17 @@ public:
     void Describe(Fields& fields) override {
         fields.Action("Fail", &Mischief::Fail);
         fields.Action("Quit", &Mischief::Quit);
+        fields.Action("Arm", &Mischief::Arm);
     }
 
 private:
     void Fail() { LogError("the fuse blew"); }
     void Quit() { App::Current().Quit(); }
+    /// Like a box of terms: its button works only while both of its toggles are on.
+    void Arm() {
+        const auto isOn = [&](std::string_view name) { return GetNode().FindBelow(name)->Get<Toggle>()->IsOn(); };
+        GetNode().FindBelow("Armed")->Get<Button>()->SetInteractable(isOn("Terms") && isOn("Privacy"));
+    }
 };
 
 constexpr std::string_view kBackButton =
@@ -199,6 +206,19 @@ TEST(Monkey, FindsAnErrorAndATrapAndNothingWhereThereIsNone) {
     EXPECT_THAT(monkeyIn(R"(<Button name="Useless" text="Useless"/>)"),
                 FailsSaying("no way out of the screen [Menu, Popup]"));
     EXPECT_NO_THROW(monkeyIn(back + R"(<Button name="Exit" text="Exit" onClick="Quit"/>)")());
+    // The button's way out opens only once the monkey has both toggles on together, which takes more than one try each.
+    const std::string terms = R"x(<Toggle name="Terms" kind="Check" text="Terms" onValueChanged="Arm"/>
+                                 <Toggle name="Privacy" kind="Check" text="Privacy" onValueChanged="Arm"/>
+                                 <Button name="Clear" text="Clear" onClick="Terms.SetOn(false)"/>
+                                 <Button name="Armed" text="Armed" interactable="false" onClick="Quit"/>)x";
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        EXPECT_NO_THROW({
+            Driver driver(SmallGame(terms));
+            driver.Click("Open");
+            RunMonkey(driver, seed, 120);
+        }) << "seed "
+           << seed;
+    }
 }
 
 }  // namespace
