@@ -12,7 +12,8 @@ namespace fizzwick::inline Brackwen::inline Framework {
 /// Escape, or the back button of the pad in use, in this frame.
 bool BackWasPressed();
 
-/// Navigation as data: a button that switches layers, the backdrop and the gameplay status.
+/// Navigation as data: a button that switches layers, the backdrop and the gameplay status. A click undoes a switch
+/// under way that goes against one of its own.
 ///
 ///     <OpenCloseButton name="Shop" term="Menu/Main/ShopButton" ActionList="Hide Main, Show Shop" Environment="Shop"/>
 class OpenCloseButton : public BaseButton {
