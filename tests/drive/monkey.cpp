@@ -65,6 +65,10 @@ public:
 
     void Step() {
         const ScreenKey key = CurrentScreen();
+        // Nothing on screen is what a start looks like before its first layer comes, and the way out that came by
+        // itself then says nothing of a screen left empty now: each stay there is judged on its own.
+        const bool arrived = key != std::exchange(previous_, key);
+        if (key.layers.empty() && arrived) screens_.erase(key);
         KnownScreen& screen = screens_[key];
         const std::vector<Move> moves = PlainMoves();
         const Move& leastTried =
@@ -174,6 +178,8 @@ private:
     Driver& driver_;
     std::mt19937 random_;
     std::map<ScreenKey, KnownScreen> screens_;
+    /// Where the last step began.
+    std::optional<ScreenKey> previous_;
     std::deque<std::string> trail_;
 };
 
