@@ -118,7 +118,8 @@ public:
     void CheckIfDev();
     void CheckQuestInventory();
     void SetQuestInventory();
-    void GetPlayerProgress();
+    /// `read` hears whether the player's progress is now the backend's.
+    void GetPlayerProgress(const Callback<bool>& read = {});
     void GetPlayerProgress(const std::string& playFabId, const Callback<const services::PlayerProgress&>& callback);
     void CheckPlayerProgressValidity();
     void ReevaluatePlayerProgress();

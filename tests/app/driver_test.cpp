@@ -12,6 +12,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 #include "engine/video/video_codec.h"
 #include "support/throws.h"
 
@@ -26,11 +27,35 @@ public:
     void Describe(Fields& fields) override {
         fields.Action("Fail", &Mischief::Fail);
         fields.Action("Quit", &Mischief::Quit);
+        fields.Action("Arm", &Mischief::Arm);
+        fields.Action("Blink", &Mischief::Blink);
+        fields.Action("Blank", &Mischief::Blank);
+    }
+
+    void Update() override {
+        if (blinking_ > 0 && --blinking_ == 0) GetNode().Find("Menu/Container")->SetActive(true);
     }
 
 private:
     void Fail() { LogError("the fuse blew"); }
     void Quit() { App::Current().Quit(); }
+    /// Like a box of terms: its button works only while both of its toggles are on.
+    void Arm() {
+        const auto isOn = [&](std::string_view name) { return GetNode().FindBelow(name)->Get<Toggle>()->IsOn(); };
+        GetNode().FindBelow("Armed")->Get<Button>()->SetInteractable(isOn("Terms") && isOn("Privacy"));
+    }
+    /// Nothing is shown for a moment, as while a screen loads, and then the menu comes back with a new button.
+    void Blink() {
+        Blank();
+        blinking_ = 60;
+        GetNode().FindBelow("Blank")->SetActive(true);
+    }
+    /// Nothing is shown, for good.
+    void Blank() {
+        for (const char* container : {"Menu/Container", "Popup/Container"}) GetNode().Find(container)->SetActive(false);
+    }
+
+    int blinking_ = 0;
 };
 
 constexpr std::string_view kBackButton =
@@ -187,11 +212,11 @@ TEST(Driver, RecordsWhatHappensBeforeTheCut) {
 }
 
 TEST(Monkey, FindsAnErrorAndATrapAndNothingWhereThereIsNone) {
-    const auto monkeyIn = [](const std::string& inPopup) {
-        return [inPopup] {
+    const auto monkeyIn = [](const std::string& inPopup, int steps = 120) {
+        return [inPopup, steps] {
             Driver driver(SmallGame(inPopup));
             driver.Click("Open");
-            RunMonkey(driver, 1, 120);
+            RunMonkey(driver, 1, steps);
         };
     };
     const std::string back(kBackButton);
@@ -199,6 +224,24 @@ TEST(Monkey, FindsAnErrorAndATrapAndNothingWhereThereIsNone) {
     EXPECT_THAT(monkeyIn(R"(<Button name="Useless" text="Useless"/>)"),
                 FailsSaying("no way out of the screen [Menu, Popup]"));
     EXPECT_NO_THROW(monkeyIn(back + R"(<Button name="Exit" text="Exit" onClick="Quit"/>)")());
+    // An empty screen that once led back by itself proves nothing about one that stays empty.
+    EXPECT_THAT(monkeyIn(back + R"(<Button name="Blink" text="Blink" onClick="Blink"/>
+                                   <Button name="Blank" text="Blank" active="false" onClick="Blank"/>)",
+                         400),
+                FailsSaying("no way out of the screen []"));
+    // The button's way out opens only once the monkey has both toggles on together, which takes more than one try each.
+    const std::string terms = R"x(<Toggle name="Terms" kind="Check" text="Terms" onValueChanged="Arm"/>
+                                 <Toggle name="Privacy" kind="Check" text="Privacy" onValueChanged="Arm"/>
+                                 <Button name="Clear" text="Clear" onClick="Terms.SetOn(false)"/>
+                                 <Button name="Armed" text="Armed" interactable="false" onClick="Quit"/>)x";
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        EXPECT_NO_THROW({
+            Driver driver(SmallGame(terms));
+            driver.Click("Open");
+            RunMonkey(driver, seed, 120);
+        }) << "seed "
+           << seed;
+    }
 }
 
 }  // namespace

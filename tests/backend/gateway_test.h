@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,7 @@
 #include "base/files.h"
 #include "drive/driver.h"
 #include "framework/framework.h"
+#include "server/embedded_server.h"
 
 namespace fizzwick {
 
@@ -19,6 +21,10 @@ protected:
         game.Options().game.services.intercept = [this](const services::BackendCall& call) {
             const bool isFunction = call.name == services::ExecuteCloudScript::kName;
             calls.push_back(isFunction ? Json::Parse(call.body).At("FunctionName").AsText() : call.name);
+            if (lost.erase(calls.back()) > 0) {
+                game.GetApp().Get<server::EmbeddedServer>().Handle(call);
+                return std::optional(services::ErrorReply(services::ErrorCode::Unreachable, "The answer was lost"));
+            }
             const auto reply = replies.find(calls.back());
             return reply == replies.end() ? std::nullopt : std::optional(reply->second);
         };
@@ -33,6 +39,12 @@ protected:
     void Fail(const std::string& call) {
         replies[call] = services::ErrorReply(services::ErrorCode::ServerFault, "Out of order");
         game.Allow("Out of order");
+    }
+
+    /// The next such call reaches the server, which does what it asks, and its answer is lost on the way back.
+    void Lose(const std::string& call) {
+        lost.insert(call);
+        game.Allow("The answer was lost");
     }
 
     void Restart() {
@@ -67,6 +79,7 @@ protected:
     std::string Analytics() { return ReadTextFile(game.GetHost().DataFolder() / "analytics/events.jsonl"); }
 
     std::map<std::string, services::BackendReply> replies;
+    std::set<std::string> lost;
     std::vector<std::string> calls;
     Driver game;
 };

@@ -10,6 +10,7 @@
 #include "base/enum_names.h"
 #include "base/error.h"
 #include "drive/driver.h"
+#include "engine/ui/ui.h"
 
 namespace fizzwick {
 namespace {
@@ -36,8 +37,16 @@ constexpr std::string_view kTexts[] = {
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
 };
 
-/// A screen is known by the layers that are shown.
 using Layers = std::set<std::string>;
+
+/// A screen is known by the layers that are shown, and by which of its toggles are on: a button may work only once two
+/// of them are, and what was tried with one on proves nothing about both.
+struct ScreenKey {
+    Layers layers;
+    std::set<std::string> togglesOn;
+
+    auto operator<=>(const ScreenKey&) const = default;
+};
 
 struct Move {
     std::string name;
@@ -47,7 +56,7 @@ struct Move {
 struct KnownScreen {
     std::map<std::string, int> tries;
     bool exhausted = false;
-    std::set<Layers> ledTo;
+    std::set<ScreenKey> ledTo;
 };
 
 class Monkey {
@@ -55,17 +64,21 @@ public:
     Monkey(Driver& driver, uint32_t seed) : driver_(driver), random_(seed) {}
 
     void Step() {
-        const Layers layers = ShownLayers(driver_.GetApp());
-        KnownScreen& screen = screens_[layers];
+        const ScreenKey key = CurrentScreen();
+        // Nothing on screen is what a start looks like before its first layer comes, and the way out that came by
+        // itself then says nothing of a screen left empty now: each stay there is judged on its own.
+        const bool arrived = key != std::exchange(previous_, key);
+        if (key.layers.empty() && arrived) screens_.erase(key);
+        KnownScreen& screen = screens_[key];
         const std::vector<Move> moves = PlainMoves();
         const Move& leastTried =
             *std::ranges::min_element(moves, {}, [&](auto& move) { return screen.tries[move.name]; });
         screen.exhausted = screen.tries[leastTried.name] >= kTriesPerMove;
 
         // A scene without layers, such as the gallery, has no screens to leave, as long as it has something to press.
-        const bool mayBeTrap = !layers.empty() || moves.size() == 1;
-        if (mayBeTrap && IsTrap(layers)) {
-            WaitForRescue(layers);
+        const bool mayBeTrap = !key.layers.empty() || moves.size() == 1;
+        if (mayBeTrap && IsTrap(key)) {
+            WaitForRescue(key);
         } else if (Below(4) == 0) {
             Make(OddMove());
         } else {
@@ -74,7 +87,7 @@ public:
             Make(move);
         }
 
-        screen.ledTo.insert(driver_.HasQuit() ? Layers() : ShownLayers(driver_.GetApp()));
+        screen.ledTo.insert(driver_.HasQuit() ? ScreenKey() : CurrentScreen());
         if (driver_.HasQuit()) driver_.Stop();
     }
 
@@ -87,6 +100,15 @@ private:
     template <class List>
     const std::ranges::range_value_t<List>& Pick(const List& list) {
         return list[Below(std::size(list))];
+    }
+
+    ScreenKey CurrentScreen() {
+        ScreenKey key{ShownLayers(driver_.GetApp()), {}};
+        for (const VisibleWidget& widget : ListVisibleWidgets(driver_.GetApp())) {
+            const Ref<Toggle> toggle = widget.node->Get<Toggle>();
+            if (toggle && toggle->IsOn()) key.togglesOn.insert(widget.path);
+        }
+        return key;
     }
 
     /// Going back, and a click on each control in reach, in a random order.
@@ -126,35 +148,38 @@ private:
     }
 
     /// Everything was tried here and on every screen that opens on top of it, and none of its layers ever went away.
-    bool IsTrap(const Layers& start) {
-        std::set<Layers> reached = {start};
-        for (std::vector<Layers> open = {start}; !open.empty();) {
-            const Layers layers = std::move(open.back());
+    bool IsTrap(const ScreenKey& start) {
+        std::set<ScreenKey> reached = {start};
+        for (std::vector<ScreenKey> open = {start}; !open.empty();) {
+            const ScreenKey key = std::move(open.back());
             open.pop_back();
-            const bool isWayOut = start.empty() ? !layers.empty() : !std::ranges::includes(layers, start);
-            if (isWayOut || !screens_[layers].exhausted) return false;
-            for (const Layers& next : screens_[layers].ledTo) {
+            const Layers& layers = key.layers;
+            const bool isWayOut = start.layers.empty() ? !layers.empty() : !std::ranges::includes(layers, start.layers);
+            if (isWayOut || !screens_[key].exhausted) return false;
+            for (const ScreenKey& next : screens_[key].ledTo) {
                 if (reached.insert(next).second) open.push_back(next);
             }
         }
         return true;
     }
 
-    void WaitForRescue(const Layers& layers) {
-        const auto changed = [&] { return ShownLayers(driver_.GetApp()) != layers || HasNewMove(layers); };
+    void WaitForRescue(const ScreenKey& key) {
+        const auto changed = [&] { return CurrentScreen() != key || HasNewMove(key); };
         if (!driver_.RunUntil(changed, kSecondsBeforeGivingUp)) {
-            throw Error("there is no way out of the screen [{}]", fmt::to_string(fmt::join(layers, ", ")));
+            throw Error("there is no way out of the screen [{}]", fmt::to_string(fmt::join(key.layers, ", ")));
         }
     }
 
-    bool HasNewMove(const Layers& layers) {
-        const auto isNew = [&](const Move& move) { return screens_[layers].tries[move.name] < kTriesPerMove; };
+    bool HasNewMove(const ScreenKey& key) {
+        const auto isNew = [&](const Move& move) { return screens_[key].tries[move.name] < kTriesPerMove; };
         return std::ranges::any_of(PlainMoves(), isNew);
     }
 
     Driver& driver_;
     std::mt19937 random_;
-    std::map<Layers, KnownScreen> screens_;
+    std::map<ScreenKey, KnownScreen> screens_;
+    /// Where the last step began.
+    std::optional<ScreenKey> previous_;
     std::deque<std::string> trail_;
 };
 

@@ -73,6 +73,23 @@ TEST_F(Layers, HidingAllAtOnceForgetsTheSwitchesUnderWay) {
     EXPECT_THAT(UIManager::Instance()->layerStack, ElementsAre(Layer::Main));
 }
 
+// The shop is on its way out while Main is back at once, and a click on Main asks for the shop again: the shop stays,
+// where ignoring its show would leave nothing on screen.
+TEST_F(Layers, AButtonKeepsALayerThatItShowsWhileThatLayerCloses) {
+    game.Click("ToShop");
+    game.Wait("Shop");
+    HideLayer(Layer::Shop);
+    ShowLayer(Layer::Main, 0);
+    game.Click("ToShop");
+    game.Run(1);
+
+    EXPECT_TRUE(game.IsShown("Shop"));
+    EXPECT_FALSE(game.IsShown("Main"));
+    EXPECT_THAT(UIManager::Instance()->layerStack, ElementsAre(Layer::Shop));
+    game.Click("Back");
+    game.Wait("Main");
+}
+
 TEST_F(Layers, TheBackKeyClosesADialogAndOnlyThenThePageUnderIt) {
     game.Click("ToShop");
     game.Wait("Shop");

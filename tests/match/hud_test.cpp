@@ -112,6 +112,12 @@ TEST_F(Hud, AWatcherHidesTheButtonsWithHAndTheWholeHudWithShiftH) {
     game.ClickAt({640, 360});
     EXPECT_TRUE(content.interactable);
     EXPECT_TRUE(buttons.ActiveInHierarchy());
+
+    // Without a keyboard, the button that hides them brings them back.
+    game.Click("ToggleBottomInterfaceButton");
+    EXPECT_FALSE(buttons.ActiveInHierarchy());
+    game.Click("ToggleBottomInterfaceButton");
+    game.Click("SpectatorButtons/LeaveButton");
 }
 
 TEST_F(Hud, TheNextRoundsCountdownEndsWhenTheRobotsMayMove) {

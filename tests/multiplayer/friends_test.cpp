@@ -212,6 +212,25 @@ TEST_F(Friends, ARequestIsAnsweredNotCrossedAndARejectionLeavesBothListsEmpty) {
     EXPECT_THAT(FriendsOf(ada), IsEmpty());
 }
 
+// As when the answer to the refusal was lost: the request is gone from the backend and still listed here.
+TEST_F(Friends, AnAnswerToARequestThatIsGoneShowsTheListsThatTheBackendHolds) {
+    SendRequest(ada, "Bob");
+    bob.Run(2);
+    OpenFriendList(bob);
+    const std::vector<services::FriendRequestUser> stale = Gateway(bob).receivedFriendRequestUsers;
+    bob.Click("Request(Clone)/Refuse");
+    bob.Run(2);
+    Gateway(bob).UpdateReceivedFriendRequests(stale);
+    ASSERT_THAT(Shown(bob), ElementsAre("Ada"));
+
+    for (OnlineGame* game : {&ada, &bob}) game->Allow("That player has sent you no friend request");
+    bob.Click("Request(Clone)/Accept");
+    bob.Run(2);
+    EXPECT_THAT(Shown(bob), IsEmpty());
+    EXPECT_THAT(Gateway(bob).receivedFriendRequestUsers, IsEmpty());
+    EXPECT_THAT(FriendsOf(bob), IsEmpty());
+}
+
 TEST_F(Friends, AFriendInvitedFromTheListJoinsCanBeKickedAndGoesOffline) {
     Befriend();
     ada.Run(0.5);

@@ -42,18 +42,22 @@ TEST_F(Abilities, APurchaseThatFailsIsTakenBackAndTheScreenStaysUsable) {
     game.Expect("+0.1");
 
     game.Allow("[PLAYFAB]");
-    const auto buyInVain = [this] {
-        game.Click("Offer/Buy");
-        Settle();
-        EXPECT_EQ(AbilityLevel(kStun), 1);
-        EXPECT_EQ(StunLevelInMatches(), 1);
-        EXPECT_EQ(Gateway().Inventory.CurrencyCores, 10);
-    };
-    buyInVain();  // The server knows better about that level.
     Fail("UpgradeAbility");
     Fail("GetUserInventory");
-    buyInVain();
+    Fail("GetUserReadOnlyData");
+    game.Click("Offer/Buy");
+    Settle();
+    EXPECT_EQ(AbilityLevel(kStun), 1);
+    EXPECT_EQ(StunLevelInMatches(), 1);
+    EXPECT_EQ(Gateway().Inventory.CurrencyCores, 10);
     game.Click("\"Okay\"");
+
+    // The server knows better about that level: this account has not bought the ability.
+    replies.clear();
+    game.Click("Offer/Buy");
+    Settle();
+    EXPECT_EQ(AbilityLevel(kStun), 0);
+    EXPECT_EQ(StunLevelInMatches(), 0);
     game.Click("AbilityTree/Container/Page/Header/Back");
     game.Wait("Main");
 }
@@ -65,6 +69,38 @@ TEST_F(Abilities, StatsReadWithTheLanguagesDecimalMark) {
     OpenTree();
     game.Expect("Dauer: 1,4");
     game.Expect("-0,03");
+}
+
+TEST_F(Abilities, AfterAnUpgradeWhoseAnswerWasLostTheScreenShowsTheLevelThatTheServerHolds) {
+    game.Options().veteran = true;
+    Restart();
+    game.Wait("Main");
+    OpenTree();
+    const int held = AbilityLevel(kStun);
+    const auto cooldownAt = [](int level) { return fmt::format("Cooldown: {}", UpgradeRow(kStun, level).Cooldown); };
+    ASSERT_NE(cooldownAt(held), cooldownAt(held + 1));
+
+    // The upgrade is made, and then the progress cannot be read: the game knows no better than its old level.
+    Lose("UpgradeAbility");
+    Fail("GetUserReadOnlyData");
+    game.Allow("[PLAYFAB]");
+    game.Click("Offer/Buy");
+    Settle();
+    EXPECT_EQ(AbilityLevel(kStun), held);
+
+    // Asked for that level again, the server refuses it, and the game learns what it holds.
+    replies.clear();
+    game.Click("Offer/Buy");
+    Settle();
+    EXPECT_EQ(AbilityLevel(kStun), held + 1);
+    EXPECT_EQ(StunLevelInMatches(), held + 1);
+    game.Expect(cooldownAt(held + 1));
+    const int cores = Gateway().Inventory.CurrencyCores;
+
+    game.Click("Offer/Buy");
+    Settle();
+    EXPECT_EQ(AbilityLevel(kStun), held + 2);
+    EXPECT_EQ(Gateway().Inventory.CurrencyCores, cores - UpgradeRow(kStun, held + 2).Cost);
 }
 
 TEST_F(Abilities, AResetCostsCoinsAndReachesTheMatchRecord) {

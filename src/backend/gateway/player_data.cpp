@@ -68,10 +68,17 @@ void PlayFabManager::SetQuestInventory() {
     CallFunction("SetQuestInventory", {}, {}, Reporting("Set QuestInventory failed", Notice::Box));
 }
 
-void PlayFabManager::GetPlayerProgress() {
-    Send(
-        ProgressRequest({}), [this](const DataResult& result) { Progress = ReadProgress(result).value_or(Progress); },
-        Reporting("Could not load PlayerProgess"));
+void PlayFabManager::GetPlayerProgress(const Callback<bool>& read) {
+    const auto answered = [this, read](const DataResult& result) {
+        const std::optional<PlayerProgress> progress = ReadProgress(result);
+        if (progress) Progress = *progress;
+        read(progress.has_value());
+    };
+    const auto failed = [read](const BackendError& error) {
+        Reporting("Could not load PlayerProgess")(error);
+        read(false);
+    };
+    Send(ProgressRequest({}), answered, failed);
 }
 
 void PlayFabManager::GetPlayerProgress(const std::string& playFabId, const Callback<const PlayerProgress&>& callback) {

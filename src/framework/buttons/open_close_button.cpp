@@ -62,6 +62,9 @@ void OpenCloseButton::SwitchUi() {
         if (LayerManager::Instance()->GetAction(layer) == UIAction::None) {
             LogWarning("LayerConfig is NULL!");
         } else if (action != UIAction::None) {
+            // A layer already in the wanted state may still be on its way to the other one, as one that closes while
+            // the screen under it is back. The click is what the player wants now, so the switch under way is undone.
+            if (LayerManager::Instance()->IsAction(layer, action)) ui.CancelQueued(layer);
             ui.Switch(layer, action, Delay);
         }
     }

@@ -16,7 +16,8 @@ bool BackWasPressed();
 /// out takes no input, so its buttons are passed over too. Whether it was clicked.
 bool ClickBack(const Ref<Button>& button);
 
-/// Navigation as data: a button that switches layers, the backdrop and the gameplay status.
+/// Navigation as data: a button that switches layers, the backdrop and the gameplay status. A click undoes a switch
+/// under way that goes against one of its own.
 ///
 ///     <OpenCloseButton name="Shop" term="Menu/Main/ShopButton" ActionList="Hide Main, Show Shop" Environment="Shop"/>
 class OpenCloseButton : public BaseButton {

@@ -123,6 +123,7 @@ void InGameHUDView::onHide() {
     HideCountdowns();
     suddenDeathMusic_.Stop();
     spectatorButtons_->SetActive(false);
+    toggleBottomInterfaceButton_->GetNode().Parent()->SetActive(false);
     StreamerModeSounds(false);
 }
 

@@ -60,6 +60,7 @@ void InGameHUDView::InitSpectator() {
     const bool mayLeave = isSpectator_ || (status != GameplayStatus::Custom && status != GameplayStatus::Tournament);
     const bool hasCameras = Director()->SpectatorCamCount() > 0;
     spectatorButtons_->SetActive(true);
+    toggleBottomInterfaceButton_->GetNode().Parent()->SetActive(true);
     spectateNextButton_->SetActive(hasCameras);
     spectatePreviousButton_->SetActive(hasCameras);
     // The focus stays on the main camera: on Leave, the bomb key that a player is still hammering after a death,

@@ -163,7 +163,16 @@ void AbilityTreeView::OnUpgradeAnswered(const services::AbilityUpgradeRequest& r
         LocalRuntimePlayerManager::Instance()->UpdateAbilityLevels();
         WarnOfFailure();
     }
-    backend.GetPlayerInventory({this, [this](bool) { FinishUpgrade(); }});
+    const auto readInventory = [this] {
+        PlayFabManager::Instance()->GetPlayerInventory({this, [this](bool) { FinishUpgrade(); }});
+    };
+    if (granted) return readInventory();
+    // An earlier upgrade may have reached the server while its answer was lost, and then the server refuses this one
+    // for a level that it already holds: the screen shows what the server holds.
+    backend.GetPlayerProgress({this, [readInventory](bool read) {
+                                   if (read) LocalRuntimePlayerManager::Instance()->UpdateAbilityLevels();
+                                   readInventory();
+                               }});
 }
 
 void AbilityTreeView::FinishUpgrade() {

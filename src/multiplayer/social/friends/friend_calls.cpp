@@ -150,22 +150,31 @@ void PlayFabManager::RemoveFromSentFriendRequests(const Users& users) {
                        });
 }
 
+// An answer to a request that failed may still have reached the backend, and one that the backend refuses was
+// answered before, with an answer that was lost: either way the lists are read again, so that they show what it holds.
 void PlayFabManager::AcceptFriendRequest(const FriendRequestUser& user, const Callback<>& success) {
-    CallFriendFunction(*this, "AcceptFriendRequest", TextParameter("friendRequest", user), "Error AccpetFriendRequest",
-                       [this, success](const ScriptAnswer& answer) {
-                           if (LogResult(answer, "AccpetFriendRequest")) UpdateReceived(*this, answer);
-                           GetFriends();
-                           success();
-                       });
+    CallFriendFunction(
+        *this, "AcceptFriendRequest", TextParameter("friendRequest", user), "Error AccpetFriendRequest",
+        [this, success](const ScriptAnswer& answer) {
+            if (LogResult(answer, "AccpetFriendRequest")) UpdateReceived(*this, answer);
+            GetFriends();
+            success();
+        },
+        [this](services::ErrorCode) {
+            GetFriendRequests();
+            GetFriends();
+        });
 }
 
 void PlayFabManager::RejectFriendRequest(const FriendRequestUser& user, const Callback<>& success) {
-    CallFriendFunction(*this, "RejectFriendRequest", TextParameter("friendRequest", user),
-                       "Error in RejectFriendRequest", [this, success](const ScriptAnswer& answer) {
-                           UpdateReceived(*this, answer);
-                           LogInfo("Friend rejected");
-                           success();
-                       });
+    CallFriendFunction(
+        *this, "RejectFriendRequest", TextParameter("friendRequest", user), "Error in RejectFriendRequest",
+        [this, success](const ScriptAnswer& answer) {
+            UpdateReceived(*this, answer);
+            LogInfo("Friend rejected");
+            success();
+        },
+        [this](services::ErrorCode) { GetFriendRequests(); });
 }
 
 void PlayFabManager::RemoveFriend(const Friend& unwanted, const Callback<>& success) {
