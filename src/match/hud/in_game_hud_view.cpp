@@ -270,7 +270,7 @@ void InGameHUDView::UpdateZoneIndicator() const {
     zoneEndPointIndicator_->GetNode().SetLocalRotation(FromEuler({0, 0, angle}));
     const Vec2 half = zoneEndPointIndicator_->Size() / 2.0f;
     const Vec2 held = inSight ? place : HoldClear(glm::clamp(place, low, high), {low, high}, half, HudWidgetRects());
-    zoneEndPointIndicator_->offset = held - zoneEndPointIndicator_->Size() / 2.0f;
+    zoneEndPointIndicator_->offset = held - half;
 }
 
 std::vector<Rect> InGameHUDView::HudWidgetRects() const {
