@@ -48,6 +48,8 @@ void InstallFrontend(App& app) {
                    SettingsControlsView, BindingEntry, SettingsMobileControlsView, SettingsTiltFiveView>();
     components.Add<IconCollectionManager, IconCollectionComponent, FlyingIconsManager, OrbManager, Orb>();
     AddWidgets(components);
+    // The cameras move as the frame is presented, and the engine has subscribed them first.
+    app.On(Phase::Present).Subscribe(&app, &KeepOnScreen::PlaceAll);
 }
 
 }  // namespace fizzwick

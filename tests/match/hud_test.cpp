@@ -1,4 +1,7 @@
 #include "engine/scene/loader.h"
+#include "engine/ui/widget.h"
+#include "match/cameras/camera_director_manager.h"
+#include "match/hud/in_game_hud_view.h"
 #include "match/hud/robot_info.h"
 #include "match/hud/robot_widgets.h"
 #include "match/match_fixture.h"
@@ -151,6 +154,63 @@ TEST_F(Hud, ABattleRoyaleHasAShortKillFeedInPlaceOfPanelsAndPointsToTheZone) {
         SimulationEvent<EventVuzoraVadDeceased>().Raise(e);
     }
     EXPECT_EQ(HudNode("KillFeedParent").ChildCount(), 6);
+}
+
+TEST(ZoneArrow, SlidesAlongItsEdgeOffTheWidgetsAtIt) {
+    const Rect edge{{100, 100}, {1180, 620}};
+    const Vec2 half(28);
+    const Rect buttons{{280, 620}, {1000, 704}};
+    const Rect feed{{16, 80}, {170, 330}};
+    const Rect pause{{1184, 32}, {1248, 96}};
+    const Rect emojis{{1184, 112}, {1248, 176}};
+    struct Case {
+        std::string_view what;
+        Vec2 held;
+        std::vector<Rect> widgets;
+        Vec2 kept;
+    };
+    const Case kCases[] = {
+        {"clear", {640, 620}, {feed}, {640, 620}},
+        {"under buttons, nearer their left", {600, 620}, {buttons}, {248, 620}},
+        {"under buttons, nearer their right", {700, 620}, {buttons}, {1032, 620}},
+        {"beside the feed", {100, 200}, {feed}, {100, 362}},
+        {"in the corner by the pause and the emojis", {1180, 100}, {pause, emojis}, {1152, 100}},
+        {"down the side past the pause and the emojis", {1180, 120}, {pause, emojis}, {1180, 208}},
+        {"nowhere clear along the edge", {640, 620}, {{{0, 600}, {1280, 720}}}, {640, 620}},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.what);
+        const Vec2 kept = HoldClear(test.held, edge, half, test.widgets);
+        EXPECT_NEAR(kept.x, test.kept.x, 0.01f);
+        EXPECT_NEAR(kept.y, test.kept.y, 0.01f);
+    }
+}
+
+TEST_F(Hud, TheZoneArrowOfAWatcherStaysClearOfTheHudsWidgets) {
+    StartRound("scrap-island", GameMode::BattleRoyale);
+    Die();
+    game.Click("SpectateButton");
+    game.Run(1);
+    const auto rect = [](std::string_view name) { return HudNode(name).Get<Widget>()->ScreenRect(); };
+    int held = 0;
+    for (int player = 1; player < 50; player += 3) {
+        if (Robot(player).Fields.Deceased) continue;
+        CameraDirectorManager::Instance()->SetSpectateCameraTarget(Robot(player).EntityRef());
+        game.Run(1.5);
+        if (!HudNode("ArrowImage").ActiveInHierarchy()) continue;
+        ++held;
+        // As it stands unturned: turned, its corners stand out of its rectangle.
+        Widget& indicator = *HudNode("ZoneIndicator").Get<Widget>();
+        Widget& container = *HudNode("IndicatorsContainer").Get<Widget>();
+        const Vec2 half = indicator.Size() / 2.0f * rect("IndicatorsContainer").Size() / container.Size();
+        const Rect arrow{rect("ZoneIndicator").Center() - half, rect("ZoneIndicator").Center() + half};
+        for (const std::string_view widget :
+             {"SpectatorButtons", "SettingsButton", "EmojiBar", "Counters", "KillFeedParent", "Clock"}) {
+            EXPECT_TRUE(arrow.Intersection(rect(widget)).IsEmpty() || !HudNode(widget).ActiveInHierarchy())
+                << widget << " of robot " << player << "'s watcher, at " << arrow.min.x << "," << arrow.min.y;
+        }
+    }
+    EXPECT_GT(held, 0);
 }
 
 TEST_F(Hud, AnAbilityPickUpSaysHowToTakeItOnlyUnderTheLocalRobot) {

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/cameras/virtual_camera.h"
+#include "engine/render/drawables/flat_drawables.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "framework/core/events.h"
 #include "framework/layers/ui_manager.h"
@@ -253,6 +254,48 @@ TEST_F(RobotViewTest, TheCamerasLeadFromTheIntroPastASpectatorToThePodium) {
         game.RunUntil([] { return UIManager::Instance()->ActiveEnvironment == GameEnvironment::VictoryScreen; }, 5));
     game.Run(2);
     Picture("podium");
+}
+
+TEST_F(RobotViewTest, AnEmojiBubbleStaysWhollyOnScreenWhileTheCameraFliesIn) {
+    // The intro's cameras sweep over the top row fast, so that a bubble placed for the last frame's camera would be
+    // drawn past the edge.
+    for (const std::string_view arena : {"workshop", "scrap-island", "warehouse", "courtyard", "carousel", "pinwheel",
+                                         "assembly-line", "sorting-hall"}) {
+        for (const Resolution size : {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2560, 1080}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", arena, size.width, size.height));
+            game.Options().size = size;
+            game.GetHost().SetResolution(size);
+            Start(arena);
+            int seen = 0;
+            for (int frame = 0; frame < 900; ++frame) {
+                if (frame % 60 == 0) {
+                    for (const int player : {0, 1, 2, 3}) {
+                        Events::Instance()->FireOnReceivedEmojiMessage({"peer", player, Emojis::QuilloLaugh});
+                    }
+                }
+                game.Frame();
+                const Ref<Camera> camera = Camera::Main();
+                const Rect screen = camera->PixelRect();
+                for (const int player : {0, 1, 2, 3}) {
+                    if (!IsShown(player, "SpeechBubble")) continue;
+                    const Node& bubble = *ViewOf(player).FindBelow("SpeechBubble");
+                    const Vec3 at = camera->WorldToScreen(bubble.Position());
+                    const float reach =
+                        bubble.Get<SpriteRenderer>()->size / 2 * glm::length(Vec3(bubble.WorldMatrix()[1]));
+                    const Vec3 up = camera->GetNode().Rotation() * kUp;
+                    const float half = std::abs(camera->WorldToScreen(bubble.Position() + up * reach).y - at.y);
+                    // Not drawn, or as tall as half the screen: a camera that flies past a robot.
+                    if (at.z < camera->nearPlane || 4 * half > screen.Size().y) continue;
+                    ++seen;
+                    EXPECT_TRUE(screen.Contains(Vec2(at) - half) && screen.Contains(Vec2(at) + half))
+                        << "frame " << frame << ", player " << player << ": " << at.x << "," << at.y << " ± " << half;
+                }
+            }
+            EXPECT_GT(seen, 0);
+            game.Stop();
+            if (HasFailure()) return;
+        }
+    }
 }
 
 }  // namespace

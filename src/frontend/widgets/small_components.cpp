@@ -2,6 +2,7 @@
 
 #include "engine/host/host.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/scene/roster.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "match/cameras/camera_manager.h"
@@ -26,7 +27,15 @@ void KeepOnScreen::Describe(Fields& fields) {
     fields.Optional("margin", margin_);
 }
 
-void KeepOnScreen::LateUpdate() {
+void KeepOnScreen::OnEnable() {
+    AppState<Roster<KeepOnScreen>>().Add(*this);
+}
+
+void KeepOnScreen::PlaceAll() {
+    AppState<Roster<KeepOnScreen>>().ForEach([](KeepOnScreen& each) { each.Guarded([&] { each.Place(); }); });
+}
+
+void KeepOnScreen::Place() {
     Node& node = GetNode();
     if (!home_) home_ = node.LocalPosition();
     node.SetLocalPosition(*home_);

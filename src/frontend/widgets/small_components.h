@@ -39,9 +39,13 @@ private:
 class KeepOnScreen : public Component {
 public:
     void Describe(Fields& fields) override;
+    /// Places them all for the picture about to be drawn: once the cameras have moved for the frame, since a camera
+    /// that flies or shakes would otherwise leave them a frame behind, and past the edge.
+    static void PlaceAll();
 
 private:
-    void LateUpdate() override;
+    void OnEnable() override;
+    void Place();
 
     /// Half its height and width, in its node's units.
     float radius_ = 0.5f;

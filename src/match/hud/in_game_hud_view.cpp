@@ -269,7 +269,56 @@ void InGameHUDView::UpdateZoneIndicator() const {
     arrowImage_->SetActive(!inSight);
     const float angle = inSight ? 0 : glm::degrees(std::atan2(direction.y, direction.x));
     zoneEndPointIndicator_->GetNode().SetLocalRotation(FromEuler({0, 0, angle}));
-    zoneEndPointIndicator_->offset = glm::clamp(place, low, high) - zoneEndPointIndicator_->Size() / 2.0f;
+    const Vec2 half = zoneEndPointIndicator_->Size() / 2.0f;
+    const Vec2 held = inSight ? place : HoldClear(glm::clamp(place, low, high), {low, high}, half, HudWidgetRects());
+    zoneEndPointIndicator_->offset = held - half;
+}
+
+std::vector<Rect> InGameHUDView::HudWidgetRects() const {
+    std::vector<Rect> rects;
+    for (const Ref<Node>& child : indicatorsContainer_->GetNode().Parent()->Children()) {
+        const Ref<Widget> widget = child->Get<Widget>();
+        if (!widget || widget == indicatorsContainer_ || !child->ActiveInHierarchy()) continue;
+        const Rect shown = widget->ScreenRect();
+        if (!shown.IsEmpty()) {
+            rects.push_back({indicatorsContainer_->FromScreen(shown.min), indicatorsContainer_->FromScreen(shown.max)});
+        }
+    }
+    return rects;
+}
+
+Vec2 HoldClear(Vec2 held, const Rect& edge, Vec2 half, const std::vector<Rect>& widgets) {
+    const Vec2 low = edge.min;
+    const Vec2 high = edge.max;
+    constexpr float kGap = 4;
+    // One widget's way out may lead onto another's: a few rounds settle it.
+    for (int round = 0; round < 4; ++round) {
+        bool moved = false;
+        for (const Rect& widget : widgets) {
+            const Rect kept{widget.min - half - kGap, widget.max + half + kGap};
+            if (!glm::all(glm::greaterThan(held, kept.min)) || !glm::all(glm::lessThan(held, kept.max))) continue;
+            // Along the edge that it is held at: sideways at the top and bottom, up or down at the sides.
+            std::optional<Vec2> best;
+            const auto consider = [&](Vec2 to) {
+                if (glm::any(glm::lessThan(to, low)) || glm::any(glm::greaterThan(to, high))) return;
+                if (!best || glm::distance(to, held) < glm::distance(*best, held)) best = to;
+            };
+            if (held.y <= low.y || held.y >= high.y) {
+                consider({kept.min.x, held.y});
+                consider({kept.max.x, held.y});
+            }
+            if (held.x <= low.x || held.x >= high.x) {
+                consider({held.x, kept.min.y});
+                consider({held.x, kept.max.y});
+            }
+            if (best) {
+                held = *best;
+                moved = true;
+            }
+        }
+        if (!moved) break;
+    }
+    return held;
 }
 
 }  // namespace fizzwick

@@ -33,6 +33,10 @@ private:
     float timeToLive_ = 4;
 };
 
+/// Moves something held at the edge of a rectangle, `half` its size each way, along that edge until it is clear of
+/// the widgets: to the nearer side of each that it lies over, as far as the rectangle goes.
+Vec2 HoldClear(Vec2 held, const Rect& edge, Vec2 half, const std::vector<Rect>& widgets);
+
 /// The screen over a running round: the clock, the counters and panels, the countdowns and their music, the way to the
 /// zone's end, and a spectator's controls. Those are in in_game_hud_view_spectating.cpp.
 class InGameHUDView : public View {
@@ -68,6 +72,8 @@ private:
     void UpdateCounters() const;
     void AddToKillFeed(Simulation::EntityRefVuzoraVad man) const;
     void UpdateZoneIndicator() const;
+    /// Where the HUD's other widgets are shown, in the units of the indicators' container.
+    std::vector<Rect> HudWidgetRects() const;
     void HideCountdowns() const;
 
     void ListenAsSpectator();
