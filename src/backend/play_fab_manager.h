@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -155,9 +156,11 @@ public:
 
     // The shop.
 
-    /// With the first currency that it has a price in.
+    /// With the first currency that it has a price in. While the item is being bought, buying it again does nothing:
+    /// a second press of the buy button before the answer is no second order.
     void BuyItem(const services::CatalogItem& item);
-    void ConfirmPurchase(const std::string& orderId);
+    /// The purchase of the item named is over once the answer to it is in.
+    void ConfirmPurchase(const std::string& orderId, const std::string& itemId = {});
     /// Empty when the title data has none.
     services::ShopRotation GetCurrentShopRotation() const;
     bool IsItemUnaffectedOrPartOfCurrentShopRotation(const services::CatalogItem& item) const;
@@ -362,6 +365,8 @@ private:
     int announcedRequests_ = 0;
     /// In the order in which the catalog first named them.
     std::vector<std::string> dropTableIds_;
+    /// The items whose purchase was started and has not ended.
+    std::set<std::string> purchasesUnderWay_;
     std::string pushToken_;
     /// Set by the Android login alone, so only that platform registers for push messages.
     std::string playFabId_;

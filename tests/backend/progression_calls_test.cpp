@@ -72,6 +72,28 @@ TEST_F(ProgressionCalls, ABoughtBoxCanBeOpened) {
     EXPECT_EQ(PlayFabStringTranslator::TranslateReward("color_base_red"), "Color Base Red");
 }
 
+TEST_F(ProgressionCalls, ASecondPressBeforeTheAnswerBuysNothingMore) {
+    const int boxes = Gateway().Inventory.LootBoxCount;
+    const CatalogItem box = *Gateway().GetItem("freelootbox");
+    // An order that ends in a failure at any step lets the item be bought again.
+    game.Allow("Out of order");
+    for (const char* step : {"StartPurchase", "PayForPurchase", "ConfirmPurchase"}) {
+        Fail(step);
+        Gateway().BuyItem(box);
+        Gateway().BuyItem(box);
+        Settle();
+        game.Click("\"Okay\"");
+        replies.erase(step);
+    }
+    EXPECT_EQ(std::ranges::count(calls, "StartPurchase"), 3);
+
+    Gateway().BuyItem(box);
+    Gateway().BuyItem(box);
+    Settle();
+    EXPECT_EQ(std::ranges::count(calls, "StartPurchase"), 4);
+    EXPECT_EQ(Gateway().Inventory.LootBoxCount, boxes + 1);
+}
+
 TEST_F(ProgressionCalls, APurchaseEndsInThanksOrInTheReason) {
     const auto tooDear = std::ranges::find_if(Gateway().Bundles, [](const CatalogItem& item) {
         return services::FindAmount(item.VirtualCurrencyPrices, "GO") > Gateway().Inventory.CurrencyGold;

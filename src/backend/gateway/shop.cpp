@@ -41,12 +41,16 @@ void ReportBoughtBundle(const std::vector<CatalogItem>& bundles, const std::stri
 
 void PlayFabManager::BuyItem(const CatalogItem& item) {
     if (item.VirtualCurrencyPrices.empty()) return GenerateErrorMessage(item.ItemId + " has no price");
+    if (!purchasesUnderWay_.insert(item.ItemId).second) return LogInfo("{} is being bought already", item.ItemId);
 
-    const auto pay = [this, currency = item.VirtualCurrencyPrices.front().first](const services::OrderResult& order) {
+    const auto ended = [this, itemId = item.ItemId] { purchasesUnderWay_.erase(itemId); };
+    const auto pay = [this, ended, itemId = item.ItemId,
+                      currency = item.VirtualCurrencyPrices.front().first](const services::OrderResult& order) {
         Send(
             services::PayForPurchase{order.OrderId, "Title" + titleId_, currency},
-            [this](const services::OrderResult& paid) { ConfirmPurchase(paid.OrderId); },
-            [](const BackendError& error) {
+            [this, itemId](const services::OrderResult& paid) { ConfirmPurchase(paid.OrderId, itemId); },
+            [ended](const BackendError& error) {
+                ended();
                 // The server's words say it all, so they are not repeated as the headline. The commonest refusal is
                 // said in the player's language.
                 GenerateErrorMessage(error.message, error, Notice::None);
@@ -56,7 +60,8 @@ void PlayFabManager::BuyItem(const CatalogItem& item) {
                             tooDear ? ScriptLocalization::InfoBox::InsufficientFundsText() : error.message);
             });
     };
-    const auto failed = [](const BackendError& error) {
+    const auto failed = [ended](const BackendError& error) {
+        ended();
         LogInfo("Purchase failed: {}", error.message);
         LogInfo("{}", error.Report());
         // Such as a bundle that left the shop while it was open.
@@ -66,11 +71,18 @@ void PlayFabManager::BuyItem(const CatalogItem& item) {
          failed);
 }
 
-void PlayFabManager::ConfirmPurchase(const std::string& orderId) {
+void PlayFabManager::ConfirmPurchase(const std::string& orderId, const std::string& itemId) {
     LogInfo("confirm purchase called {}", orderId);
     Send(
-        services::ConfirmPurchase{orderId}, [this](const auto& granted) { FinishPurchase(granted); },
-        [](const BackendError& error) { ShowOkayBox(ScriptLocalization::Shared::ErrorText(), error.message); });
+        services::ConfirmPurchase{orderId},
+        [this, itemId](const auto& granted) {
+            purchasesUnderWay_.erase(itemId);
+            FinishPurchase(granted);
+        },
+        [this, itemId](const BackendError& error) {
+            purchasesUnderWay_.erase(itemId);
+            ShowOkayBox(ScriptLocalization::Shared::ErrorText(), error.message);
+        });
 }
 
 void PlayFabManager::FinishPurchase(const services::GrantedItemsResult& granted) {
