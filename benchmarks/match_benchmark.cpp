@@ -55,10 +55,9 @@ BENCHMARK(MatchPlanFrame)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
 
-/// A whole frame at 720p with its HUD, until GL has finished it. The CPU time counts a software renderer's threads too.
-void MatchDrawFrame(benchmark::State& state) {
-    Driver game;
-    App& app = BeginRound(game, state);
+/// Steps and draws a frame at 720p for each of the state's iterations, until GL has finished it, keeping the most
+/// draw calls and triangles that a frame took.
+void DrawFrames(benchmark::State& state, App& app) {
     Renderer renderer(app);
     FrameStats& stats = app.Get<FrameStats>();
     stats.measureGpu = true;
@@ -69,6 +68,13 @@ void MatchDrawFrame(benchmark::State& state) {
         KeepPeak(state, "calls", stats.drawCalls);
         KeepPeak(state, "triangles", stats.triangles);
     }
+}
+
+/// A whole frame at 720p with its HUD, until GL has finished it. The CPU time counts a software renderer's threads too.
+void MatchDrawFrame(benchmark::State& state) {
+    Driver game;
+    App& app = BeginRound(game, state);
+    DrawFrames(state, app);
 }
 BENCHMARK(MatchDrawFrame)
     ->ArgNames({"robots", "level"})
@@ -87,16 +93,7 @@ void MatchDrawIntro(benchmark::State& state) {
     const Lifetime listening;
     bool roundStarted = false;
     SimulationEvent<Simulation::EventRoundStarted>().Subscribe(&listening, [&] { roundStarted = true; });
-    Renderer renderer(app);
-    FrameStats& stats = app.Get<FrameStats>();
-    stats.measureGpu = true;
-    renderer.DrawToWindow(kScreen.x, kScreen.y);
-    for ([[maybe_unused]] auto frame : state) {
-        app.Step(kFrameSeconds);
-        renderer.DrawToWindow(kScreen.x, kScreen.y);
-        KeepPeak(state, "calls", stats.drawCalls);
-        KeepPeak(state, "triangles", stats.triangles);
-    }
+    DrawFrames(state, app);
     if (roundStarted) state.SkipWithError("the round began before the intro's frames were drawn");
 }
 BENCHMARK(MatchDrawIntro)
