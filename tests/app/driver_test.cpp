@@ -33,7 +33,9 @@ public:
     }
 
     void Update() override {
-        if (blinking_ > 0 && --blinking_ == 0) GetNode().Find("Menu/Container")->SetActive(true);
+        if (blinking_ <= 0) return;
+        --blinking_;
+        if (blinking_ == 0) GetNode().Find("Menu/Container")->SetActive(true);
     }
 
 private:
