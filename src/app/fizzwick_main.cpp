@@ -1,11 +1,11 @@
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
 
 #include "app/command_line.h"
 #include "base/log.h"
+#include "base/process.h"
 #include "base/version.h"
 #include "engine/audio/mixer.h"
 #include "engine/host/window_host.h"
@@ -55,13 +55,5 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);  // A server that hangs up is an error to report, not the end of the game.
-    // The log itself, the options or the parser's own report may fail before or after the game runs.
-    try {
-        return fizzwick::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "fizzwick: %s\n", error.what());
-    } catch (...) {
-        std::fputs("fizzwick: unknown error\n", stderr);
-    }
-    return EXIT_FAILURE;
+    return fizzwick::RunReportingEscapes("fizzwick", [&] { return fizzwick::Run(argc, argv); });
 }

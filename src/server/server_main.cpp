@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "base/log.h"
+#include "base/process.h"
 #include "base/version.h"
 #include "server/network_server.h"
 
@@ -97,10 +98,5 @@ int Main(int argc, char** argv) {
 }  // namespace fizzwick::server
 
 int main(int argc, char** argv) {
-    try {
-        return fizzwick::server::Main(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "fizzwick-server: %s\n", error.what());
-        return 1;
-    }
+    return fizzwick::RunReportingEscapes("fizzwick-server", [&] { return fizzwick::server::Main(argc, argv); });
 }

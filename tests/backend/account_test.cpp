@@ -16,6 +16,15 @@ protected:
         game.Type(text);
     }
 
+    /// On a phone, where a first sign-in with Apple asks for a name: until its form has settled.
+    void SignInWithANewAppleAccount() {
+        game.Options().host.platform = Platform::IPhonePlayer;
+        game.Consent();
+        Gateway().SignInWithAppleId();
+        game.Wait("UsernamePopUp");
+        game.Run(1.5);
+    }
+
     void OpenAccountPage() {
         game.Click("Corner/Settings");
         game.Click("\"Account\"");
@@ -179,11 +188,7 @@ TEST_F(Account, EachShowingOfTheResetFormAllowsOneRequest) {
 
 // Once the typing has ended, a pad's back button answers "Maybe later", as it answers a box with no.
 TEST_F(Account, TheBackKeyPutsTheNameOfANewAppleAccountOff) {
-    game.Options().host.platform = Platform::IPhonePlayer;
-    game.Consent();
-    Gateway().SignInWithAppleId();
-    game.Wait("UsernamePopUp");
-    game.Run(1);
+    SignInWithANewAppleAccount();
     game.PressPad(1, PadControl::Action2);  // It ends the typing in the field, which has the focus.
     game.Run(0.5);
     ASSERT_TRUE(game.IsShown("UsernamePopUp"));
@@ -193,11 +198,7 @@ TEST_F(Account, TheBackKeyPutsTheNameOfANewAppleAccountOff) {
 }
 
 TEST_F(Account, ANewAppleAccountIsAskedForAName) {
-    game.Options().host.platform = Platform::IPhonePlayer;
-    game.Consent();
-    Gateway().SignInWithAppleId();
-    game.Wait("UsernamePopUp");
-    game.Run(1.5);
+    SignInWithANewAppleAccount();
     game.Allow("Could not update the display name");
     Fill("NameInput", "Al");
     game.Click("SendButton");

@@ -1,5 +1,4 @@
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -8,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "base/error.h"
+#include "base/process.h"
 #include "drive/driver.h"
 #include "drive/script.h"
 
@@ -45,13 +45,5 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
-    // Reading the options or writing the parser's own report may fail outside the script's run.
-    try {
-        return fizzwick::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "fizzwick-drive: %s\n", error.what());
-    } catch (...) {
-        std::fputs("fizzwick-drive: unknown error\n", stderr);
-    }
-    return EXIT_FAILURE;
+    return fizzwick::RunReportingEscapes("fizzwick-drive", [&] { return fizzwick::Run(argc, argv); });
 }
