@@ -11,6 +11,20 @@
 namespace fizzwick {
 namespace {
 
+/// By name, the figure that follows it on the screen: the widgets are those whose paths contain `within`, and end in
+/// `name` or `figure`.
+std::map<std::string, int> FiguresByName(OnlineGame& game, std::string_view within, std::string_view name,
+                                         std::string_view figure) {
+    std::map<std::string, int> figures;
+    std::string last;
+    for (const VisibleWidget& widget : ListVisibleWidgets(game.GetApp())) {
+        if (widget.path.find(within) == std::string::npos) continue;
+        if (widget.path.ends_with(name)) last = widget.text;
+        if (widget.path.ends_with(figure)) figures[last] = std::stoi(widget.text);
+    }
+    return figures;
+}
+
 class TournamentScreens : public testing::Test {
 protected:
     /// In the list of tournaments, having just reached the level for them. Without a name it is a guest.
@@ -56,7 +70,8 @@ protected:
     OnlineGames games;
 };
 
-// An administrator watches the first game from a snapshot of it; a desync would fail the test on its logged error.
+// An administrator watches the first game from a snapshot of it; a desync would fail the test on its logged error. The
+// bracket shows each player's knock-outs of both games added up, as the two ladders showed them.
 TEST_F(TournamentScreens, TwoPlayersPlayAFinalAndWatchItsReplay) {
     OnlineGame& winner = AddEntrant();
     OnlineGame& loser = AddEntrant();
@@ -76,6 +91,7 @@ TEST_F(TournamentScreens, TwoPlayersPlayAFinalAndWatchItsReplay) {
     winner.Click("ActionBar/Join");
     winner.Expect("opponents", 10);
     loser.Click("ActionBar/Join");
+    std::map<std::string, int> knockOuts;  // Over the series, as the games' ladders showed them.
     for (int played = 0; played < 2; ++played) {
         winner.Wait("InGameHUD", 60);
         if (played == 0) {
@@ -86,6 +102,8 @@ TEST_F(TournamentScreens, TwoPlayersPlayAFinalAndWatchItsReplay) {
         }
         loser.LoseMatch();
         for (OnlineGame* game : {&winner, &loser}) game->Wait("MatchOverScreen", 60);
+        for (const auto& [name, figure] : FiguresByName(winner, "/LadderContainer/", "/PlayerName", "/Kills"))
+            knockOuts[name] += figure;
         for (OnlineGame* game : {&winner, &loser}) game->Click("Buttons/Leave");
         if (played == 0) admin.Wait("MatchOverScreen", 60);
     }
@@ -97,6 +115,9 @@ TEST_F(TournamentScreens, TwoPlayersPlayAFinalAndWatchItsReplay) {
     winner.Expect("Losses");
     winner.PressKey(Key::Escape);
     winner.Click("ShowBracket");
+    winner.Expect("Final | BO3 | Finished");
+    ASSERT_EQ(knockOuts.size(), 2);
+    EXPECT_EQ(FiguresByName(winner, "/Bracket/", "/Nick", "/KnockOuts/Points"), knockOuts);
     winner.Click("Replays/Game2");
     winner.Wait("InGameHUD");
     winner.Wait("MatchOverScreen", 120);

@@ -8,6 +8,7 @@ void GUITournamentMatchTeamMemberListItem::Describe(Fields& fields) {
     fields.Required("disconnectIndicator", disconnectIndicator_);
     fields.Required("readyIndicator", readyIndicator_);
     fields.Required("nick", nick_);
+    fields.Required("knockOuts", knockOuts_);
     fields.Required("points", points_);
     fields.Required("connectedTextColor", connectedTextColor_);
     fields.Required("disconnectedTextColor", disconnectedTextColor_);
@@ -22,6 +23,7 @@ void GUITournamentMatchTeamMemberListItem::OnInitializeItem(const Item& item) {
     nick_->color = !checkedIn         ? notCheckedInTextColor_
                    : item.isConnected ? connectedTextColor_
                                       : disconnectedTextColor_;
+    knockOuts_->SetActive(item.user.has_value());
     points_->SetText(item.user ? std::to_string(item.user->UserPoints) : "");
 }
 

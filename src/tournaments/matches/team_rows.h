@@ -26,6 +26,8 @@ private:
     Ref<Node> disconnectIndicator_;
     Ref<Node> readyIndicator_;
     Ref<Label> nick_;
+    /// The user's knock-outs in the match's games so far, beside the icon that marks them in a match.
+    Ref<Node> knockOuts_;
     Ref<Label> points_;
     Color connectedTextColor_;
     Color disconnectedTextColor_;

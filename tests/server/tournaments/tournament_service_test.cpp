@@ -93,9 +93,13 @@ protected:
         return tournament;
     }
 
+    /// Ada knocks Bob out once, and Bob's own bomb gets him twice.
     GameSession AdaWins() const {
+        const int64_t adaId = ada.client.User.UserId;
+        const int64_t bobId = bob.client.User.UserId;
         return {.Id = ada.session->Result()->Id,
-                .Users = {{ada.client.User.UserId, 1, 1}, {bob.client.User.UserId, 2, 2}}};
+                .Users = {{adaId, 1, 1}, {bobId, 2, 2}},
+                .Stats = {{adaId, GameSession::Stat::kKills, 1}, {bobId, GameSession::Stat::kKills, -2}}};
     }
 
     Competitor ada{Connect(), clock, "Ada"};
@@ -129,6 +133,11 @@ TEST_F(TournamentService, TwoPlayAFinalAcrossARestartAndThePrizeComesOnce) {
     const TournamentMatchPtr final =
         eve.Await(eve.client.LoadTournamentMatches(tournament->Id, {ada.match->Id})).Result().Matches.at(0);
     EXPECT_EQ(final->Secret, "");
+    // Knock-outs over both games, games won, points for the table.
+    std::vector<std::tuple<std::string, int, int, int>> figures;
+    for (const TournamentMatch::User& user : final->Users)
+        figures.emplace_back(user.Nick, user.UserPoints, user.TeamPoints, user.MatchPoints);
+    EXPECT_THAT(figures, ElementsAre(std::tuple("Ada", 2, 2, 3), std::tuple("Bob", -4, 0, 0)));
     eve.Await(eve.client.LoadTournamentMatchGameSessions(final));
     eve.Await(eve.client.DownloadGameSessionReplay(final->GameSessions.at(1)));
     EXPECT_EQ(AsText(final->GameSessions[1]->Replay.UserSubmissions.at(0).Data), "second game");

@@ -266,7 +266,9 @@ struct MatchRecord {
         /// Its team did not check in in time, and has lost.
         bool IsAbsent = false;
         bool IsWinner = false;
-        /// Its own knock-outs; its team's score in the games; what the match gives that team for the table.
+        /// Its knock-outs over the match's games, each as the game's own score counts them: its own bomb takes one
+        /// away, so this can be below zero. Its team's score in the games. What the match gives that team for the
+        /// table.
         int UserPoints = 0;
         int TeamPoints = 0;
         int MatchPoints = 0;
