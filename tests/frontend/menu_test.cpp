@@ -3,7 +3,10 @@
 #include "backend/play_fab_manager.h"
 #include "base/error.h"
 #include "drive/driver.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/physics/box_collider.h"
 #include "engine/render/quality.h"
+#include "engine/ui/widget.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
@@ -140,6 +143,79 @@ TEST_F(MainMenu, TheMusicStaysOffAfterARestart) {
     game.Stop();
     game.Run(1);
     EXPECT_NEAR(AppState<Mixer>().Level(MixerGroup::Music), -80, 0.01);
+}
+
+// A robot's box as the camera shows it, in pixels.
+Rect OnScreen(const BoxCollider& box) {
+    const Camera& camera = *Camera::Main();
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share = Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f;
+        const Vec2 at(camera.WorldToScreen(box.GetNode().ToWorld(box.center + box.size * share)));
+        seen = {glm::min(seen.min, at), glm::max(seen.max, at)};
+    }
+    return seen;
+}
+
+// At 4:3 the party stands smaller between the columns, and the far place's buttons used to reach over the near one.
+TEST_F(MainMenu, FourPlayersOnOneDeviceKeepTheirControlsToThemselvesAtEveryShape) {
+    game.Plug(1);
+    for (int pad = 2; pad <= 4; ++pad) game.PressPad(pad, PadControl::Action1);
+    struct Piece {
+        std::string path;
+        int place;  // the party's place it belongs to: 0 for the player's own robot, -1 for the menu
+        Rect rect;
+        std::string Where() const {
+            return fmt::format("{} at {},{}-{},{}", path, rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+        }
+    };
+    const auto widget = [](const std::string& path, int place) {
+        const Ref<Node> node = FindNode(path);
+        EXPECT_TRUE(node->ActiveInHierarchy()) << path;
+        return Piece{path, place, node->Get<Widget>()->ScreenRect()};
+    };
+    const auto robot = [](const std::string& path, int place) {
+        return Piece{path, place, OnScreen(*FindNode(path)->Get<BoxCollider>())};
+    };
+    for (const Resolution size : {Resolution{1024, 768}, Resolution{1280, 720}, Resolution{2560, 1080}}) {
+        SCOPED_TRACE(size.width);
+        game.GetHost().SetResolution(size);
+        game.Run(1);
+        std::vector<Piece> menu;
+        for (const char* column : {"Main/Container/Profile", "Main/Container/EmojiBar", "Main/Container/Corner",
+                                   "Main/Container/Controllers", "Main/Container/Places", "Main/Container/Extras",
+                                   "Main/Container/Loadout", "Main/Container/Start", "Quests/Container/Card"}) {
+            menu.push_back(widget(column, -1));
+        }
+        std::vector<Piece> robots{robot("PlayerMenu/Container/OwnSlot/MainPlayer/BotRig", 0)};
+        std::vector<Piece> controls;
+        for (int place = 1; place <= 3; ++place) {
+            robots.push_back(robot(fmt::format("PlayerMenu/Container/Party/Slot{}/BotRig", place), place));
+            for (const char* control : {"ReadyLayer/NotReady", "Cancel", "AbilityLayer/Left", "AbilityLayer/Left/Glyph",
+                                        "AbilityLayer/Right", "AbilityLayer/Right/Glyph"}) {
+                controls.push_back(widget(fmt::format("Main/Container/Party/Slot{}/{}", place, control), place));
+            }
+        }
+
+        const Rect screen{Vec2(0), Vec2(size.width, size.height)};
+        for (const Piece& robot : robots) {
+            for (const Piece& column : menu) {
+                EXPECT_TRUE(robot.rect.Intersection(column.rect).IsEmpty())
+                    << robot.Where() << " meets " << column.Where();
+            }
+        }
+        for (const Piece& control : controls) {
+            EXPECT_EQ(control.rect.Intersection(screen), control.rect) << control.Where();
+            // With a little air to the menu and to another player's controls. A robot's box is roomy already.
+            for (const auto& [others, air] : {std::pair{&menu, 4}, std::pair{&controls, 4}, std::pair{&robots, 0}}) {
+                for (const Piece& other : *others) {
+                    EXPECT_TRUE(other.place == control.place ||
+                                control.rect.Grown(air).Intersection(other.rect).IsEmpty())
+                        << control.Where() << " meets " << other.Where();
+                }
+            }
+        }
+    }
 }
 
 TEST(Settings, StoredChoicesOutsideTheListsCountAsAbsent) {

@@ -66,6 +66,7 @@ void WorldAnchor::Describe(Fields& fields) {
     fields.Optional("worldOffset", worldOffset_);
     fields.Optional("sideMargins", sideMargins_);
     fields.Optional("topMargin", topMargin_);
+    fields.Optional("fullSizeAt", fullSizeAt_);
 }
 
 void WorldAnchor::LateUpdate() {
@@ -73,9 +74,18 @@ void WorldAnchor::LateUpdate() {
     const Ref<Widget> widget = Get<Widget>();
     Widget* parent = widget->ParentWidget();
     if (!camera || !parent) return;
-    Vec2 at = parent->FromScreen(camera->WorldToScreen(target_->ToWorld(worldOffset_)));
-    at.x = std::max(sideMargins_[0], std::min(at.x, parent->Size().x - sideMargins_[1]));
-    at.y = std::max(at.y, topMargin_ + widget->Size().y / 2);
+    const Vec3 point = target_->ToWorld(worldOffset_);
+    const auto onParent = [&](Vec3 world) { return parent->FromScreen(Vec2(camera->WorldToScreen(world))); };
+    Vec2 at = onParent(point);
+    float scale = 1;
+    if (fullSizeAt_ > 0) {
+        scale = std::min(1.0f, glm::length(onParent(point + Vec3(0, 1, 0)) - at) / fullSizeAt_);
+        if (GetNode().LocalScale() != Vec3(scale, scale, 1)) GetNode().SetLocalScale(Vec3(scale, scale, 1));
+    }
+
+    const Vec2 half = widget->Size() * scale / 2.0f;
+    at.x = std::max(sideMargins_[0] + half.x, std::min(at.x, parent->Size().x - sideMargins_[1] - half.x));
+    at.y = std::max(at.y, topMargin_ + half.y);
     widget->offset = at - parent->Size() / 2.0f;
 }
 

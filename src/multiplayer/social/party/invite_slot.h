@@ -56,10 +56,14 @@ private:
 
     Ref<Node> target_;
     Vec3 worldOffset_{0};
-    /// What its centre keeps from the left and the right edge, so that a narrow screen's menus do not cover it.
+    /// What its left and right edges keep from the screen's, so that a narrow screen's menus do not cover it.
     Vec2 sideMargins_{0};
     /// What its top edge keeps from the top, so that a place far back stays clear of the menu's top row.
     float topMargin_ = 0;
+    /// Unless it is zero: the length of one unit of the world at the target, in its parent's units, below which the
+    /// widget shrinks with the target. A robot that stands smaller on a narrower screen keeps its controls close round
+    /// it, as on a wider one, instead of spreading them over its neighbours.
+    float fullSizeAt_ = 0;
 };
 
 }  // namespace fizzwick
