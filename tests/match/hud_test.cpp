@@ -213,6 +213,30 @@ TEST_F(Hud, TheZoneArrowOfAWatcherStaysClearOfTheHudsWidgets) {
     EXPECT_GT(held, 0);
 }
 
+TEST_F(Hud, TheZoneArrowOfAWatcherPointsFromTheRobotThatIsWatched) {
+    StartRound("scrap-island", GameMode::BattleRoyale);
+    Die();
+    game.Click("SpectateButton");
+    const Frame& frame = CurrentFrame();
+    const Vec3 end = ToWorld(frame.Bounds().ToWorld(frame.Global().BattleRoyale.Endpoint()));
+    const auto angleFrom = [end](Vec3 start) { return glm::degrees(std::atan2(start.z - end.z, end.x - start.x)); };
+    const auto apart = [](float a, float b) { return std::abs(std::remainder(a - b, 360.0f)); };
+    const float fromTheDead = angleFrom(ShownPosition());
+
+    int telling = 0;
+    for (int player = 1; player < 50; player += 2) {
+        if (Robot(player).Fields.Deceased) continue;
+        CameraDirectorManager::Instance()->SetSpectateCameraTarget(Robot(player).EntityRef());
+        game.Run(1);
+        if (!HudNode("ArrowImage").ActiveInHierarchy()) continue;
+        const float shown = ToEuler(HudNode("ZoneIndicator").LocalRotation()).z;
+        const float expected = angleFrom(ShownPosition(player));
+        EXPECT_LT(apart(shown, expected), 3) << "watching robot " << player;
+        telling += apart(expected, fromTheDead) > 15;
+    }
+    EXPECT_GT(telling, 0);
+}
+
 TEST_F(Hud, AnAbilityPickUpSaysHowToTakeItOnlyUnderTheLocalRobot) {
     StartQuietMatch();
     game.AwaitRound();

@@ -126,6 +126,16 @@ TEST_F(Robots, RandomOnesKeepToTheSeedAndToWhatIsOwned) {
     EXPECT_EQ(pauper.GetColorIdOfBodyPart(Body, true), "base_sky");
 }
 
+// The lobby and the match draw a bot's robot from its seed on each device.
+TEST_F(Robots, ASeededBotIsTheSameOnADeviceThatDrewOtherThingsAndOwnsNothing) {
+    Gateway().Inventory.BodyParts[Hat].push_back({.ItemId = "Hat02"});
+    const std::string seven = Creator().GetRandomBotCharacterWithSeed(7).ToString();
+    for (int draw = 0; draw < 5; ++draw) Random::Shared().Value();
+    Gateway().Inventory = PlayerInventory();
+    Gateway().OnPlayerInitialized.Raise();
+    EXPECT_EQ(Creator().GetRandomBotCharacterWithSeed(7).ToString(), seven);
+}
+
 TEST_F(Robots, OnlyWhatIsOwnedAndAppliedIsKept) {
     for (const char* target : {"Slots/Head", "Content/Head02", "Types/Paint", "base_cherry", "base_grape", "Slots/Hat",
                                "Types/Parts", "Content/Hat02"}) {

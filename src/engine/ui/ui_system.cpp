@@ -50,7 +50,10 @@ Vec2 Ui::ScreenSize() const {
 }
 
 float Ui::Scale() const {
-    const Vec2 pixels = ScreenSize();
+    return ScaleFor(ScreenSize());
+}
+
+float Ui::ScaleFor(Vec2 pixels) {
     return std::min(pixels.y / kScreenHeight, pixels.x / kLeastScreenWidth);
 }
 

@@ -40,6 +40,8 @@ public:
 
     /// Pixels per unit.
     float Scale() const;
+    /// For a picture of this many pixels.
+    static float ScaleFor(Vec2 pixels);
 
     /// Lays out what has changed. It runs every frame, and whenever a widget is asked for its rectangle.
     void UpdateLayout();

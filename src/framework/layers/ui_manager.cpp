@@ -61,12 +61,13 @@ void UIManager::Open(Layer layer) {
     TakeInput(layer, true);
     Show(layer);
     const Ref<LayerConfig> config = LayerManager::Instance()->GetLayerEntry(layer)->LayerConfig;
-    config->SelectDefault();
+    GiveFocus(layer, *config);
     config->PlayOpening();
     LayerManager::Instance()->SetAction(layer, UIAction::Show);
 }
 
 void UIManager::Close(Layer layer) {
+    RememberFocus(layer);
     std::erase(layerStack, layer);
     LayerManager::Instance()->GetLayerEntry(layer)->LayerConfig->PlayClosing();
     if (delay_ != 0) {

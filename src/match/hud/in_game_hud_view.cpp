@@ -7,6 +7,7 @@
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/util/epoch.h"
+#include "match/cameras/camera_director_manager.h"
 #include "match/cameras/camera_manager.h"
 #include "match/hud/player_panels.h"
 #include "match/hud/robot_info.h"
@@ -253,7 +254,7 @@ void InGameHUDView::UpdateZoneIndicator() const {
     if (!robot || !camera) return;
 
     const Vec3 endPoint = ToWorld(frame.Bounds().ToWorld(frame.Global().BattleRoyale.Endpoint()));
-    const Vec3 way = endPoint - ToWorld(robot->Position());
+    const Vec3 way = endPoint - ZoneWayStart(*robot, *camera);
     const Vec2 direction = Normalized(Vec2(way.x, -way.z));
     const Vec2 screen = indicatorsContainer_->Size();
 
@@ -272,6 +273,15 @@ void InGameHUDView::UpdateZoneIndicator() const {
     const Vec2 half = zoneEndPointIndicator_->Size() / 2.0f;
     const Vec2 held = inSight ? place : HoldClear(glm::clamp(place, low, high), {low, high}, half, HudWidgetRects());
     zoneEndPointIndicator_->offset = held - half;
+}
+
+// From what the player is watching: a dead robot's place says nothing to a player who follows another robot.
+Vec3 InGameHUDView::ZoneWayStart(const VuzoraVad& own, const Camera& camera) {
+    if (const Ref<Node> followed = CameraDirectorManager::FollowedNode()) return followed->Position();
+    if (!own.Fields.Deceased) return ToWorld(own.Position());
+    const Ray ray = camera.ScreenRay(camera.PixelRect().Center());
+    if (ray.direction.y < -1e-3f) return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+    return ToWorld(own.Position());
 }
 
 std::vector<Rect> InGameHUDView::HudWidgetRects() const {

@@ -10,6 +10,7 @@
 namespace fizzwick {
 
 class Button;
+class Camera;
 class CanvasGroup;
 class Label;
 class LocalPlayerInGameView;
@@ -20,6 +21,7 @@ namespace Simulation {
 struct EventPlayerSwitchedAbility;
 struct EventRoundFinished;
 struct EventVuzoraVadDeceased;
+struct VuzoraVad;
 }  // namespace Simulation
 
 /// One line of the kill feed. It removes itself.
@@ -72,6 +74,9 @@ private:
     void UpdateCounters() const;
     void AddToKillFeed(Simulation::EntityRefVuzoraVad man) const;
     void UpdateZoneIndicator() const;
+    /// On the ground, where the way to the zone's end starts: the followed robot or bomb, the own robot while it
+    /// lives, else the middle of the view.
+    static Vec3 ZoneWayStart(const Simulation::VuzoraVad& own, const Camera& camera);
     /// Where the HUD's other widgets are shown, in the units of the indicators' container.
     std::vector<Rect> HudWidgetRects() const;
     void HideCountdowns() const;

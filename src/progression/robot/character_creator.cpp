@@ -176,9 +176,11 @@ Character CharacterCreator::RandomizeCharacter(bool all, bool usePool) const {
         return usePool ? GetRandomPartFromPool(slot, all) : GetRandomPart(slot, all);
     };
 
+    // A bot drawn from a seed wears a hat whatever this player owns: each device must draw it alike.
+    const bool seeded = all && usePool;
     Character character;
     for (const BodySlots slot : {Head, Body, Arms, Legs}) character.SwitchBodyPart(slot, draw(slot));
-    character.SwitchBodyPart(Hat, OwnsAnyPart(Hat) ? draw(Hat) : nullptr);
+    character.SwitchBodyPart(Hat, seeded || OwnsAnyPart(Hat) ? draw(Hat) : nullptr);
     character.SwitchBodyPart(Podium, !usePool && OwnsAnyPart(Podium) ? draw(Podium) : nullptr);
     CharacterColorizer::SetRandomColor(all, character);
     return character;
@@ -204,14 +206,19 @@ Ref<BodyPart> CharacterCreator::ChoosePart(const PartsBySlot& lists, BodySlots s
     return RandomChoice(list->second, allowed, BodyParts(slot).at(0));
 }
 
+// From a seed of its own, so that every device has the same pool, and a bot's seed gives the same robot on each. The
+// shared generator goes on as if nothing had been drawn.
 void CharacterCreator::BuildRandomPartPool() {
     using enum BodySlots;
+    const Random shared = Random::Shared();
+    Random::Shared().Seed(kRandPoolSeed);
     randBodyPartPool_.clear();
     for (int round = 0; round < kRandPoolSize; ++round) {
         for (const BodySlots slot : {Body, Head, Arms, Legs, Hat}) {
             randBodyPartPool_[slot].push_back(GetRandomPart(slot, true));
         }
     }
+    Random::Shared() = shared;
 }
 
 }  // namespace fizzwick

@@ -45,7 +45,7 @@ public:
 
     /// Builds a random robot from what the player owns.
     Character SpawnRandomBot(Node& rig);
-    /// Reseeds the shared generator. A seed gives the same robot on one device, as each draws a pool of its own.
+    /// Reseeds the shared generator. A seed gives the same robot on every device, whatever each owns.
     Character GetRandomBotCharacterWithSeed(int seed);
     /// From what the player owns, or from `all`. The pool is a few parts a slot, which keeps a full arena cheap to
     /// draw.
@@ -59,6 +59,8 @@ private:
     using PartsBySlot = std::map<BodySlots, PartList>;
 
     static constexpr int kRandPoolSize = 7;
+    /// Every device draws its pool from it.
+    static constexpr int64_t kRandPoolSeed = 0x5EED;
 
     void OnEnable() override;
     void PlayFabInitialized();

@@ -1,4 +1,5 @@
 #include "engine/render/cameras/camera.h"
+#include "engine/render/drawables/flat_drawables.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/render_fixture.h"
 
@@ -111,6 +112,27 @@ TEST_F(FramePlannerTest, TextsSpritesAndParticlesShareACallAndAreNotDrawnAfresh)
     const WorldQuad near = Plan().quads.back();
     EXPECT_GT(near[1].uv.x - near[0].uv.x, 2 * (far[1].uv.x - far[0].uv.x));
     EXPECT_NEAR(near[1].position.x, far[1].position.x, 0.05);
+}
+
+TEST_F(FramePlannerTest, AFarTextGrowsToItsLeastSizeOnTheScreenAndANearOneKeepsItsSizeInTheWorld) {
+    Load(R"(<WorldText name="Name" text="Ada" size="0.1" minSize="16" position="0 0 30"/>)");
+    WorldText& text = *root->Find("Name")->Get<WorldText>();
+    const auto extent = [this] {
+        const WorldQuad quad = Plan().quads.back();
+        const auto [low, high] = std::ranges::minmax(quad, {}, [](const QuadVertex& v) { return v.position.y; });
+        const float pixels =
+            Camera::Main()->WorldToScreen(low.position).y - Camera::Main()->WorldToScreen(high.position).y;
+        return std::pair{high.position.y - low.position.y, pixels};
+    };
+    // The line is somewhat higher than the type.
+    EXPECT_GT(extent().second, 16);
+    text.minSize = 0;
+    EXPECT_LT(extent().second, 8);
+
+    root->Find("Camera")->SetPosition({0, 0, 28});
+    const float natural = extent().first;
+    text.minSize = 16;
+    EXPECT_FLOAT_EQ(extent().first, natural);
 }
 
 TEST_F(FramePlannerTest, PortraitsThatNobodyWillSeeDoNotPileUp) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/frame/shot_builder.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 
 namespace fizzwick {
 
@@ -54,10 +55,18 @@ void WorldText::Describe(Fields& fields) {
     fields.Optional("term", term);
     fields.Optional("face", face);
     fields.Optional("size", size);
+    fields.Optional("minSize", minSize);
     fields.Optional("maxWidth", maxWidth);
     fields.Optional("wrap", wrap);
     fields.Optional("rich", rich);
     fields.Optional("outline", outline);
+}
+
+// In world units at `center`.
+float WorldText::LeastSize(const ShotBuilder& shot, Vec3 center) const {
+    if (minSize <= 0) return 0;
+    const float pixels = minSize * Ui::ScaleFor(Vec2(shot.Current().size));
+    return pixels / std::max(shot.PixelsPerUnit(center), 1e-4f);
 }
 
 void WorldText::Draw(ShotBuilder& shot) {
@@ -68,8 +77,9 @@ void WorldText::Draw(ShotBuilder& shot) {
     const std::string shown = text.empty() && term ? term.Text() : text;
     const Vec3 center = GetNode().Position();
     const Axes axes = AxesFor(shot);
-    const Vec3 right = axes.right * size;
-    const Vec3 up = axes.up * size;
+    const float drawn = std::max(size, LeastSize(shot, center));
+    const Vec3 right = axes.right * drawn;
+    const Vec3 up = axes.up * drawn;
     if (shown.empty() || size <= 0 || color.a <= 0 ||
         !shot.Sees(center, glm::length(right) * static_cast<float>(shown.size())))
         return;

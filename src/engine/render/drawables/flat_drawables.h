@@ -55,6 +55,9 @@ public:
     Typeface face = Typeface::Heading;
     /// The type size in world units.
     float size = 0.3f;
+    /// The least type size on screen, in the units of the UI's layout: far from the camera the text grows to keep it.
+    /// 0 for none.
+    float minSize = 0;
     /// A longer text shrinks to this width, or wraps. 0 for no limit.
     float maxWidth = 0;
     bool wrap = false;
@@ -65,6 +68,9 @@ public:
 
     void Describe(Fields& fields) override;
     void Draw(ShotBuilder& shot) override;
+
+private:
+    float LeastSize(const ShotBuilder& shot, Vec3 center) const;
 };
 
 /// A soft dark patch on the ground below its node, which fades as the node rises. Where the quality level has no shadow
