@@ -146,7 +146,9 @@ public:
     void GetDropTableItems();
     /// -1 when the backend had to be asked, and failed.
     void GetNumberLootBoxesInInventory(const Callback<int>& callback);
-    void OpenLootBox(const Callback<const services::LootboxContent&>& callback, const std::string& nameContains = {});
+    /// `failed` hears of a box that did not open; the inventory is read again then too.
+    void OpenLootBox(const Callback<const services::LootboxContent&>& callback, const Callback<>& failed = {},
+                     const std::string& nameContains = {});
     void GrantTemporaryXpBoost() { GrantTemporaryBoost("GrantTemporaryXpBoost", "XP"); }
     void GrantTemporarySpBoost() { GrantTemporaryBoost("GrantTemporarySpBoost", "SP"); }
     void UseTemporaryXPBoost() { UseTemporaryBoost("XP"); }

@@ -72,6 +72,46 @@ TEST_F(ProgressionCalls, ABoughtBoxCanBeOpened) {
     EXPECT_EQ(PlayFabStringTranslator::TranslateReward("color_base_red"), "Color Base Red");
 }
 
+TEST_F(ProgressionCalls, ABoxThatOpenedIsNotOfferedAgainWhateverIsLostOnTheWay) {
+    const int boxes = Gateway().Inventory.LootBoxCount;
+    int shown = 0;
+    int failed = 0;
+    const auto open = [&] {
+        Gateway().OpenLootBox({this, [&](const auto&) { ++shown; }}, {this, [&] { ++failed; }});
+        Settle();
+    };
+    const auto buy = [&] {
+        // The free box of the day, each day.
+        game.Skip(24 * 60 * 60);
+        Gateway().BuyItem(*Gateway().GetItem("freelootbox"));
+        Settle();
+        ASSERT_EQ(Gateway().Inventory.LootBoxCount, boxes + 1);
+    };
+
+    // It opened, and reading what is left failed.
+    buy();
+    Fail("GetUserInventory");
+    open();
+    game.Click("\"Okay\"");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Gateway().Inventory.LootBoxCount, boxes);
+    replies.erase("GetUserInventory");
+
+    // It opened, and the answer was lost: what is left is read again.
+    buy();
+    Lose("OpenLootBox");
+    open();
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(Gateway().Inventory.LootBoxCount, boxes);
+
+    // Refused: nothing to show, and the count stands.
+    game.Allow("Refused");
+    Refuse("OpenLootBox");
+    open();
+    EXPECT_EQ(std::pair(shown, failed), std::pair(1, 2));
+    EXPECT_EQ(Gateway().Inventory.LootBoxCount, boxes);
+}
+
 TEST_F(ProgressionCalls, ASecondPressBeforeTheAnswerBuysNothingMore) {
     const int boxes = Gateway().Inventory.LootBoxCount;
     const CatalogItem box = *Gateway().GetItem("freelootbox");

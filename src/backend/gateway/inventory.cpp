@@ -71,19 +71,26 @@ void PlayFabManager::GetNumberLootBoxesInInventory(const Callback<int>& callback
     Send(services::GetUserInventory{}, count, failed);
 }
 
-void PlayFabManager::OpenLootBox(const Callback<const services::LootboxContent&>& callback,
+void PlayFabManager::OpenLootBox(const Callback<const services::LootboxContent&>& callback, const Callback<>& failed,
                                  const std::string& nameContains) {
-    const auto opened = [this, callback](const ScriptAnswer& answer) {
-        ReportScriptError(answer);
+    const auto opened = [this, callback, failed](const ScriptAnswer& answer) {
+        const bool refused = ReportScriptError(answer);
         LogScriptLines(answer);
-        const auto content = DecodeResult<services::LootboxContent>(answer);
-        if (!content) return;
-        LogInfo("[Lootbox] Function result: {}", answer.ResultText());
+        const auto content = refused ? std::nullopt : DecodeResult<services::LootboxContent>(answer);
+        // The server has taken the box. Should the read below fail, the menu must still not offer it again.
+        if (content) Inventory.LootBoxCount = std::max(Inventory.LootBoxCount - 1, 0);
+        // A refusal may follow an answer that was lost, after the box had opened: what is left is read either way.
         GetPlayerInventory();
+        if (!content) return failed();
+        LogInfo("[Lootbox] Function result: {}", answer.ResultText());
         callback(*content);
     };
     CallFunction("OpenLootBox", Json::Object({{"nameContains", nameContains}}), opened,
-                 [](const BackendError& error) { LogError("Unable to Open lootbox {}", error.Report()); });
+                 [this, failed](const BackendError& error) {
+                     LogError("Unable to Open lootbox {}", error.Report());
+                     GetPlayerInventory();
+                     failed();
+                 });
 }
 
 void PlayFabManager::GrantTemporaryBoost(std::string function, std::string_view kind) {

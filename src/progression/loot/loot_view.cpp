@@ -89,7 +89,11 @@ void LootView::OnOpenButton() {
 void LootView::OnOpenStarted() {
     LogInfo("[Lootbox] OpenLootboxStarted triggered... (LootView)");
     if (!isOpen_ || testContent_) return;
-    PlayFabManager::Instance()->OpenLootBox({this, &LootView::DisplayLootboxContent},
+    // A box that cannot be opened leaves nothing to show here: the menu shows what is left.
+    const auto leave = [this] {
+        if (isOpen_) Back();
+    };
+    PlayFabManager::Instance()->OpenLootBox({this, &LootView::DisplayLootboxContent}, {this, leave},
                                             isSeasonReward ? ranklootboxIDContains_ : "");
 }
 
