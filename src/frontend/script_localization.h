@@ -215,10 +215,12 @@ constexpr ScriptTerm YesText{"Shared/YesText"};
 }  // namespace Shared
 
 namespace Shop {
+constexpr ScriptTerm AlreadyOwnedText{"Shop/AlreadyOwnedText"};
 constexpr ScriptTerm BoughtText{"Shop/BoughtText"};
 constexpr ScriptTerm ClaimedText{"Shop/ClaimedText"};
 constexpr ScriptTerm ComeBackInText{"Shop/ComeBackInText"};
 constexpr ScriptTerm FreeText{"Shop/FreeText"};
+constexpr ScriptTerm NotOnOfferText{"Shop/NotOnOfferText"};
 constexpr ScriptTerm PurchaseSuccessfull{"Shop/PurchaseSuccessfull"};
 constexpr ScriptTerm ReallyWantToPurchase{"Shop/ReallyWantToPurchase"};
 constexpr ScriptTerm ThanksForBuying{"Shop/ThanksForBuying"};

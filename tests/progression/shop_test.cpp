@@ -1,4 +1,5 @@
 #include "engine/host/preferences.h"
+#include "engine/localization/localization.h"
 #include "framework/util/epoch.h"
 #include "progression/economy_test.h"
 #include "progression/robot/character_component.h"
@@ -74,18 +75,49 @@ TEST_F(Shop, ABundleIsTriedOnRefusedWithoutTheCoinsAndSoldOnce) {
     game.Wait("Main");
 }
 
-TEST_F(Shop, AnOrderThatIsRefusedSaysWhy) {
+TEST_F(Shop, ARefusalSaysWhyInThePlayersLanguageAndLogsTheServersWords) {
+    using enum services::ErrorCode;
+    struct Refused {
+        std::string call;
+        services::ErrorCode code;
+        std::string said;
+        std::string shown;
+    };
+    const std::string expired = "You are not signed in, or your session has expired.";
+    const Refused cases[] = {
+        {"StartPurchase", NotFound, "There is no such item.", "Das gibt es gerade nicht im Shop."},
+        {"PayForPurchase", NotFound, "That is not on offer right now.", "Das gibt es gerade nicht im Shop."},
+        {"PayForPurchase", NotAllowed, "You already have that.", "Das hast du schon."},
+        {"PayForPurchase", InsufficientFunds, "You do not have enough coins.",
+         "Dafür reicht dein Guthaben noch nicht."},
+        {"ConfirmPurchase", NotAllowed, "You already have that.", "Das hast du schon."},
+        {"ConfirmPurchase", Unreachable, "The connection to the server was lost.", "Der Server ist nicht erreichbar."},
+        {"PayForPurchase", ServerFault, "The server could not do that.", "Das hat nicht geklappt."},
+        // No words of the game's own: the server's.
+        {"PayForPurchase", NotSignedIn, expired, expired},
+    };
     GiveCoins(1000);
+    Localization::Current().SetLanguage("German");
+    game.Allow("[PLAYFAB]");
     OpenShop();
     game.Click("robot.kitty");
     game.Wait("ShopDetail");
-    replies["StartPurchase"] = services::ErrorReply(services::ErrorCode::NotFound, "That is not on offer right now.");
-    game.Click("Card/BuyButton");
-    game.Expect("That is not on offer right now.");
-    game.Click("\"Okay\"");
-    Settle();
+    for (const Refused& refused : cases) {
+        SCOPED_TRACE(refused.call + ": " + refused.said);
+        replies = {{refused.call, services::ErrorReply(refused.code, refused.said)}};
+        game.Click("Card/BuyButton");
+        game.Expect(refused.shown);
+        game.ExpectLogged(refused.said);
+        game.Click("\"Okay\"");
+    }
     EXPECT_EQ(Gateway().Inventory.CurrencyGold, 1100);
     EXPECT_FALSE(Gateway().Inventory.Owns("Head04"));
+
+    replies.clear();
+    game.Click("Card/BuyButton");
+    game.Wait("Shop");
+    game.Expect("Gekauft");
+    EXPECT_TRUE(Gateway().Inventory.Owns("Head04"));
 }
 
 TEST_F(Shop, TheFreeBoxComesBackTheNextDayAndAPaidOneAsksFirst) {

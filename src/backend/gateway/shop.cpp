@@ -29,6 +29,25 @@ bool IsPartOrColor(std::string_view itemId) {
     return std::ranges::any_of(kMarks, [&](std::string_view mark) { return Contains(itemId, mark); });
 }
 
+/// What the player reads of a refused step of a purchase. The refusals that the shop understands from their code are
+/// said in the player's language, any other in the server's words, which the log keeps in any case.
+std::string RefusalText(const BackendError& error) {
+    using enum services::ErrorCode;
+    switch (error.code) {
+        case Unreachable:
+        case BadReply: return ScriptLocalization::InfoBox::CouldNotConnectToServer();
+        case ServerFault:
+        case TooManyRequests: return ScriptLocalization::ToastNotifications::GenericError();
+        case InsufficientFunds: return ScriptLocalization::InfoBox::InsufficientFundsText();
+        // Such as a bundle that left the shop while it was open.
+        case NotFound: return ScriptLocalization::Shop::NotOnOfferText();
+        // The game pays for a new order in a currency of the price, and confirms only what it paid for. What is left
+        // under this code is an item that the player has come to own meanwhile, or a bundle that brings nothing new.
+        case NotAllowed: return ScriptLocalization::Shop::AlreadyOwnedText();
+        default: return error.message;
+    }
+}
+
 void ReportBoughtBundle(const std::vector<CatalogItem>& bundles, const std::string& itemId) {
     const auto bundle = std::ranges::find(bundles, itemId, &CatalogItem::ItemId);
     if (bundle == bundles.end()) return;
@@ -51,21 +70,17 @@ void PlayFabManager::BuyItem(const CatalogItem& item) {
             [this, itemId](const services::OrderResult& paid) { ConfirmPurchase(paid.OrderId, itemId); },
             [ended](const BackendError& error) {
                 ended();
-                // The server's words say it all, so they are not repeated as the headline. The commonest refusal is
-                // said in the player's language.
+                // The text says it all, so it is not repeated as the headline.
                 GenerateErrorMessage(error.message, error, Notice::None);
                 HideLayer(Layer::Loading, 0);
-                const bool tooDear = error.code == services::ErrorCode::InsufficientFunds;
-                ShowOkayBox(ScriptLocalization::Shared::ErrorText(),
-                            tooDear ? ScriptLocalization::InfoBox::InsufficientFundsText() : error.message);
+                ShowOkayBox(ScriptLocalization::Shared::ErrorText(), RefusalText(error));
             });
     };
     const auto failed = [ended](const BackendError& error) {
         ended();
         LogInfo("Purchase failed: {}", error.message);
         LogInfo("{}", error.Report());
-        // Such as a bundle that left the shop while it was open.
-        ShowOkayBox(ScriptLocalization::Shared::ErrorText(), error.message);
+        ShowOkayBox(ScriptLocalization::Shared::ErrorText(), RefusalText(error));
     };
     Send(services::StartPurchase{{{.ItemId = item.ItemId, .Quantity = 1, .Annotation = item.Description}}}, pay,
          failed);
@@ -81,7 +96,8 @@ void PlayFabManager::ConfirmPurchase(const std::string& orderId, const std::stri
         },
         [this, itemId](const BackendError& error) {
             purchasesUnderWay_.erase(itemId);
-            ShowOkayBox(ScriptLocalization::Shared::ErrorText(), error.message);
+            LogInfo("Confirming the purchase failed: {}", error.Report());
+            ShowOkayBox(ScriptLocalization::Shared::ErrorText(), RefusalText(error));
         });
 }
 
