@@ -37,6 +37,16 @@ struct Hud : MatchFixture {
     }
 
     static Node& HudNode(std::string_view name) { return *FindNode("InGameHUD")->FindBelow(name); }
+
+    /// A dead player of a battle royale watches every `step`th robot that lives, and is shown the zone's arrow.
+    void WatchWithTheZoneArrow(int step, double settle, const std::function<void(int player)>& watching) {
+        for (int player = 1; player < 50; player += step) {
+            if (Robot(player).Fields.Deceased) continue;
+            CameraDirectorManager::Instance()->SetSpectateCameraTarget(Robot(player).EntityRef());
+            game.Run(settle);
+            if (HudNode("ArrowImage").ActiveInHierarchy()) watching(player);
+        }
+    }
 };
 
 TEST_F(Hud, ThePauseOpensAndClosesByKeysWithoutDroppingABombAndLeavesNothingBehind) {
@@ -193,11 +203,7 @@ TEST_F(Hud, TheZoneArrowOfAWatcherStaysClearOfTheHudsWidgets) {
     game.Run(1);
     const auto rect = [](std::string_view name) { return HudNode(name).Get<Widget>()->ScreenRect(); };
     int held = 0;
-    for (int player = 1; player < 50; player += 3) {
-        if (Robot(player).Fields.Deceased) continue;
-        CameraDirectorManager::Instance()->SetSpectateCameraTarget(Robot(player).EntityRef());
-        game.Run(1.5);
-        if (!HudNode("ArrowImage").ActiveInHierarchy()) continue;
+    WatchWithTheZoneArrow(3, 1.5, [&](int player) {
         ++held;
         // As it stands unturned: turned, its corners stand out of its rectangle.
         Widget& indicator = *HudNode("ZoneIndicator").Get<Widget>();
@@ -209,7 +215,7 @@ TEST_F(Hud, TheZoneArrowOfAWatcherStaysClearOfTheHudsWidgets) {
             EXPECT_TRUE(arrow.Intersection(rect(widget)).IsEmpty() || !HudNode(widget).ActiveInHierarchy())
                 << widget << " of robot " << player << "'s watcher, at " << arrow.min.x << "," << arrow.min.y;
         }
-    }
+    });
     EXPECT_GT(held, 0);
 }
 
@@ -224,16 +230,12 @@ TEST_F(Hud, TheZoneArrowOfAWatcherPointsFromTheRobotThatIsWatched) {
     const float fromTheDead = angleFrom(ShownPosition());
 
     int telling = 0;
-    for (int player = 1; player < 50; player += 2) {
-        if (Robot(player).Fields.Deceased) continue;
-        CameraDirectorManager::Instance()->SetSpectateCameraTarget(Robot(player).EntityRef());
-        game.Run(1);
-        if (!HudNode("ArrowImage").ActiveInHierarchy()) continue;
+    WatchWithTheZoneArrow(2, 1, [&](int player) {
         const float shown = ToEuler(HudNode("ZoneIndicator").LocalRotation()).z;
         const float expected = angleFrom(ShownPosition(player));
         EXPECT_LT(apart(shown, expected), 3) << "watching robot " << player;
         telling += apart(expected, fromTheDead) > 15;
-    }
+    });
     EXPECT_GT(telling, 0);
 }
 
