@@ -44,6 +44,12 @@ void TutorialView::Update() {
     if (between && !IsShown(Layer::Main) && BackWasPressed()) LeaveFor(Layer::Main);
 }
 
+void TutorialView::Begin() {
+    UIManager::Instance()->HideAll(Layer::DebugStuff);
+    UIManager::Instance()->Switch(GameEnvironment::Default);
+    Scenes::Instance().Load(Scenes::NameAt(kTutorialScene), SceneMode::Additive);
+}
+
 void TutorialView::UnloadScene() {
     if (director_) director_->SetActive(false);
     if (originalMainCam_) originalMainCam_->SetActive(true);
