@@ -10,6 +10,7 @@
 #include "frontend/script_localization.h"
 #include "match/input/local_multiplayer/local_multi_player_component.h"
 #include "match/session/local_runtime_player_manager.h"
+#include "match/tutorial/tutorial_view.h"
 #include "multiplayer/realtime.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
@@ -20,16 +21,8 @@ namespace {
 
 namespace Toasts = ScriptLocalization::ToastNotifications;
 
-constexpr int kTutorialScene = 1;
-
 std::string TutorialPreference() {
     return std::string(MainView::TUTORIAL_KEY) + PlayFabManager::Instance()->Profile.PlayfabID;
-}
-
-void StartTutorial() {
-    UIManager::Instance()->HideAll(Layer::DebugStuff);
-    UIManager::Instance()->Switch(GameEnvironment::Default);
-    Scenes::Instance().Load(Scenes::NameAt(kTutorialScene), SceneMode::Additive);
 }
 
 }  // namespace
@@ -119,7 +112,7 @@ void MainView::ShowTutorialInfoBox() {
     Preferences::Current().SetInt(TutorialPreference(), 1);
     InfoBoxManager& box = *InfoBoxManager::Instance();
     box.SetButtonTexts(Shared::AcceptText(), Shared::DeclineText(), "");
-    box.ShowGeneric(Shared::TutorialText(), ScriptLocalization::InfoBox::WatchTutorial(), {this, StartTutorial},
+    box.ShowGeneric(Shared::TutorialText(), ScriptLocalization::InfoBox::WatchTutorial(), {this, &TutorialView::Begin},
                     {this, &MainView::SwitchToLobby});
 }
 

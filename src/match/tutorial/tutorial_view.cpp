@@ -38,10 +38,16 @@ void TutorialView::OnCancel(UiEvent&) {
 }
 
 void TutorialView::Update() {
-    // Between chapters the screen itself hears it.
-    if (director_ && director_->IsActiveAndEnabled() && !IsShown(Layer::Tutorial) && BackWasPressed()) {
-        LeaveFor(Layer::Main);
-    }
+    // Between chapters the screen itself hears it, once the menu has closed: shown again while still closing, the
+    // menu would close all the same and leave the screen empty.
+    const bool between = director_ && director_->IsActiveAndEnabled() && !IsShown(Layer::Tutorial);
+    if (between && !IsShown(Layer::Main) && BackWasPressed()) LeaveFor(Layer::Main);
+}
+
+void TutorialView::Begin() {
+    UIManager::Instance()->HideAll(Layer::DebugStuff);
+    UIManager::Instance()->Switch(GameEnvironment::Default);
+    Scenes::Instance().Load(Scenes::NameAt(kTutorialScene), SceneMode::Additive);
 }
 
 void TutorialView::UnloadScene() {

@@ -29,6 +29,8 @@ public:
     /// Back leaves for the main menu, as its button does, also while a chapter plays.
     void OnCancel(UiEvent& event) override;
 
+    /// Closes every screen and loads the film's scene, whose director starts it: what accepting the offer does.
+    static void Begin();
     /// Gives the menus their camera back.
     void UnloadScene();
 

@@ -8,6 +8,7 @@
 #include "framework/framework.h"
 #include "frontend/overlays/info_box_manager.h"
 #include "frontend/script_localization.h"
+#include "match/tutorial/tutorial_view.h"
 #include "progression/customizing/customizing_navigation.h"
 #include "progression/customizing/customizing_scroll_selection_component.h"
 #include "progression/robot/character_component.h"
@@ -22,12 +23,6 @@ constexpr std::string_view kTutorialKey = "TUTORIAL";
 
 /// The slots whose parts the robot shows off, by their "CustomizingAnimID" less one.
 constexpr std::array kShownOff = {BodySlots::Head, BodySlots::Arms, BodySlots::Body, BodySlots::Legs};
-
-void StartTutorial() {
-    UIManager::Instance()->HideAll(Layer::DebugStuff);
-    UIManager::Instance()->Switch(GameEnvironment::Default);
-    Scenes::Instance().Load(Scenes::NameAt(1), SceneMode::Additive);
-}
 
 }  // namespace
 
@@ -241,7 +236,7 @@ void CustomizingView::SwitchToLobby() {
     using namespace ScriptLocalization;
     InfoBoxManager& box = *InfoBoxManager::Instance();
     box.SetButtonTexts(Shared::AcceptText(), Shared::DeclineText(), "");
-    box.ShowGeneric(Shared::TutorialText(), InfoBox::WatchTutorial(), {this, StartTutorial},
+    box.ShowGeneric(Shared::TutorialText(), InfoBox::WatchTutorial(), {this, &TutorialView::Begin},
                     {this, &CustomizingView::SwitchToLobby});
 }
 
