@@ -10,6 +10,7 @@
 #include "base/enum_names.h"
 #include "base/error.h"
 #include "drive/driver.h"
+#include "engine/input/binding_capture.h"
 #include "engine/ui/ui.h"
 
 namespace fizzwick {
@@ -44,6 +45,8 @@ using Layers = std::set<std::string>;
 struct ScreenKey {
     Layers layers;
     std::set<std::string> togglesOn;
+    /// Awaiting a key for a binding, when a click only ends the wait: a screen of its own, or its Back would seem dead.
+    bool capturing = false;
 
     auto operator<=>(const ScreenKey&) const = default;
 };
@@ -103,7 +106,7 @@ private:
     }
 
     ScreenKey CurrentScreen() {
-        ScreenKey key{ShownLayers(driver_.GetApp()), {}};
+        ScreenKey key{ShownLayers(driver_.GetApp()), {}, driver_.GetApp().Get<BindingCapture>().IsListening()};
         for (const VisibleWidget& widget : ListVisibleWidgets(driver_.GetApp())) {
             const Ref<Toggle> toggle = widget.node->Get<Toggle>();
             if (toggle && toggle->IsOn()) key.togglesOn.insert(widget.path);
