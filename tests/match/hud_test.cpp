@@ -38,7 +38,16 @@ struct Hud : MatchFixture {
 
     static Node& HudNode(std::string_view name) { return *FindNode("InGameHUD")->FindBelow(name); }
 
-    /// A dead player of a battle royale watches every `step`th robot that lives, and is shown the zone's arrow.
+    /// The way's angle on screen, from a point of the arena to the battle royale zone's end.
+    static float ZoneAngleFrom(Vec3 start) {
+        const Frame& frame = CurrentFrame();
+        const Vec3 end = ToWorld(frame.Bounds().ToWorld(frame.Global().BattleRoyale.Endpoint()));
+        return glm::degrees(std::atan2(start.z - end.z, end.x - start.x));
+    }
+    static float ShownZoneAngle() { return ToEuler(HudNode("ZoneIndicator").LocalRotation()).z; }
+    static float Apart(float a, float b) { return std::abs(std::remainder(a - b, 360.0f)); }
+
+    /// The camera follows every `step`th robot of a battle royale that lives, and the zone's arrow is shown.
     void WatchWithTheZoneArrow(int step, double settle, const std::function<void(int player)>& watching) {
         for (int player = 1; player < 50; player += step) {
             if (Robot(player).Fields.Deceased) continue;
@@ -223,20 +232,26 @@ TEST_F(Hud, TheZoneArrowOfAWatcherPointsFromTheRobotThatIsWatched) {
     StartRound("scrap-island", GameMode::BattleRoyale);
     Die();
     game.Click("SpectateButton");
-    const Frame& frame = CurrentFrame();
-    const Vec3 end = ToWorld(frame.Bounds().ToWorld(frame.Global().BattleRoyale.Endpoint()));
-    const auto angleFrom = [end](Vec3 start) { return glm::degrees(std::atan2(start.z - end.z, end.x - start.x)); };
-    const auto apart = [](float a, float b) { return std::abs(std::remainder(a - b, 360.0f)); };
-    const float fromTheDead = angleFrom(ShownPosition());
+    const float fromTheDead = ZoneAngleFrom(ShownPosition());
 
     int telling = 0;
     WatchWithTheZoneArrow(2, 1, [&](int player) {
-        const float shown = ToEuler(HudNode("ZoneIndicator").LocalRotation()).z;
-        const float expected = angleFrom(ShownPosition(player));
-        EXPECT_LT(apart(shown, expected), 3) << "watching robot " << player;
-        telling += apart(expected, fromTheDead) > 15;
+        const float expected = ZoneAngleFrom(ShownPosition(player));
+        EXPECT_LT(Apart(ShownZoneAngle(), expected), 3) << "watching robot " << player;
+        telling += Apart(expected, fromTheDead) > 15;
     });
     EXPECT_GT(telling, 0);
+}
+
+// As while its remote bomb is steered: the camera follows something else, and the way starts at the robot all the same.
+TEST_F(Hud, TheZoneArrowOfALivingPlayerPointsFromItsOwnRobot) {
+    StartRound("scrap-island", GameMode::BattleRoyale);
+    int held = 0;
+    WatchWithTheZoneArrow(5, 1, [&](int player) {
+        ++held;
+        EXPECT_LT(Apart(ShownZoneAngle(), ZoneAngleFrom(ShownPosition())), 3) << "following robot " << player;
+    });
+    EXPECT_GT(held, 0);
 }
 
 TEST_F(Hud, AnAbilityPickUpSaysHowToTakeItOnlyUnderTheLocalRobot) {

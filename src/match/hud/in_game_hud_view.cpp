@@ -275,10 +275,11 @@ void InGameHUDView::UpdateZoneIndicator() const {
     zoneEndPointIndicator_->offset = held - half;
 }
 
-// From what the player is watching: a dead robot's place says nothing to a player who follows another robot.
+// From the own robot while it lives, even while the camera follows its remote bomb. A dead robot's place says nothing
+// to a player who watches another robot.
 Vec3 InGameHUDView::ZoneWayStart(const VuzoraVad& own, const Camera& camera) {
-    if (const Ref<Node> followed = CameraDirectorManager::FollowedNode()) return followed->Position();
     if (!own.Fields.Deceased) return ToWorld(own.Position());
+    if (const Ref<Node> followed = CameraDirectorManager::FollowedNode()) return followed->Position();
     const Ray ray = camera.ScreenRay(camera.PixelRect().Center());
     if (ray.direction.y < -1e-3f) return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
     return ToWorld(own.Position());

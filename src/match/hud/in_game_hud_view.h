@@ -74,8 +74,8 @@ private:
     void UpdateCounters() const;
     void AddToKillFeed(Simulation::EntityRefVuzoraVad man) const;
     void UpdateZoneIndicator() const;
-    /// On the ground, where the way to the zone's end starts: the followed robot or bomb, the own robot while it
-    /// lives, else the middle of the view.
+    /// On the ground, where the way to the zone's end starts: the own robot while it lives, else the robot or bomb
+    /// being watched, else the middle of the view.
     static Vec3 ZoneWayStart(const Simulation::VuzoraVad& own, const Camera& camera);
     /// Where the HUD's other widgets are shown, in the units of the indicators' container.
     std::vector<Rect> HudWidgetRects() const;
