@@ -104,12 +104,15 @@ TEST_F(ProgressionCalls, ABoxThatOpenedIsNotOfferedAgainWhateverIsLostOnTheWay) 
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(Gateway().Inventory.LootBoxCount, boxes);
 
-    // Refused: nothing to show, and the count stands.
+    // Refused, with the read after it failing too: nothing to show, and the box still counts.
+    buy();
     game.Allow("Refused");
     Refuse("OpenLootBox");
+    Fail("GetUserInventory");
     open();
+    game.Click("\"Okay\"");
     EXPECT_EQ(std::pair(shown, failed), std::pair(1, 2));
-    EXPECT_EQ(Gateway().Inventory.LootBoxCount, boxes);
+    EXPECT_EQ(Gateway().Inventory.LootBoxCount, boxes + 1);
 }
 
 TEST_F(ProgressionCalls, ASecondPressBeforeTheAnswerBuysNothingMore) {

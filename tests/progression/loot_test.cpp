@@ -50,5 +50,18 @@ TEST_F(Loot, ABoxIsDealtOutAfterAnotherWasLeftHalfway) {
     EXPECT_EQ(FindComponents<LootCard>(Among::All).size(), 4u);
 }
 
+// The box that did not open leaves nothing to deal out; the menu shows what the server holds.
+TEST_F(Loot, ABoxThatDoesNotOpenLeadsBackToTheMenu) {
+    Gateway().BuyItem(*Gateway().GetItem("freelootbox"));
+    Settle();
+    game.Click("Extras/LootBox");
+    game.Allow("Refused");
+    Refuse("OpenLootBox");
+    game.Click("Actions/Open");
+    game.Wait("Main");
+    EXPECT_TRUE(FindComponents<LootCard>().empty());
+    EXPECT_EQ(Gateway().Inventory.LootBoxCount, 1);
+}
+
 }  // namespace
 }  // namespace fizzwick
