@@ -246,12 +246,14 @@ TEST_F(Hud, TheZoneArrowOfAWatcherPointsFromTheRobotThatIsWatched) {
 // As while its remote bomb is steered: the camera follows something else, and the way starts at the robot all the same.
 TEST_F(Hud, TheZoneArrowOfALivingPlayerPointsFromItsOwnRobot) {
     StartRound("scrap-island", GameMode::BattleRoyale);
-    int held = 0;
+    int telling = 0;
     WatchWithTheZoneArrow(5, 1, [&](int player) {
-        ++held;
-        EXPECT_LT(Apart(ShownZoneAngle(), ZoneAngleFrom(ShownPosition())), 3) << "following robot " << player;
+        if (Robot().Fields.Deceased) return;
+        const float fromTheOwn = ZoneAngleFrom(ShownPosition());
+        EXPECT_LT(Apart(ShownZoneAngle(), fromTheOwn), 3) << "following robot " << player;
+        telling += Apart(ZoneAngleFrom(ShownPosition(player)), fromTheOwn) > 15;
     });
-    EXPECT_GT(held, 0);
+    EXPECT_GT(telling, 0);
 }
 
 TEST_F(Hud, AnAbilityPickUpSaysHowToTakeItOnlyUnderTheLocalRobot) {

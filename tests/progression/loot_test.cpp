@@ -50,7 +50,7 @@ TEST_F(Loot, ABoxIsDealtOutAfterAnotherWasLeftHalfway) {
     EXPECT_EQ(FindComponents<LootCard>(Among::All).size(), 4u);
 }
 
-// The box that did not open leaves nothing to deal out; the menu shows what the server holds.
+// The box that did not open leaves nothing to deal out, and still counts.
 TEST_F(Loot, ABoxThatDoesNotOpenLeadsBackToTheMenu) {
     Gateway().BuyItem(*Gateway().GetItem("freelootbox"));
     Settle();
@@ -59,7 +59,7 @@ TEST_F(Loot, ABoxThatDoesNotOpenLeadsBackToTheMenu) {
     Refuse("OpenLootBox");
     game.Click("Actions/Open");
     game.Wait("Main");
-    EXPECT_TRUE(FindComponents<LootCard>().empty());
+    EXPECT_TRUE(FindComponents<LootCard>(Among::All).empty());
     EXPECT_EQ(Gateway().Inventory.LootBoxCount, 1);
 }
 
