@@ -95,6 +95,9 @@ void PlayFabManager::RemoveBodyPartsFormInventory() {
 }
 
 void PlayFabManager::ReadSeason(std::string function) {
+    if (Host::Current().IsEditor()) {
+        LogInfo("[PLAYFAB] Get {}season data", function == "GetTestSeasonData" ? "test " : "");
+    }
     const auto store = [this](const ScriptAnswer& answer) {
         LogScriptLines(answer, "Season Result Log: ");
         std::optional<PlayerSeasonData> season = DecodeResult<PlayerSeasonData>(answer);
@@ -106,6 +109,7 @@ void PlayFabManager::ReadSeason(std::string function) {
 }
 
 void PlayFabManager::RedeemSeasonReward(int id, const Callback<bool>& callback) {
+    if (Host::Current().IsEditor()) LogInfo("[PLAYFAB] Redeem season reward");
     const auto store = [this, callback](const ScriptAnswer& answer) {
         LogScriptLines(answer, "Redeem Season Reward Log: ");
         std::optional<PlayerSeasonData> season = DecodeResult<PlayerSeasonData>(answer);
