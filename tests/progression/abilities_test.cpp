@@ -196,6 +196,18 @@ TEST_F(Abilities, NoControlPutsOneAbilityIntoBothSlots) {
     EXPECT_THAT(Pair(), ElementsAre(kDummy, kDummy));
 }
 
+TEST_F(Abilities, AQuickSlotOpensNoRowBeforeAnAbilityIsBought) {
+    for (services::AbilityData& ability : Gateway().Progress.AbilityData) ability.Level = 0;
+    game.Click("Loadout/Slot1");
+    game.Run(0.5);
+    EXPECT_FALSE(FindNode("Loadout")->FindBelow("AbilityRow")->ActiveSelf());
+    EXPECT_FALSE(game.IsShown("ToastNotifications"));
+
+    Own(kGhost, 1);
+    game.Click("Loadout/Slot1");
+    EXPECT_TRUE(FindNode("Loadout")->FindBelow("AbilityRow")->ActiveSelf());
+}
+
 TEST_F(Abilities, ThePlayerPanelStepsBothWaysAndTheSwitchesReachTheConfig) {
     Node& page = *FindNode("UI/Main/Container");
     const Ref<Node> switches = Instantiate(LoadTemplate("templates/abilities/switches"), page);
