@@ -1,4 +1,5 @@
-// Asking the backend to award and to spend: it works out every figure, and the game only keeps the answers.
+// Asking the backend to award and to spend: it works out every figure, and the game only keeps the answers. A grant
+// or a purchase that the function refuses in its answer is reported to its caller as failed, as nothing was granted.
 
 #include "backend/play_fab_manager.h"
 #include "engine/host/host.h"
