@@ -37,7 +37,8 @@ void ShopDetailView::onShow() {
     HideLayer(Layer::Shop, 0);
     UIManager::Instance()->Switch(GameEnvironment::Shop);
     GetView<ShopView>(Layer::Shop)->SetLastSelected(lastItemData_.ItemId);
-    // A bundle that cannot be bought leaves the focus where the layer puts it: a button that is switched off takes none.
+    // A bundle that cannot be bought leaves the focus where the layer puts it: a button that is switched off takes
+    // none.
     if (buyButton_->IsInteractable()) Focus(buyButton_);
 }
 
