@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "lockstep/crc64.h"
 #include "lockstep/field_dump.h"
 #include "lockstep/snapshot.h"
@@ -89,9 +91,7 @@ uint64_t Frame::CalculateChecksum() const {
 
 std::string Frame::DumpFrame() const {
     std::string text = "RuntimeConfig\n" + RuntimeConfig().Dump();
-    for (const auto& [index, data] : *state_.players) {
-        text += DumpFields(fmt::format("RuntimePlayer {}", index), data.Player);
-    }
+    for (const int index : *state_.players | std::views::keys) text += fmt::format("RuntimePlayer {}\n", index);
     return text + DumpFields("Globals", state_.globals) + DumpFields("Entities", state_.entities) +
            DumpFields("Grid", state_.grid);
 }

@@ -33,6 +33,16 @@ TEST_F(Pools, NothingIsHandedOutTwiceOrAfterItWasDestroyed) {
     EXPECT_NE(pool.GetInactiveObject("SFX"), kept);
 }
 
+TEST_F(Pools, AnEffectWithoutParticlesGoesStraightBack) {
+    pool.SpawnParticleEffect("SFX", {1, 2});
+    Step();
+    const Ref<Node> effect = pool.GetInactiveObject("SFX");
+    ASSERT_TRUE(effect);
+    EXPECT_FALSE(effect->ActiveSelf());
+    EXPECT_EQ(effect->Position(), Vec3(1, 2, 0));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(Pools, TheSimplePoolReusesItsOwnAndDestroysStrangers) {
     SimplePool& rows = *SimplePool::Instance();
     const Ref<Node> original = &MakeNode("Row");

@@ -32,6 +32,16 @@ TEST_F(InfoBox, AnActionMayOpenTheNextBox) {
     game.Gone("InfoBox", 0.1);
 }
 
+TEST_F(InfoBox, TheCancelInputTakesTheShownNegativeButtonEvenWhenItIsSwitchedOff) {
+    bool declined = false;
+    InfoBoxManager::Instance()->ShowGeneric("Leave?", "", {&game.GetApp(), [] {}},
+                                            {&game.GetApp(), [&] { declined = true; }});
+    FindNode("InfoBox")->FindBelow("NegativeButton")->Get<Button>()->SetInteractable(false);
+    game.PressKey(Key::Escape);
+    EXPECT_TRUE(declined);
+    game.Gone("InfoBox", 0.1);
+}
+
 TEST_F(Toasts, OneRaisedWhileTheLastIsLeavingStaysItsFullTime) {
     ToastNotificationsManager::Instance()->ShowWarning("Short");
     game.Run(1.7);

@@ -7,6 +7,7 @@
 #include "match/match_fixture.h"
 #include "match/screens/tournament_result.h"
 #include "multiplayer/realtime.h"
+#include "progression/results/ladder_view.h"
 
 namespace fizzwick {
 namespace {
@@ -154,6 +155,14 @@ TEST_F(Hud, TheNextRoundsCountdownEndsWhenTheRobotsMayMove) {
     const auto text = [](std::string_view path) { return FindNode(path)->Get<Label>()->Text(); };
     EXPECT_EQ(text("ResultScreen/Container/Box/Result/Winner/WinnerName"),
               text("ResultScreen/Container/Box/LadderContainer/Row(Clone)/Score/PlayerName"));
+    // Each row keeps what it was ranked by.
+    const std::vector<Ref<LadderItemView>>& rows = FindNode("ResultScreen")->FindInChildren<LadderView>()->LadderList();
+    ASSERT_EQ(rows.size(), 4U);
+    EXPECT_EQ(rows.front()->Score, 1);
+    const auto rank = [](const LadderItemView& row) {
+        return std::tuple(row.Score, row.SurvivedFrames, row.Kills, row.PlayerRef);
+    };
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_GT(rank(*rows[i - 1]), rank(*rows[i]));
     game.Wait("InGameHUD", 6);
     const double shownAt = Time::Now();
     game.AwaitRound();

@@ -63,7 +63,10 @@ TEST_F(RobotViewTest, FlameCoversTheCellsThatKillAndThenGoesBackToThePool) {
     }
     EXPECT_EQ(flames, (decltype(flames){{-2, 0}, {-1, 0}, {0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}}));
     EXPECT_TRUE(FindNode("BoxExplosion"));
-    EXPECT_GT(FindNode("RoundCam")->Get<CameraNoise>()->amplitudeGain, 0);
+    // Each burning piece shakes the camera by the same amount.
+    EXPECT_GT(Explosion::Explosions(), 0);
+    EXPECT_FLOAT_EQ(FindNode("RoundCam")->Get<CameraNoise>()->amplitudeGain,
+                    0.06f * static_cast<float>(Explosion::Explosions()));
     EXPECT_FALSE(IsShown(1, "BotRig") || IsShown(1, "NameTag"));
     game.Run(0.45);
     Picture("death");

@@ -132,6 +132,21 @@ TEST_P(Party, InvitationsAreDeclinedRevokedOrOutdated) {
     EXPECT_EQ(guest.Realtime().CurrentRegion(), home);
 }
 
+TEST_P(Party, AnInviteIntoAStartedMatchStaysToBeTakenUpLater) {
+    Invite(host, guest);
+    host.Get<RoomManager>().SetStartGameProperty();
+    host.Run(0.5);
+    guest.Click("\"Accept\"");
+    guest.Expect("That match has already started");
+    guest.Click("\"Okay\"");
+    host.Run(1);
+    EXPECT_TRUE(guest.Get<FriendInviteHandler>().currentInviteRequest);
+    // Nobody turned it down: the host still waits for the guest, and may take the invite back.
+    host.Click("Slot1/Cancel");
+    guest.Run(1);
+    EXPECT_FALSE(guest.Get<FriendInviteHandler>().currentInviteRequest);
+}
+
 TEST_P(Party, AMemberChangesPartiesAndIsKickedOnlyByItsHost) {
     OnlineGame& rival = games.AddPlayer();
     Gather(rival, guest);

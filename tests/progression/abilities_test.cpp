@@ -5,6 +5,7 @@
 #include "match/session/local_runtime_player_manager.h"
 #include "progression/abilities/ability_levels.h"
 #include "progression/abilities/ability_pair.h"
+#include "progression/abilities/ability_upgrade_screen.h"
 #include "progression/abilities/character_selection.h"
 #include "progression/abilities/loadout_selection_view.h"
 
@@ -103,6 +104,48 @@ TEST_F(Abilities, AfterAnUpgradeWhoseAnswerWasLostTheScreenShowsTheLevelThatTheS
     EXPECT_EQ(Gateway().Inventory.CurrencyCores, cores - UpgradeRow(kStun, held + 2).Cost);
 }
 
+TEST_F(Abilities, ThePadWalksTheGridByRowsAndColumnsAndTheRightColumnLeadsToThePanel) {
+    Gateway().Progress.CurrentLevel = 30;
+    OpenTree();
+    const auto cell = [](size_t i) { return Config::Instance()->Abilities.at(i).Asset->Guid; };
+    ASSERT_GE(Config::Instance()->Abilities.size(), 4U);
+    game.ExpectFocus(cell(0));
+    for (const auto& [key, to] :
+         {std::pair{Key::RightArrow, 1}, {Key::DownArrow, 3}, {Key::LeftArrow, 2}, {Key::UpArrow, 0}}) {
+        game.PressKey(key);
+        game.ExpectFocus(cell(to));
+    }
+    game.PressKey(Key::RightArrow);
+    game.PressKey(Key::RightArrow);
+    game.ExpectFocus("Offer/Buy");
+    game.PressKey(Key::LeftArrow);
+    game.ExpectFocus(cell(0));
+    game.PressKey(Key::UpArrow);
+    game.ExpectFocus("Header/Back");
+}
+
+TEST_F(Abilities, APlayerSignedInAgainSeesTheTreeWithoutThePanelWhileTheInventoryIsRead) {
+    OpenTree();
+    calls.clear();
+    Gateway().OnPlayerInitialized.Raise();
+    Settle();
+    EXPECT_FALSE(FindNode("AbilityTree")->FindBelow("Details")->ActiveSelf());
+    EXPECT_THAT(calls, testing::Contains("GetUserInventory"));
+    game.Click(Config::Instance()->Abilities.front().Asset->Guid);
+    EXPECT_TRUE(FindNode("AbilityTree")->FindBelow("Details")->ActiveSelf());
+}
+
+TEST_F(Abilities, AStatsChangeIsSignedToTwoPlacesUnlessTheFiguresAreAlmostEqual) {
+    const struct {
+        float current, next;
+        const char* shown;
+    } cases[] = {{5, 4.5f, "-0.5"}, {1.25f, 2, "+0.75"}, {3, 3, ""},           {1, std::nextafter(1.0f, 2.0f), ""},
+                 {1, 1.004f, "+0"}, {2, 1.996f, "-0"},   {0.1f, 0.2f, "+0.1"}, {10, 12.345f, "+2.35"}};
+    for (const auto& [current, next, shown] : cases) {
+        EXPECT_EQ(AbilityUpgradeScreen::ChangeText(current, next), shown) << current << " to " << next;
+    }
+}
+
 TEST_F(Abilities, AResetCostsCoinsAndReachesTheMatchRecord) {
     OpenTree();
     game.Click("Header/Reset");
@@ -151,6 +194,18 @@ TEST_F(Abilities, NoControlPutsOneAbilityIntoBothSlots) {
     view->SetAbility(0, AbilityDataAssetExts::GetAsset("jump-ability"));
     view->AcceptChanges();
     EXPECT_THAT(Pair(), ElementsAre(kDummy, kDummy));
+}
+
+TEST_F(Abilities, AQuickSlotOpensNoRowBeforeAnAbilityIsBought) {
+    for (services::AbilityData& ability : Gateway().Progress.AbilityData) ability.Level = 0;
+    game.Click("Loadout/Slot1");
+    game.Run(0.5);
+    EXPECT_FALSE(FindNode("Loadout")->FindBelow("AbilityRow")->ActiveSelf());
+    EXPECT_FALSE(game.IsShown("ToastNotifications"));
+
+    Own(kGhost, 1);
+    game.Click("Loadout/Slot1");
+    EXPECT_TRUE(FindNode("Loadout")->FindBelow("AbilityRow")->ActiveSelf());
 }
 
 TEST_F(Abilities, ThePlayerPanelStepsBothWaysAndTheSwitchesReachTheConfig) {

@@ -2,6 +2,7 @@
 
 #include "backend/gateway_test.h"
 #include "framework/config/config.h"
+#include "match/session/entity_view_registry.h"
 #include "match/session/session_runner.h"
 #include "progression/economy_test.h"
 #include "progression/results/match_rewards.h"
@@ -258,6 +259,32 @@ TEST_F(AfterAMatch, StatisticsThatCouldNotBeReadAreNotOverwritten) {
     SendStatistics();
     EXPECT_EQ(Calls("AddPlayerStatsToTitleData"), 1);
     EXPECT_EQ(Stat(PlayerStat::Deaths), 7);
+}
+
+TEST_F(AfterAMatch, OfflineTheCountsStayAsTheyAreWhenThePlayerIsReady) {
+    OpenMainMenu();
+    PlayerStatistics::Instance()->IncreaseStat(PlayerStat::Deaths, 7);
+    Gateway().IsOfflineMode = true;
+    Gateway().OnPlayerInitialized.Raise();
+    Settle();
+    Gateway().IsOfflineMode = false;
+    EXPECT_EQ(Stat(PlayerStat::Deaths), 7);
+}
+
+TEST_F(AfterAMatch, EveryAbilityUsedCountsEvenOneWithoutItsAsset) {
+    using namespace Simulation;
+    StartMatch();
+    game.AwaitRound();
+    game.Allow("does not trigger a stats event");
+    // The robot's looks play only the simulation's own abilities; the count is what this tries.
+    const EntityRefVuzoraVad man = CurrentFrame().FindBomberOf(0)->EntityRef();
+    EntityViewRegistry::Instance()->Find(man)->GetNode().DestroyNow();
+    for (const AssetRefAbilityData ability : std::initializer_list<AssetRefAbilityData>{
+             kGhostAbility, kDummyAbility, AssetRefAbilityData("lost-ability")}) {
+        SimulationEvent<EventAbilityActivated>().Raise({{}, ability, man});
+    }
+    EXPECT_EQ(Stat(PlayerStat::AbilitiesUsed), 3);
+    EXPECT_EQ(Stat(PlayerStat::GhostAbilitiesUsed), 1);
 }
 
 TEST_F(AfterAMatch, FinishedQuestsAreCollectedAndTheirCoinsBuyASlot) {

@@ -9,6 +9,7 @@ namespace fizzwick::Simulation {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// A round in full swing: bombs out, crates gone, a record stored.
 std::unique_ptr<TestMatch> BusyMatch(bool crossPlatform = true) {
@@ -153,6 +154,10 @@ TEST(Snapshot, ReplacesThePlayerRecordsWithoutTouchingFramesThatShareThem) {
     copy.Deserialize(withoutRecords);
     EXPECT_EQ(copy.GetPlayerData(0), nullptr);
     EXPECT_NE(match.f.GetPlayerData(0), nullptr);
+
+    // The dump lists each stored record by its player's index alone.
+    EXPECT_THAT(match.f.DumpFrame(), HasSubstr("\nRuntimePlayer 0\nGlobals\n"));
+    EXPECT_THAT(copy.DumpFrame(), Not(HasSubstr("RuntimePlayer")));
 }
 
 TEST(Checksum, CoversTheGridOnlyInItsCrossPlatformForm) {

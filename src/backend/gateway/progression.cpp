@@ -1,4 +1,5 @@
-// Asking the backend to award and to spend: it works out every figure, and the game only keeps the answers.
+// Asking the backend to award and to spend: it works out every figure, and the game only keeps the answers. A grant
+// or a purchase that the function refuses in its answer is reported to its caller as failed, as nothing was granted.
 
 #include "backend/play_fab_manager.h"
 #include "engine/host/host.h"
@@ -95,6 +96,9 @@ void PlayFabManager::RemoveBodyPartsFormInventory() {
 }
 
 void PlayFabManager::ReadSeason(std::string function) {
+    if (Host::Current().IsEditor()) {
+        LogInfo("[PLAYFAB] Get {}season data", function == "GetTestSeasonData" ? "test " : "");
+    }
     const auto store = [this](const ScriptAnswer& answer) {
         LogScriptLines(answer, "Season Result Log: ");
         std::optional<PlayerSeasonData> season = DecodeResult<PlayerSeasonData>(answer);
@@ -106,6 +110,7 @@ void PlayFabManager::ReadSeason(std::string function) {
 }
 
 void PlayFabManager::RedeemSeasonReward(int id, const Callback<bool>& callback) {
+    if (Host::Current().IsEditor()) LogInfo("[PLAYFAB] Redeem season reward");
     const auto store = [this, callback](const ScriptAnswer& answer) {
         LogScriptLines(answer, "Redeem Season Reward Log: ");
         std::optional<PlayerSeasonData> season = DecodeResult<PlayerSeasonData>(answer);

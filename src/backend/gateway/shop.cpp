@@ -60,6 +60,7 @@ void ReportBoughtBundle(const std::vector<CatalogItem>& bundles, const std::stri
 
 void PlayFabManager::BuyItem(const CatalogItem& item) {
     if (item.VirtualCurrencyPrices.empty()) return GenerateErrorMessage(item.ItemId + " has no price");
+    // A second press while the first purchase is under way would pay twice.
     if (!purchasesUnderWay_.insert(item.ItemId).second) return LogInfo("{} is being bought already", item.ItemId);
 
     const auto ended = [this, itemId = item.ItemId] { purchasesUnderWay_.erase(itemId); };

@@ -17,6 +17,7 @@ bool ClickBack(const Ref<Button>& button) {
 
 namespace {
 
+// A field that holds the keyboard reads Escape as its own key, and the screen stays.
 bool IsTyping() {
     const Ref<Node> selected = EventSystem::Current().Selected();
     const Ref<Selectable> control = selected ? selected->Get<Selectable>() : nullptr;

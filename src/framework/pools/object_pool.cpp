@@ -19,6 +19,7 @@ void ObjectPool::OnCreate() {
         Listen(gateway->OnPlayerInitialized, &ObjectPool::ForceInit);
 }
 
+// One fill at a time, which adds to the queues: a second one that began afresh would drop the instances that are out.
 void ObjectPool::ForceInit() {
     if (!filling_.IsRunning()) filling_ = StartRoutine(Fill());
 }
@@ -63,6 +64,7 @@ Ref<Node> ObjectPool::GetInactiveObject(const std::string& name) {
 
 void ObjectPool::Deactivate(Node& object) {
     object.SetActive(false);
+    // Queued once, however often it is put back: twice, it would be handed out to two callers.
     std::deque<Ref<Node>>& queue = pool_[object.Name()];
     if (std::ranges::find(queue, &object, &Ref<Node>::Get) == queue.end()) queue.emplace_back(&object);
 }
@@ -71,13 +73,14 @@ void ObjectPool::SpawnParticleEffect(const std::string& name, Vec2 position) {
     const Ref<Node> effect = GetInactiveObject(name);
     if (!effect) return;
     effect->SetPosition(Vec3(position, 0));
+    // Switched on, or it would never play and go straight back.
     effect->SetActive(true);
     StartRoutine(PlayEffect(effect));
 }
 
 Routine ObjectPool::PlayEffect(Ref<Node> effect) {
     const Ref<ParticleSystem> particles = effect->FindInChildren<ParticleSystem>();
-    if (particles->looping) co_return;
+    if (particles && particles->looping) co_return;
     while (particles && particles->IsPlaying()) co_await EndOfFrame();
     if (effect) Deactivate(*effect);
 }

@@ -60,6 +60,7 @@ Ref<AudioSource> SoundManager::Play(Sound clip, SoundType type, float volume, fl
     if (type == SoundType::Music) {
         source.group = musicMixer_;
         currentlyPlayingMusic = clip.Name();
+        // Music that starts again after a stop is playing: the next stop must find it so.
         musicPlaying_ = true;
     }
     source.PlayDelayed(IsSet(delay) ? delay : 0);

@@ -97,6 +97,8 @@ UtcTime Epoch::GetNextWeekday(UtcTime start, std::chrono::weekday day) {
     return start + (day - std::chrono::weekday(floor<days>(start)));
 }
 
+// In UTC, as the server turns the shop over on Mondays at 09:00 UTC: a countdown to 09:00 on the player's own clock
+// would end hours before or after the shop changes.
 UtcTime Epoch::DateTimeOfNextShopRotation() {
     const UtcTime now = Host::Current().Now();
     const UtcTime rotation = GetNextWeekday(floor<days>(now), std::chrono::Monday) + kResetTime;

@@ -78,6 +78,7 @@ void ModeView::OnCancel(UiEvent&) {
 
 void ModeView::ShowRank(int position, int points) {
     const int rank = PlayFabManager::Instance()->Data.RankingPointsRewards.TierOf(points);
+    // A read that failed has no place to show: "#0" would be a place that nobody holds.
     if (position < 0 || rank >= std::ssize(kRankNames)) return;
     const std::string name = Translate(fmt::format("Menu/Ranking/Ranks/{}", kRankNames[rank]));
     rankedButtonSubline_->SetText(fmt::format("{} #{}", name, position + 1));
@@ -118,6 +119,7 @@ void ModeView::OnCustomJoinClicked() {
 }
 
 void ModeView::OnConfirmClicked() {
+    // A blank typed or pasted around the tag is no part of it.
     const std::string tag = ToUpper(Trim(tagInputField_->Text()));
     if (!RoomManager::Instance()->IsCustomRoomAvailable(tag)) return errorMessage_->SetActive(true);
     Events::Instance()->FireOnWillJoinCustomRoom(tag);

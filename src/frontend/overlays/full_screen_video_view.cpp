@@ -45,6 +45,7 @@ void FullScreenVideoView::PlayCinematicTrailer() {
     videoPlayer_->Play();
 }
 
+// Any key, button or click skips it: a player with a pad alone has no mouse to click.
 void FullScreenVideoView::Update() {
     const Playback& playback = AppState<Playback>();
     if (playback.videoPlaying && Time::FrameCount() > playback.sinceFrame && RawInput::Current().AnyPressed())

@@ -1,6 +1,5 @@
 #include "frontend/overlays/info_box_view.h"
 
-#include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "frontend/overlays/info_box_manager.h"
 
@@ -62,9 +61,10 @@ void InfoBoxView::OnButtonClicked(Choice choice) {
 }
 
 void InfoBoxView::OnCancel(UiEvent&) {
+    // A shown button takes the cancel input whether or not it is interactable.
     for (const Choice choice : {Negative, Neutral}) {
         if (!buttons_[choice]->GetNode().ActiveInHierarchy()) continue;
-        ClickBack(buttons_[choice]);
+        buttons_[choice]->Click();
         return;
     }
     LogError("[InfoBoxView] OnCancel could not click a button. Negative and Neutral buttons were inactive");

@@ -24,7 +24,8 @@ public:
     void onHide() override;
     void OnCancel(UiEvent& event) override;
 
-    /// Notes where the focus returns to. A box that replaces another keeps what the first one noted.
+    /// Notes where the focus returns to. A box that replaces another keeps what the first one noted: its own button
+    /// would be hidden by then, and the focus lost.
     void RememberFocus();
     void SetupGeneric(const std::string& headline, const std::string& message, PerButton<Callback<>> actions);
     void SetButtonTexts(const PerButton<std::string>& texts);

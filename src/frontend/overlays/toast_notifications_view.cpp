@@ -27,6 +27,7 @@ void ToastNotificationsView::Describe(Fields& fields) {
 void ToastNotificationsView::Show(const Sprite& icon, const std::string& message, float seconds) {
     icon_->SetSprite(icon);
     messageText_->SetText(message);
+    // The hide that the last toast queued as it left would take this one away too.
     UIManager::Instance()->CancelQueued(Layer::ToastNotifications);
     if (!IsShown(Layer::ToastNotifications)) ShowLayer(Layer::ToastNotifications);
     StopAllRoutines();

@@ -126,6 +126,7 @@ void SettingsGraphicsView::OnApply() {
     ApplyQuality(qualityOptions_->CurrentSelection());
     ApplyLimit(limitFramesOptions_->CurrentSelection());
     applyButton_->SetActive(false);
+    // The focus was on the button that has just gone.
     Focus(qualityOptions_);
 }
 

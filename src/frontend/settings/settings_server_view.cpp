@@ -39,6 +39,7 @@ void SettingsServerView::Describe(Fields& fields) {
     fields.Required("gridLayout", gridLayout_);
 }
 
+// A page first shown before the regions were known fills in once they are.
 void SettingsServerView::onShow() {
     if (regionSetButtons_.empty()) {
         for (const services::Region region : Realtime().AvailableRegions()) {

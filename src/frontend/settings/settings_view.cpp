@@ -73,9 +73,10 @@ void SettingsView::OnServerButtonClicked() {
         return ToastNotificationsManager::Instance()->ShowInfo(Toasts::LeaveRankedForServerChange());
     }
     const Ref<OpenCloseButton> timing = NodeOf(Entry::server)->Get<OpenCloseButton>();
-    const auto open = [delay = timing->Delay] {
-        HideLayer(Layer::Settings, delay);
-        ShowLayer(Layer::SettingsServer, delay);
+    // With a blend the button's delay is the wait before the switch; the switch itself takes the usual time.
+    const auto open = [] {
+        HideLayer(Layer::Settings);
+        ShowLayer(Layer::SettingsServer);
     };
     timing->UseBlend ? void(After(timing->Delay, open)) : open();
 }

@@ -38,6 +38,7 @@ void OptionSelector::Init(std::vector<std::string> options, const std::string& c
     }
     if (TrySelect(currentValue)) return;
     LogError("[OPTION SELECTOR] Invalid current value on init.");
+    // The selection stays, unless the new list is too short for it: then it would name no option at all.
     if (!Has(currentSelection_)) SetCurrentSelection(currentSelection_);
 }
 

@@ -62,11 +62,20 @@ void AbilityTreeView::OnEnable() {
     defaultBack_ = back.ActionList;
     defaultBackEnvironment_ = back.Environment;
     PlayFabManager& backend = *PlayFabManager::Instance();
-    Listen(backend.OnPlayerInitialized, &AbilityTreeView::UpdateUI);
+    Listen(backend.OnPlayerInitialized, &AbilityTreeView::OnPlayerInitialized);
     Listen(backend.OnPlayerProgressUpdated, &AbilityTreeView::UpdateUI);
     Listen(Events::Instance()->OnInventoryUpdate, &AbilityTreeView::UpdateUI);
     Listen(Events::Instance()->OnAbilityChanged, &AbilityTreeView::UpdateUI);
     Listen(upgradeScreen_->BuyButton->onClick, [this] { OnBuyButtonClicked(selected_->Guid); });
+}
+
+// Online the inventory is read again, and its update rebuilds the tree; the panel waits for the next choice.
+void AbilityTreeView::OnPlayerInitialized() {
+    PlayFabManager& backend = *PlayFabManager::Instance();
+    if (backend.IsOfflineMode) return UpdateUI();
+    selected_ = nullptr;
+    upgradeScreen_->SetActive(false);
+    backend.GetPlayerInventory();
 }
 
 void AbilityTreeView::onShow() {
@@ -105,16 +114,30 @@ void AbilityTreeView::UpdateUI() {
     for (size_t i = 0; i < abilities.size(); ++i) {
         const AbilityConfig& config = abilities[i];
         cells_[i]->Init(*config.Asset, backend.Progress.CurrentLevel >= config.Level);
-        cells_[i]->Select(selected_);
-        if (config.Asset != selected_) continue;
-        upgradeScreen_->UpdateUI(*config.Asset, config.Level);
-        upgradeScreen_->BuyButton->left = upgradeScreen_->UseButton->left = cells_[i]->button;
+        cells_[i]->MarkSelected(selected_);
+        if (config.Asset == selected_) upgradeScreen_->UpdateUI(*config.Asset, config.Level);
     }
-    LinkCellsToPanel();
+    SetNavigation();
 }
 
-void AbilityTreeView::LinkCellsToPanel() const {
-    for (size_t i = 1; i < cells_.size(); i += 2) cells_[i]->button->right = upgradeScreen_->MainButton();
+// Two cells to a row, and the right column leads on to the panel. Where a cell has no neighbour the focus finds its own
+// way, so that a pad still reaches the header and the panel.
+void AbilityTreeView::SetNavigation() const {
+    const size_t n = cells_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Button& button = *cells_[i]->button;
+        button.left = i % 2 == 1 ? cells_[i - 1]->button : nullptr;
+        button.right = i % 2 == 1 ? upgradeScreen_->MainButton() : i + 1 < n ? cells_[i + 1]->button : nullptr;
+        button.down = i + 2 < n ? cells_[i + 2]->button : nullptr;
+        button.up = i > 1 ? cells_[i - 2]->button : nullptr;
+    }
+    const auto cell = std::ranges::find(cells_, selected_, [](const auto& each) { return each->Ability; });
+    const Ref<Button> selected = cell != cells_.end() ? (*cell)->button : n > 0 ? cells_.front()->button : nullptr;
+    Button& buy = *upgradeScreen_->BuyButton;
+    Button& use = *upgradeScreen_->UseButton;
+    buy.up = use.GetNode().ActiveSelf() ? upgradeScreen_->UseButton : nullptr;
+    use.down = buy.GetNode().ActiveSelf() ? upgradeScreen_->BuyButton : nullptr;
+    buy.left = use.left = selected;
 }
 
 // The cells are kept from one refresh to the next, so that the focus stays where it is.
@@ -125,6 +148,7 @@ void AbilityTreeView::FitCells(size_t count) {
         cell->Listen(cell->button->onClick, [this, cell] {
             selected_ = cell->Ability;
             UpdateUI();
+            for (const Ref<AbilityUnlock>& each : cells_) each->Select(selected_);
         });
     }
 }

@@ -39,7 +39,8 @@ private:
     void OnEnable() override;
     void UpdateUI();
     void FitCells(size_t count);
-    void LinkCellsToPanel() const;
+    void SetNavigation() const;
+    void OnPlayerInitialized();
     void FocusSelectedCell() const;
     void RouteBack();
 

@@ -47,9 +47,14 @@ void AbilityUnlock::Init(const AbilityDataAsset& ability, bool reached) {
     UpdateAbilityActive();
 }
 
-void AbilityUnlock::Select(const AbilityDataAsset* asset) const {
+void AbilityUnlock::MarkSelected(const AbilityDataAsset* asset) const {
     activeIcon_->SetActive(asset == Ability);
     levelActive_->SetActive(asset == Ability);
+}
+
+void AbilityUnlock::Select(const AbilityDataAsset* asset) const {
+    MarkSelected(asset);
+    if (asset == Ability) Focus(button);
 }
 
 void AbilityUnlock::UpdateAbilityActive() const {

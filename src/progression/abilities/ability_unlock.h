@@ -20,6 +20,8 @@ public:
     /// Shows the ability as it stands now. It is `reached` once the player's level is high enough for it.
     void Init(const AbilityDataAsset& ability, bool reached);
     /// Marks the cell if the detail panel shows its ability.
+    void MarkSelected(const AbilityDataAsset* asset) const;
+    /// Marks it, and a cell whose ability it is takes the focus.
     void Select(const AbilityDataAsset* asset) const;
     void UpdateAbilityActive() const;
 

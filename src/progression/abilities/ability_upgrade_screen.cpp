@@ -1,5 +1,7 @@
 #include "progression/abilities/ability_upgrade_screen.h"
 
+#include <limits>
+
 #include "backend/play_fab_manager.h"
 #include "framework/framework.h"
 #include "frontend/script_localization.h"
@@ -57,7 +59,8 @@ void AbilityUpgradeScreen::UpdateUI(const AbilityDataAsset& ability, int unlockL
     levelCap_->SetText(unlocked ? "" : ScriptLocalization::Abilities::MinPlayerLevel("{LEVEL}", neededLevel));
     UseButton->SetInteractable(abilityLevel > 0);
     ShowOffer(abilityLevel, next, unlocked);
-    SetStats(UpgradeRow(ability.Guid, abilityLevel), unlocked && next.Level != 0 ? &next : nullptr);
+    const bool nextReached = PlayFabManager::Instance()->Progress.CurrentLevel >= next.MinPlayerLevel;
+    SetStats(UpgradeRow(ability.Guid, abilityLevel), nextReached && next.Level != 0 ? &next : nullptr);
 }
 
 void AbilityUpgradeScreen::ShowOffer(int abilityLevel, const UpgradeData& next, bool unlocked) {
@@ -84,9 +87,13 @@ void AbilityUpgradeScreen::SetStats(const UpgradeData& current, const UpgradeDat
     }
 }
 
+// Nothing for two figures that are equal but for the last bits of a float; else the change to two places, signed.
 std::string AbilityUpgradeScreen::ChangeText(float current, float next) {
-    const float change = std::round((next - current) * 100) / 100;
-    return change == 0 ? "" : FormatNumber("{:+Lg}", change);
+    const float change = next - current;
+    const float scale = std::max(std::abs(current), std::abs(next));
+    if (std::abs(change) < std::max(1e-6f * scale, 8 * std::numeric_limits<float>::denorm_min())) return "";
+    const double places = std::round(std::abs(static_cast<double>(change)) * 100) / 100;
+    return FormatNumber("{}{:L}", change < 0 ? "-" : "+", places);
 }
 
 }  // namespace fizzwick

@@ -26,6 +26,7 @@ void Loadout::Init(const AbilityDataAsset& info) {
     activeIcon_->SetSprite(info.Icon);
 }
 
+// An inactive card begins no wait, and would otherwise stay busy for good.
 void Loadout::Init(const AbilityDataAsset& info, float delay) {
     if (!IsActiveAndEnabled() || std::exchange(UpdateInProgress, true)) return;
     After(delay, [this, &info] {
@@ -110,6 +111,7 @@ void CharacterSelection::ConfirmLoadout(const AbilityDataAsset* nextLoadout, int
     CurrentLoadout().SetState(true, false);
     if (loadoutIndex_ + 1 == Loadouts.size()) return SetReady(true);
     ++loadoutIndex_;
+    // A card opened without an ability shows the empty slot's, rather than nothing at all.
     OpenCard(nextLoadout ? *nextLoadout : *Config::Instance()->DummyAbility, nextIndex);
 }
 

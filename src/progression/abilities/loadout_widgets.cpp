@@ -101,6 +101,7 @@ void AbilitiesSelector::Describe(Fields& fields) {
     fields.Required("toggles", toggles_);
 }
 
+// Each switch shows the configuration itself, which keeps the state that it refused or that another switch set.
 void AbilitiesSelector::OnStart() {
     for (const AbilityToggle& toggle : toggles_) {
         ShowState(toggle);

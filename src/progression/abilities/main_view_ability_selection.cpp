@@ -1,7 +1,6 @@
 #include "progression/abilities/main_view_ability_selection.h"
 
 #include "framework/framework.h"
-#include "frontend/overlays/toast_notifications_manager.h"
 #include "match/assets/asset_wrappers.h"
 #include "progression/abilities/ability_levels.h"
 #include "progression/abilities/ability_pair.h"
@@ -38,7 +37,7 @@ void MainViewAbilitySelection::Init() const {
 void MainViewAbilitySelection::ToggleRow(size_t slot) {
     if (openSlot_ == slot) return CloseRow();
     const std::vector<const AbilityDataAsset*> bought = BoughtAbilities();
-    if (bought.empty()) return ToastNotificationsManager::Instance()->ShowInfo(Translate("Menu/Abilities/NoneBought"));
+    if (bought.empty()) return;
 
     for (const Ref<Node>& old : container_->Children()) old->DestroyNow();
     ShowRow(slot);

@@ -98,6 +98,8 @@ void CustomizingScrollSelectionComponent::ShowBodyPartSelection() {
 
     for (const Ref<BodyPart>& part : parts) {
         const bool locked = isLocked(part);
+        // A part that the catalog does not sell is left out rather than hidden: a hidden entry would still hold a
+        // place in the grid's navigation, and a step down would land in another column.
         if ((locked && IsPremium(part->Name())) || NameOf(part->Name()).empty()) continue;
         const auto equip = [this, part, locked] { customizingView_->EquipPart(slot_, part, locked); };
         AddEntry(part->Name(), locked, equip).ShowIcon(part->Icon());

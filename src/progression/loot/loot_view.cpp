@@ -5,6 +5,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "framework/framework.h"
+#include "frontend/overlays/info_box_manager.h"
+#include "frontend/script_localization.h"
 #include "multiplayer/social/notifications/notification_manager.h"
 #include "progression/loot/loot_card.h"
 #include "progression/robot/character_creator.h"
@@ -169,7 +171,15 @@ bool LootView::IsBodypart(std::string_view id) {
 }
 
 Sprite LootView::FindSpriteOfBodyPart(std::string_view id) {
-    const Ref<BodyPart> part = CharacterCreator::Instance()->FindBodyPart(id);
+    const CharacterCreator& creator = *CharacterCreator::Instance();
+    if (creator.HasNoParts()) {
+        LogError("bodyParts is 0");
+        InfoBoxManager& box = *InfoBoxManager::Instance();
+        box.ShowGeneric(ScriptLocalization::Shared::ErrorText(), ScriptLocalization::InfoBox::BodypartsListEmpty(), {},
+                        {}, InfoBoxManager::JustClose());
+        box.SetButtonTexts("", "", ScriptLocalization::Shared::OkayText());
+    }
+    const Ref<BodyPart> part = creator.FindBodyPart(id);
     return part ? part->Icon() : Sprite();
 }
 

@@ -67,6 +67,7 @@ void QuestHandlerComponent::Build(const services::QuestListContainer& container)
     std::vector<services::Quest> quests = ByProgress(container.questList);
     QuestView::Shared()->SetTimerStatus(quests.size() >= kSlots);
     rerollsLeft_ = container.rerollsLeft;
+    // The panel has three slots; the quests that come further down wait for one to come free.
     quests.resize(std::min(quests.size(), kSlots));
 
     TransformExtensions::DestroyImmediateChildren(GetNode());

@@ -58,6 +58,7 @@ void QuestListItem::Init(const services::Quest& quest) {
     if (finished) Listen(Get<Button>()->onClick, &QuestListItem::Collect);
 }
 
+// Once: a second click before the answer would ask for the reward again.
 void QuestListItem::Collect() {
     if (std::exchange(collecting_, true)) return;
     PlayFabManager::Instance()->RedeemQuest(quest_, {this, &QuestListItem::OnRedeemed});

@@ -34,6 +34,7 @@ void RankingDisplayDataGetter::SetStrings(int currPoints, int currentPosition, i
 
     const std::vector<int>& steps = RankingRules().Steps;
     if (steps.empty()) return;
+    // Unranked starts at no points: the text would otherwise still show the start of a tier that the player has left.
     const int start = currentRank > 0 ? steps[currentRank - 1] : 0;
     const int next = currentRank < std::ssize(steps) ? steps[currentRank] : steps.back();
     ShowNumber(widgets_.rankStart, start);

@@ -25,6 +25,10 @@ void LadderItemView::SetData(const Simulation::Frame& frame, const Simulation::V
                              const Simulation::PlayerScore& score) {
     const Simulation::RuntimePlayer& player = RecordOf(frame, robot.Player());
     SetColorAndCharacter(player);
+    PlayerRef = robot.Player().Index();
+    Score = score.WinCount;
+    Kills = score.KillCount;
+    SurvivedFrames = score.SurvivedFrames;
     PlayerName = NameOf(frame, robot);
     playerName_->SetText(PlayerName);
     crowns_->Show(score.WinCount, frame.RuntimeConfig().WinsRequired);

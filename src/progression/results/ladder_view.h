@@ -38,6 +38,11 @@ public:
     /// For the rows that are shown. Only they get a portrait.
     void SetPosition(int place) const;
 
+    /// What the row was ranked by.
+    int PlayerRef = 0;
+    int Score = 0;
+    int Kills = 0;
+    int SurvivedFrames = 0;
     std::string PlayerName;
     /// The robot's look. Where that is empty, Color is the index of its colours.
     std::string CharacterConfig;

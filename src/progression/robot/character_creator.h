@@ -30,6 +30,8 @@ public:
     const PartList& BodyParts(BodySlots slot) const;
     /// In any slot; empty without one.
     Ref<BodyPart> FindBodyPart(std::string_view id) const;
+    /// No slot has its list of parts: the scene lacks them.
+    bool HasNoParts() const { return bodyParts_.empty(); }
 
     void RegisterCharacterComponent(CharacterComponent& component);
     void UnregisterCharacterComponent(CharacterComponent& component);

@@ -26,6 +26,7 @@ void ShopDetailView::InspectBundle(const services::CatalogItem& itemData) {
     lastItemData_ = itemData;
     bundleName_->SetText(PlayFabStringTranslator::TranslateName(itemData.DisplayName));
     const bool hasPrice = price_.Show(itemData, "ShopDetailView");
+    // Without a price that the shop knows there is nothing to pay with.
     buyButton_->SetInteractable(hasPrice && !FindOwnedPack(itemData.ItemId));
     contents_.Show(itemData);
     if (!itemData.CustomData.empty()) previewCharacterComponent_->LoadCharacter(itemData.CustomData);
@@ -36,6 +37,8 @@ void ShopDetailView::onShow() {
     HideLayer(Layer::Shop, 0);
     UIManager::Instance()->Switch(GameEnvironment::Shop);
     GetView<ShopView>(Layer::Shop)->SetLastSelected(lastItemData_.ItemId);
+    // A bundle that cannot be bought leaves the focus where the layer puts it: a button that is switched off takes
+    // none.
     if (buyButton_->IsInteractable()) Focus(buyButton_);
 }
 

@@ -59,6 +59,7 @@ int PlayerStatistics::GainedInThisMatch(PlayerStat stat) const {
     return ValueIn(playerStats, stat) - ValueIn(preGamePlayerStats, stat);
 }
 
+// A loaded list keeps the stored order, which need not be the order of the keys: a search that halves it would miss.
 int PlayerStatistics::FindPlayerStatItem(PlayerStat stat, const std::vector<PlayerStatItem>& list) {
     const auto found = std::ranges::find(list, stat, &PlayerStatItem::playerStat);
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
@@ -80,6 +81,7 @@ void PlayerStatistics::Load(const services::StoredStats& stored) {
     loaded_ = true;
 }
 
+// Only the keys that have no item: a second item of a key would be stored, and sent, beside the first.
 void PlayerStatistics::AddMissingKeys() {
     for (const EnumMember& member : EnumMembers<PlayerStat>()) {
         const auto key = static_cast<PlayerStat>(member.value);

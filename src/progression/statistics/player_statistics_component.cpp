@@ -82,8 +82,8 @@ void PlayerStatisticsComponent::ListenToMatches() {
 }
 
 void PlayerStatisticsComponent::GetPlayerStats() {
-    PlayerStatistics::Instance()->Clear();
     if (PlayFabManager::Instance()->IsOfflineMode) return;
+    PlayerStatistics::Instance()->Clear();
     PlayFabManager::Instance()->GetPlayerStats({this, [](const std::optional<services::StoredStats>& stored) {
                                                     PlayerStatistics::Instance()->Load(
                                                         stored.value_or(services::StoredStats{}));
@@ -148,12 +148,14 @@ void PlayerStatisticsComponent::OnKillWithBomb(const EventKillWithBomb& e) {
 }
 
 void PlayerStatisticsComponent::OnAbilityActivated(const EventAbilityActivated& e) {
+    if (!CheckIfLocal(e.Man)) return;
+    // An ability whose asset is missing was still used; it is named by its id.
     const AbilityData* ability = CurrentFrame().Find(e.AbilityData);
-    if (!ability || !CheckIfLocal(e.Man)) return;
-    LogInfo("{}", ability->Guid);
+    const std::string name = ability ? ability->Guid : std::to_string(e.AbilityData.Id);
+    LogInfo("{}", name);
     Count(PlayerStat::AbilitiesUsed);
     if (!CountFrom(kAbilityStats, e.AbilityData) && e.AbilityData != kDummyAbility) {
-        LogError("[PlayerStatisticsComponent] ability \"{}\" does not trigger a stats event!", ability->Guid);
+        LogError("[PlayerStatisticsComponent] ability \"{}\" does not trigger a stats event!", name);
     }
 }
 

@@ -146,6 +146,10 @@ void FriendInviteHandler::TurnDown(const std::string& inviterId) {
 
 void FriendInviteHandler::NothingCameOf(const std::string& inviterId) {
     TurnDown(inviterId);
+    ReturnHome();
+}
+
+void FriendInviteHandler::ReturnHome() {
     const Region home = Realtime().BestRegion();
     if (std::exchange(movedForInvite_, false) && Realtime().InLobby() && home != Realtime().CurrentRegion()) {
         PhotonInitManager::Instance()->ChangeRegion(home);
@@ -178,13 +182,19 @@ Routine FriendInviteHandler::Accept(InviteRequest invite) {
     if (!Realtime().IsConnected()) co_return;
 
     const std::optional<RoomListing> room = answer.value_or(std::nullopt);
-    if (room && !room->properties.Contains(RoomKeys::STARTGAME_KEY)) {
-        if (room->name != RoomName()) co_await JoinInvitedRoom(*room, invite.SenderId);
+    if (!room) {
+        RefuseInvite(ScriptTerms::InfoBox::MatchJoinFailed_InvalidInvite);
+        NothingCameOf(invite.SenderId);
         co_return;
     }
-    RefuseInvite(room ? ScriptTerms::InfoBox::MatchJoinFailed_GameStarted
-                      : ScriptTerms::InfoBox::MatchJoinFailed_InvalidInvite);
-    NothingCameOf(invite.SenderId);
+    if (room->properties.Contains(RoomKeys::STARTGAME_KEY)) {
+        // The party plays its match, and the invite may be taken up once it is back. A newer invite comes first.
+        RefuseInvite(ScriptTerms::InfoBox::MatchJoinFailed_GameStarted);
+        if (!currentInviteRequest) currentInviteRequest = std::move(invite);
+        ReturnHome();
+        co_return;
+    }
+    if (room->name != RoomName()) co_await JoinInvitedRoom(*room, invite.SenderId);
 }
 
 Routine FriendInviteHandler::JoinInvitedRoom(RoomListing room, std::string inviterId) {

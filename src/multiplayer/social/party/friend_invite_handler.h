@@ -75,6 +75,8 @@ private:
     void TurnDown(const std::string& inviterId);
     /// Turns the invite down, and takes a player that changed region for it back to where it played.
     void NothingCameOf(const std::string& inviterId);
+    /// Back to the best region, after a move that led nowhere.
+    void ReturnHome();
     void HandleStartMatchmakingRequest(const StartMatchmakingRequest& request);
     void OnKicked();
 
