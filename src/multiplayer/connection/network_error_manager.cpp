@@ -120,12 +120,16 @@ void NetworkErrorManager::GoOffline() {
     tryingTheServer_ = StartRoutine(TryTheServer());
 }
 
-/// From the menu only: a match that was begun offline ends offline.
+/// Only from the main menu: what was begun offline, a match or its set-up, ends offline.
+bool NetworkErrorManager::MayComeBackOnline() {
+    return IsShown(Layer::Main) && !SessionRunner::Default();
+}
+
 Routine NetworkErrorManager::TryTheServer() {
     PlayFabManager& backend = *PlayFabManager::Instance();
     while (wentOffline_) {
         co_await Seconds(kServerPatience);
-        if (SessionRunner::Default() || Realtime().State() != services::RealtimeState::Disconnected) continue;
+        if (!MayComeBackOnline() || Realtime().State() != services::RealtimeState::Disconnected) continue;
         // Offline the rooms neither connect nor report a failure, so the attempt goes unseen unless it succeeds.
         backend.IsOfflineMode = false;
         RoomManager::Instance()->ConnectToPhoton(backend.Profile.PlayfabID);
@@ -136,7 +140,8 @@ Routine NetworkErrorManager::TryTheServer() {
 void NetworkErrorManager::OnJoinedLobby() {
     reconnectTried_ = false;
     if (!wentOffline_) return;
-    if (SessionRunner::Default()) return Realtime().Disconnect();
+    // Still offline, the disconnect goes unseen, and the next try comes.
+    if (!MayComeBackOnline()) return Realtime().Disconnect();
     wentOffline_ = false;
     tryingTheServer_.Stop();
     PlayFabManager& backend = *PlayFabManager::Instance();
@@ -146,8 +151,7 @@ void NetworkErrorManager::OnJoinedLobby() {
         profile.PlayfabID,
         {.displayName = profile.DisplayName(), .deviceUniqueIdentifier = PlayFabManager::PublicDeviceIdentifier()});
     Config::Instance()->SetDefaultGameMode(false);
-    // A screen further in shows the online menu when the player comes back to it.
-    if (IsShown(Layer::Main)) ReturnToMainMenu();
+    ReturnToMainMenu();
     ToastNotificationsManager::Instance()->ShowInfo(ScriptLocalization::ToastNotifications::BackOnline());
 }
 

@@ -21,6 +21,7 @@ private:
     void OnDisconnected();
     void Reconnect();
     void GoOffline();
+    static bool MayComeBackOnline();
     Routine TryTheServer();
     void OnJoinedLobby();
     void OnPlayerInitialized();
