@@ -13,9 +13,6 @@ public:
     /// Off around a disconnect that is meant.
     bool Enable = true;
 
-    /// The player went on offline while the server was away.
-    bool WentOffline() const { return wentOffline_; }
-
 private:
     void OnEnable() override;
     void OnDisconnected();
@@ -36,6 +33,7 @@ private:
     bool reconnectingToPlayFab_ = false;
     /// The box's button was used, and the connection has not been up since.
     bool reconnectTried_ = false;
+    /// The player went on offline while the server was away.
     bool wentOffline_ = false;
     RoutineHandle resuming_;
     RoutineHandle tryingTheServer_;
