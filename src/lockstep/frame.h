@@ -113,6 +113,10 @@ public:
     virtual uint64_t CalculateChecksum() const = 0;
     virtual std::string DumpFrame() const = 0;
 
+    /// Whether the match's result is settled in this frame. The first verified tick that is final has its checksum
+    /// compared with every peer's before its events are delivered, so that no result comes from a frame that differs.
+    virtual bool IsFinal() const { return false; }
+
 protected:
     virtual void CopyState(const FrameBase& other) = 0;
     virtual void InitSystems() = 0;

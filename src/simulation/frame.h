@@ -41,6 +41,7 @@ public:
 
     /// A bomber's player has the required wins.
     bool IsGameOver() const;
+    bool IsFinal() const override { return IsGameOver(); }
 
     // Entities. A handle resolves to null from the moment that its entity is destroyed. Lists run newest first, so
     // the bomber of player 0 comes last.

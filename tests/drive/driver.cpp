@@ -70,6 +70,7 @@ void Driver::Start() {
     game.services.virtualTime = true;
     ThroughFaults(game.services);
     options_.assemble ? options_.assemble(*app_) : AssembleGame(*app_, game);
+    KeepServerStopped();
     lastFrameAt_ = wallClock_.Elapsed();
     Frame();
 }

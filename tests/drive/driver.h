@@ -142,7 +142,7 @@ public:
     /// From now on, one backend answer in so many fails or comes late.
     void SetFaults(const FaultOptions& faults);
     /// Stops the game's own server, or the one that it shares with others, as a server that is shut down; or starts it
-    /// again on the same data.
+    /// again on the same data. The game's own stays stopped when the game starts again.
     void StopServer();
     void StartServer();
 
@@ -156,6 +156,7 @@ public:
 private:
     void Start();
     void ThroughFaults(ServiceLinkOptions& link);
+    void KeepServerStopped();
     void CheckLog();
     void AwaitOpening();
     void BecomeVeteran();
@@ -176,6 +177,7 @@ private:
     std::unique_ptr<Recorder> recorder_;
     std::set<int> pads_;
     FaultPlan faults_;
+    bool serverStopped_ = false;
     SystemClock wallClock_;
     Duration lastFrameAt_{};
 };

@@ -33,12 +33,20 @@ void Driver::SetFaults(const FaultOptions& faults) {
 
 void Driver::StopServer() {
     ServerOf(GetApp(), options_.game.services).Stop();
+    serverStopped_ = true;
     Frame();
 }
 
 void Driver::StartServer() {
     ServerOf(GetApp(), options_.game.services).Start();
+    serverStopped_ = false;
     Frame();
+}
+
+/// A server that was shut down is still down when the game starts again: the game's own comes up with it otherwise.
+void Driver::KeepServerStopped() {
+    if (!serverStopped_) return;
+    if (server::EmbeddedServer* own = app_->Find<server::EmbeddedServer>()) own->Stop();
 }
 
 }  // namespace fizzwick

@@ -40,6 +40,13 @@ struct Online : testing::Test {
         return match;
     }
 
+    /// Until the peer waits for its final frame to be confirmed.
+    bool StepUntilAwaiting(const VirtualPeer& peer) {
+        const Duration end = room.Now() + 5s;
+        while (!peer.session->AwaitsFinalAgreement() && room.Now() < end) room.Step();
+        return peer.session->AwaitsFinalAgreement();
+    }
+
     static const TinyState& Verified(const VirtualPeer& peer) { return peer.session->VerifiedFrame<TinyFrame>().state; }
     static int VerifiedTick(const VirtualPeer& peer) { return peer.session->VerifiedFrame().Number(); }
     static int Lead(const VirtualPeer& peer) { return peer.session->CurrentFrame().Number() - VerifiedTick(peer); }
@@ -308,6 +315,80 @@ TEST_F(Online, ADesyncIsLoggedWithItsTickAndDumpsThatShowTheField) {
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("out of sync at tick 300"), HasSubstr("out of sync at tick 300")));
     EXPECT_TRUE(log.Contains(bob.desync->dump));
     EXPECT_TRUE(bob.Running());
+}
+
+/// Whether the last tick of the match is damaged on one peer.
+struct FinalFrame : Online, testing::WithParamInterface<bool> {};
+
+TEST_P(FinalFrame, IsComparedBeforeTheMatchsResultIsHeardAndADifferenceThereIsADesync) {
+    const bool damaged = GetParam();
+    struct End {
+        int tick = 0;
+        std::optional<Desync> desync;
+    };
+    std::map<std::string, End> ends;
+    for (const char* user : {"ann", "bob", "cid"}) {
+        VirtualPeer& peer = Join(user, kAwful);
+        peer.events.OnRaised<EventEnded>().Subscribe(
+            &life, [&, user](const EventEnded& event) { ends[user] = {event.Tick, peer.desync}; });
+    }
+    VirtualPeer& cid = room.Peers().back();
+    cid.session->OnSimulateFinished.Subscribe(&life, [&](const FrameBase& frame) {
+        const TinyState& state = static_cast<const TinyFrame&>(frame).state;
+        if (damaged && frame.IsVerified() && state.Over) const_cast<TinyState&>(state).Total = 13;
+    });
+    room.Run(2s);
+    room.Peers().front().session->SendCommand(EndCommand());
+    room.Run(2s);
+
+    ASSERT_EQ(ends.size(), 3);
+    for (const auto& [user, end] : ends) {
+        SCOPED_TRACE(user);
+        EXPECT_EQ(end.tick, ends["ann"].tick);
+        EXPECT_EQ(end.desync.has_value(), damaged);
+        if (end.desync) EXPECT_EQ(end.desync->tick, end.tick);
+    }
+    if (damaged) EXPECT_THAT(ends["cid"].desync->dump, HasSubstr("State.Total = 13\n"));
+    EXPECT_FALSE(log.Contains("no word"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, FinalFrame, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Damaged" : "Honest"; });
+
+TEST_F(Online, APeerThatLeftOrHangsHoldsNobodysResultBack) {
+    VirtualPeer& ann = Join("ann");
+    VirtualPeer& bob = Join("bob");
+    VirtualPeer& hung = Join("hung");
+    std::optional<Duration> heard;
+    ann.events.OnRaised<EventEnded>().Subscribe(&life, [&] { heard = room.Now(); });
+    room.Run(2s);
+    room.Drop(bob);
+    hung.frozen = true;
+    ann.session->SendCommand(EndCommand());
+    ASSERT_TRUE(StepUntilAwaiting(ann));
+    const Duration asked = room.Now();
+    room.Run(1500ms);
+    ASSERT_TRUE(heard);
+    EXPECT_LT(*heard - asked, 1500ms);
+    EXPECT_FALSE(ann.desync);
+    EXPECT_FALSE(log.Contains("no word"));
+}
+
+TEST_F(Online, ARelayThatNeverConfirmsTheFinalFrameHoldsTheResultBackForAMomentOnly) {
+    VirtualPeer& ann = Join("ann");
+    Join("bob");
+    bool heard = false;
+    ann.events.OnRaised<EventEnded>().Subscribe(&life, [&] { heard = true; });
+    room.Run(2s);
+    ann.session->SendCommand(EndCommand());
+    ASSERT_TRUE(StepUntilAwaiting(ann));
+    ann.down->Cut();
+    room.Run(1500ms);
+    EXPECT_FALSE(heard);
+    room.Run(1s);
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(log.Contains("\"ann\" had no word on its final frame"));
+    EXPECT_FALSE(ann.desync);
 }
 
 TEST_F(Online, ARematchBeginsAnewWhileOthersAreStillInTheOldMatch) {

@@ -65,6 +65,10 @@ void TinyFrame::UpdateSystems() {
             state.Total += command->Amount;
             AddEvent(EventAdded{.player = index, .amount = command->Amount});
         }
+        if (GetPlayerCommand<EndCommand>(index) && !state.Over) {
+            state.Over = true;
+            AddEvent(EventEnded());
+        }
     }
 }
 

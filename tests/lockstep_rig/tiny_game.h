@@ -15,6 +15,13 @@ struct AddCommand {
     void Describe(auto& field) { field("Amount", Amount); }
 };
 
+/// Settles the match's result.
+struct EndCommand {
+    static constexpr uint8_t kType = 2;
+
+    void Describe(auto&) {}
+};
+
 struct EventBegan : Event {
     static constexpr int kId = 0;
 };
@@ -23,6 +30,10 @@ struct EventAdded : Event {
     static constexpr int kId = 3;
     int player = 0;
     int amount = 0;
+};
+
+struct EventEnded : Event {
+    static constexpr int kId = 4;
 };
 
 struct TinyPlayer {
@@ -48,6 +59,7 @@ struct TinyState {
     int64_t Total = 0;
     uint64_t Trace = 0;
     std::vector<TinyPlayer> Players;
+    bool Over = false;
 
     void Describe(auto& field) {
         field("Rules", Rules);
@@ -55,6 +67,7 @@ struct TinyState {
         field("Total", Total);
         field("Trace", Trace);
         field("Players", Players);
+        field("Over", Over);
     }
 };
 
@@ -66,6 +79,7 @@ public:
     void Deserialize(ByteView snapshot) override;
     uint64_t CalculateChecksum() const override;
     std::string DumpFrame() const override;
+    bool IsFinal() const override { return state.Over; }
 
     TinyState state;
 

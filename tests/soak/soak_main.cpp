@@ -29,7 +29,8 @@ void Describe(CLI::App& command, Arguments& arguments) {
             "--mode", [&options](const std::string& mode) { options.royale = mode == "royale"; }, "What to play")
         ->check(CLI::IsMember({"brawl", "royale"}));
     command.add_flag("--rejoin", options.rejoin, "Peers drop and come back from a snapshot");
-    command.add_option("--corrupt", options.corruptTick, "Damage one peer's frame at this tick, which must be caught");
+    command.add_option("--corrupt", options.corruptTick,
+                       "Damage one peer's frame at this tick of the match, which must be caught before the result");
 }
 
 int Run(const Arguments& arguments) {

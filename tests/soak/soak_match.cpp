@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <fmt/ranges.h>
+
 #include "simulation/commands.h"
 #include "simulation/setup/match_setup.h"
 
@@ -103,6 +105,7 @@ SoakMatch::Peer& SoakMatch::Enter(const std::string& userId, std::optional<locks
     };
     session.OnGameStart.Subscribe(this, sendRecord);
     if (rng_.Next(0, 2) == 0) session.OnGameStartFromSnapshot.Subscribe(this, sendRecord);
+    if (options_.corruptTick) session.OnSimulateFinished.Subscribe(this, &SoakMatch::CorruptAtItsTick);
     CountEventsOf(peer);
     return peer;
 }
@@ -116,8 +119,10 @@ void SoakMatch::CountEventsOf(Peer& peer) {
         totals_.abilities += id == EventAbilityActivated::kId;
         totals_.swaps += id == EventPlayerSwitchedAbility::kId;
     });
-    peer.events.OnRaised<EventRoundFinished>().Subscribe(this, [this](const EventRoundFinished& event) {
-        if (event.GameOver) endTick_ = event.Tick;
+    peer.events.OnRaised<EventRoundFinished>().Subscribe(this, [this, &peer](const EventRoundFinished& event) {
+        if (!event.GameOver) return;
+        endTick_ = event.Tick;
+        if (!peer.desync) heardUnaware_.push_back(peer.identity.userId);
     });
 }
 
@@ -146,8 +151,14 @@ void SoakMatch::Play() {
     const std::vector<Peer*> running = RunningPeers();
     if (!running.empty()) totals_.ticks += running[0]->session->VerifiedFrame().Number() - match_.config.RollbackWindow;
 
+    if (options_.corruptTick && !corrupted_) {
+        const std::string span = endTick_ ? fmt::format("ends at tick {}", *endTick_) : "did not end";
+        throw Error("--corrupt {}: the match with seed {} {}, and its first tick is {}", *options_.corruptTick, seed_,
+                    span, match_.config.RollbackWindow + 1);
+    }
     if (ReportDesync() || (!running.empty() && !ReplayAgrees(*running[rng_.Next(0, std::ssize(running))]))) {
-        ++totals_.desyncs;
+        // Caught, unless the match's result was out before.
+        ++(ReportResultsHeardUnaware() ? totals_.failures : totals_.desyncs);
     } else if (const auto error = FirstUnexpectedError(log); error || !AllPastTheEnd()) {
         Report(error.value_or("it did not end"));
         ++totals_.failures;
@@ -167,7 +178,6 @@ void SoakMatch::PlayToTheEnd() {
             started = true;
         }
         if (started && options_.rejoin) DropAndRejoin();
-        if (options_.corruptTick && !corrupted_) Corrupt();
     }
     // For the last checksums to be compared, and for both sides of a desync to hear of it.
     const Duration tail = 1s + 8 * std::chrono::milliseconds(options_.roundTripMs);
@@ -196,12 +206,11 @@ void SoakMatch::DropAndRejoin() {
     }
 }
 
-void SoakMatch::Corrupt() {
-    const std::vector<Peer*> running = RunningPeers();
-    if (running.empty()) return;
-    const auto& frame = running.back()->session->VerifiedFrame<Frame>();
-    if (frame.Number() < *options_.corruptTick) return;
-    const_cast<Frame&>(frame).Global().ScoreContainer.Data(0).KillCount += 1000;
+/// On whichever peer verifies the tick first. A tick after the match's result is no longer the match's.
+void SoakMatch::CorruptAtItsTick(const lockstep::FrameBase& frame) {
+    if (corrupted_ || !frame.IsVerified() || frame.Number() != *options_.corruptTick) return;
+    if (endTick_ && frame.Number() > *endTick_) return;
+    const_cast<Frame&>(static_cast<const Frame&>(frame)).Global().ScoreContainer.Data(0).KillCount += 1000;
     corrupted_ = true;
 }
 
@@ -211,9 +220,7 @@ bool SoakMatch::AnyDesync() {
 
 bool SoakMatch::AllPastTheEnd() {
     if (!endTick_) return false;
-    const auto past = [&](const Peer* peer) {
-        return peer->session->VerifiedFrame().Number() > *endTick_ + match_.config.ChecksumInterval;
-    };
+    const auto past = [&](const Peer* peer) { return peer->session->VerifiedFrame().Number() > *endTick_; };
     return std::ranges::count_if(RunningPeers(), past) == options_.peers;
 }
 
@@ -232,6 +239,13 @@ bool SoakMatch::ReportDesync() {
         PrintDifferences(first->desync->dump, other->desync->dump);
         break;
     }
+    return true;
+}
+
+bool SoakMatch::ReportResultsHeardUnaware() const {
+    if (heardUnaware_.empty()) return false;
+    Report(fmt::format("{} heard the result of tick {} before the desync", fmt::join(heardUnaware_, " and "),
+                       endTick_.value_or(0)));
     return true;
 }
 

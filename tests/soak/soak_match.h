@@ -12,6 +12,7 @@ struct Options {
     int lossPercent = 5;
     bool royale = false;
     bool rejoin = false;
+    /// Of the verified frame, after its periodic checksum is taken. It must be within the match.
     std::optional<int> corruptTick;
 };
 
@@ -63,11 +64,12 @@ private:
 
     void PlayToTheEnd();
     void DropAndRejoin();
-    void Corrupt();
+    void CorruptAtItsTick(const lockstep::FrameBase& frame);
     bool AnyDesync();
     bool AllPastTheEnd();
 
     bool ReportDesync();
+    bool ReportResultsHeardUnaware() const;
     bool ReplayAgrees(const Peer& peer);
     void Report(std::string_view problem) const;
 
@@ -88,6 +90,8 @@ private:
     int countedTick_ = 0;
     const Peer* counter_ = nullptr;
     std::optional<int> endTick_;
+    /// The peers that heard the match's result while they knew of no desync.
+    std::vector<std::string> heardUnaware_;
 };
 
 }  // namespace fizzwick::soak

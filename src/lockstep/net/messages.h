@@ -55,7 +55,16 @@ struct InputMessage {
     }
 };
 
-using ClientMessage = std::variant<JoinMessage, LeaveMessage, InputMessage, Payload, TickChecksum>;
+/// The checksum of the frame in which the match's result is settled, of whatever tick. The relay answers it once every
+/// other peer that is still in the match has sent its own: with an AgreementMessage, or a DesyncMessage.
+struct FinalChecksumMessage {
+    TickChecksum checksum;
+
+    void Describe(auto& field) { field("checksum", checksum); }
+};
+
+using ClientMessage =
+    std::variant<JoinMessage, LeaveMessage, InputMessage, Payload, TickChecksum, FinalChecksumMessage>;
 
 struct AcceptMessage {
     SessionConfig config;
@@ -104,7 +113,15 @@ struct DesyncMessage {
     void Describe(auto& field) { field("tick", tick); }
 };
 
-using RelayMessage = std::variant<AcceptMessage, RefusalMessage, TicksMessage, TimedPayload, DesyncMessage>;
+/// Every other peer still in the match has the same final frame.
+struct AgreementMessage {
+    int32_t tick = 0;
+
+    void Describe(auto& field) { field("tick", tick); }
+};
+
+using RelayMessage =
+    std::variant<AcceptMessage, RefusalMessage, TicksMessage, TimedPayload, DesyncMessage, AgreementMessage>;
 
 constexpr uint8_t kSessionNumberMask = 0x1f;
 

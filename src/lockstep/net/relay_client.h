@@ -25,6 +25,7 @@ public:
     void Predict(int tick, TickInputs& inputs) const override;
     void Send(Payload payload) override { SendReliably(std::move(payload)); }
     void CompareChecksum(TickChecksum checksum) override { SendReliably(checksum); }
+    void CompareFinalChecksum(TickChecksum checksum) override { SendReliably(FinalChecksumMessage{checksum}); }
 
 private:
     void Receive();
@@ -33,6 +34,7 @@ private:
     void Handle(const TicksMessage& ticks);
     void Handle(TimedPayload& payload);
     void Handle(DesyncMessage desync) { NoteDesync(desync.tick); }
+    void Handle(AgreementMessage agreement) { NoteAgreement(agreement.tick); }
     void UpdateCompleteTick();
 
     std::optional<Duration> MatchTime() const;

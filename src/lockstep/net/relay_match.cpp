@@ -63,7 +63,8 @@ void RelayMatch::Join(const PeerIdentity& identity, std::shared_ptr<Link> link, 
                                                        .sentTick = tick,
                                                        .firstPayload = payloadsBefore,
                                                        .nextPayload = payloadsBefore,
-                                                       .heardTime = clock_};
+                                                       .heardTime = clock_,
+                                                       .firstTick = tick};
     peer.SendReliably(AcceptMessage{config_, runtimeConfig_, peer.players, startTick_, BaselineAt(tick)});
 }
 
@@ -119,6 +120,8 @@ void RelayMatch::Handle(int actorNumber, ClientMessage message) {
         HandlePayload(found->second, std::move(*payload));
     } else if (const auto* checksum = std::get_if<TickChecksum>(&message)) {
         HandleChecksum(found->second, *checksum);
+    } else if (const auto* final = std::get_if<FinalChecksumMessage>(&message)) {
+        HandleFinalChecksum(found->second, final->checksum);
     } else if (std::holds_alternative<LeaveMessage>(message)) {
         Leave(actorNumber);
     }
@@ -158,6 +161,18 @@ void RelayMatch::HandleChecksum(Peer& peer, TickChecksum checksum) {
     if (checksum.Tick > ConfirmedTick() || checksum.Tick % config_.ChecksumInterval != 0) {
         throw FormatError("no checksum is due for tick {}", checksum.Tick);
     }
+    CompareChecksum(peer, checksum);
+}
+
+void RelayMatch::HandleFinalChecksum(Peer& peer, TickChecksum checksum) {
+    if (peer.finalChecksum || checksum.Tick <= peer.firstTick || checksum.Tick > ConfirmedTick()) {
+        throw FormatError("no final checksum is due for tick {}", checksum.Tick);
+    }
+    peer.finalChecksum = checksum;
+    CompareChecksum(peer, checksum);
+}
+
+void RelayMatch::CompareChecksum(Peer& peer, TickChecksum checksum) {
     const FirstChecksum first =
         checksums_.try_emplace(checksum.Tick, FirstChecksum{checksum.Checksum, peer.identity.actorNumber})
             .first->second;
@@ -176,8 +191,34 @@ void RelayMatch::TellOfDesync(Peer& peer, int tick) {
     if (!std::exchange(peer.toldOfDesync, true)) peer.SendReliably(DesyncMessage{tick});
 }
 
+/// A final frame is settled once every other peer that had a frame before it has sent the same, or has gone quiet or
+/// left: a peer that is gone holds nobody's result back.
+void RelayMatch::AnswerFinalChecksums() {
+    for (auto& [actorNumber, peer] : peers_) {
+        if (!peer.finalChecksum || peer.toldOfAgreement || peer.toldOfDesync) continue;
+        const TickChecksum own = *peer.finalChecksum;
+        bool complete = true;
+        for (const auto& [otherNumber, other] : peers_) {
+            if (otherNumber == actorNumber || other.firstTick >= own.Tick || !IsRecent(other.heardTime)) continue;
+            if (!other.finalChecksum) {
+                complete = false;
+            } else if (*other.finalChecksum != own) {
+                // Peers that end the match on different ticks differ as much as those that end it differently.
+                LogWarning("Actors {} and {} end the match differently", otherNumber, actorNumber);
+                TellOfDesync(peer, own.Tick);
+                break;
+            }
+        }
+        if (complete && !peer.toldOfDesync) {
+            peer.toldOfAgreement = true;
+            peer.SendReliably(AgreementMessage{own.Tick});
+        }
+    }
+}
+
 void RelayMatch::ConfirmAndSend() {
     while (MayConfirm(ConfirmedTick() + 1)) Confirm(ConfirmedTick() + 1);
+    AnswerFinalChecksums();
     for (auto& [actorNumber, peer] : peers_) {
         if (peer.stamp && IsRecent(peer.heardTime) && peer.sentTick < ConfirmedTick()) SendTicks(peer);
     }

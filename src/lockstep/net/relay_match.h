@@ -49,6 +49,10 @@ private:
         std::optional<uint16_t> stamp;
         Duration stampTime{};
         bool toldOfDesync = false;
+        /// The tick of its first frame. Only those that were in the match before it are asked for a final frame.
+        int firstTick = 0;
+        std::optional<TickChecksum> finalChecksum;
+        bool toldOfAgreement = false;
 
         bool Owns(int player) const;
         void SendReliably(const RelayMessage& message) const;
@@ -66,7 +70,10 @@ private:
     void HandleInputs(Peer& peer, const InputMessage& message);
     void HandlePayload(const Peer& peer, Payload payload);
     void HandleChecksum(Peer& peer, TickChecksum checksum);
+    void HandleFinalChecksum(Peer& peer, TickChecksum checksum);
+    void CompareChecksum(Peer& peer, TickChecksum checksum);
     static void TellOfDesync(Peer& peer, int tick);
+    void AnswerFinalChecksums();
 
     int ConfirmedTick() const { return recorder_.LastTick(); }
     bool IsRecent(Duration time) const;

@@ -13,6 +13,10 @@ namespace {
 /// A long backlog is worked off over several frames, so that the game stays responsive.
 constexpr int kMostTicksPerUpdate = 300;
 
+/// The other peers usually confirm a final frame within a round trip. A relay that never answers holds nobody's result
+/// back for longer than this.
+constexpr Duration kLongestFinalWait = std::chrono::seconds(2);
+
 template <class... Parameters>
 void RaiseSafely(const Signal<Parameters...>& signal, const auto&... args) {
     try {
@@ -98,6 +102,7 @@ void Session::Step(Duration elapsed) {
         if (source_->Setup()) Start();
         return;
     }
+    if (awaitingFinal_) AwaitFinalAgreement(elapsed);
     if (Playing()) Simulate();
     ReportDesync();
 }
@@ -118,6 +123,8 @@ void Session::Start() {
     next_ = context_->CreateFrame();
     current_ = verified_.get();
     currentInputs_ = TickInputs(setup_.config.PlayerCount, PlayerInput::Absent());
+    // A match that was over before this device came in has been settled by the others.
+    if (verified_->IsFinal()) finalTick_ = verified_->Number();
 
     recorder_.emplace(setup_.startTick, setup_.config.PlayerCount);
     if (HasFlag(context_->Recording(), RecordingFlags::Checksums)) checksums_.emplace();
@@ -161,7 +168,9 @@ void Session::SimulateVerified() {
     current_ = verified_.get();
     if (verified_->Number() % setup_.config.ChecksumInterval == 0) TakeChecksum();
     RaiseSafely(OnSimulateFinished, *verified_);
-    context_->events.Deliver(verified_->Number(), events_, this);
+    if (!finalTick_ && verified_->IsFinal()) CompareFinalFrame();
+    // Otherwise they come at the start of the Simulate after the answer.
+    if (!awaitingFinal_) context_->events.Deliver(verified_->Number(), events_, this);
 }
 
 void Session::Predict(int presentTick) {
@@ -200,6 +209,28 @@ void Session::TakeChecksum() {
     checksumFrames_.Keep(*verified_, *context_);
     source_->CompareChecksum(checksum);
     ReportDesync();
+}
+
+void Session::CompareFinalFrame() {
+    const TickChecksum checksum{verified_->Number(), verified_->CalculateChecksum()};
+    finalTick_ = checksum.Tick;
+    checksumFrames_.Keep(*verified_, *context_);
+    source_->CompareFinalChecksum(checksum);
+    awaitingFinal_ = true;
+    finalWait_ = {};
+    AwaitFinalAgreement({});
+}
+
+void Session::AwaitFinalAgreement(Duration elapsed) {
+    finalWait_ += elapsed;
+    if (source_->DesyncTick()) {
+        ReportDesync();
+    } else if (source_->AgreedTick() != finalTick_) {
+        if (finalWait_ < kLongestFinalWait) return;
+        LogWarning("\"{}\" had no word on its final frame, of tick {}, and goes on with it", parameters_.clientId,
+                   *finalTick_);
+    }
+    awaitingFinal_ = false;
 }
 
 void Session::ReportDesync() {

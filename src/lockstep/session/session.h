@@ -78,6 +78,10 @@ public:
     /// load a scene first. An online match goes on meanwhile; the session catches up afterwards.
     void SetPaused(bool paused) { paused_ = paused; }
 
+    /// Whether the session waits for the other peers to confirm its final frame, as paused. Its events, those of the
+    /// match's result, come once they do, once one differs (after OnDesync), or after a short while without an answer.
+    bool AwaitsFinalAgreement() const { return awaitingFinal_; }
+
     /// Leaves the match, so that the link is free for the next session. Frames and recordings stay readable.
     void Shutdown();
 
@@ -158,11 +162,13 @@ private:
     void Start();
     void Fail(const std::string& reason);
 
-    bool Playing() const { return state_ == State::Running && !paused_; }
+    bool Playing() const { return state_ == State::Running && !paused_ && !awaitingFinal_; }
     void Simulate();
     void SimulateVerified();
     void Predict(int presentTick);
     void TakeChecksum();
+    void CompareFinalFrame();
+    void AwaitFinalAgreement(Duration elapsed);
     void ReportDesync();
     void Send(Payload payload);
     static const FrameBase& Started(const FrameBase* frame);
@@ -175,6 +181,10 @@ private:
     bool updating_ = false;
     bool finished_ = false;
     bool desyncReported_ = false;
+    /// The first final tick, once there is one.
+    std::optional<int> finalTick_;
+    bool awaitingFinal_ = false;
+    Duration finalWait_{};
 
     std::unique_ptr<TickSource> source_;
     MatchSetup setup_;

@@ -53,14 +53,26 @@ public:
     virtual void Send(Payload /*payload*/) {}  // NOLINT(performance-unnecessary-value-param)
     virtual void CompareChecksum(TickChecksum /*checksum*/) {}
 
+    /// For the frame in which the match's result is settled. Its answer is AgreedTick, or else a DesyncTick. Without
+    /// other peers the frame stands as it is.
+    virtual void CompareFinalChecksum(TickChecksum checksum) {
+        CompareChecksum(checksum);
+        NoteAgreement(checksum.Tick);
+    }
+
     /// The first tick that is known to have come out differently elsewhere.
     std::optional<int> DesyncTick() const { return desyncTick_; }
 
+    /// The final tick that every other peer still in the match has the same frame of.
+    std::optional<int> AgreedTick() const { return agreedTick_; }
+
 protected:
     void NoteDesync(int tick) { desyncTick_ = desyncTick_.value_or(tick); }
+    void NoteAgreement(int tick) { agreedTick_ = tick; }
 
 private:
     std::optional<int> desyncTick_;
+    std::optional<int> agreedTick_;
 };
 
 }  // namespace fizzwick::lockstep

@@ -5,12 +5,14 @@
 #include "framework/framework.h"
 #include "frontend/overlays/info_box_manager.h"
 #include "frontend/overlays/loading_screen_controller.h"
+#include "frontend/overlays/toast_notifications_manager.h"
 #include "frontend/script_localization.h"
 #include "match/session/frame_setup.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/rooms/room_manager.h"
+#include "multiplayer/social/chat/photon_chat_manager.h"
 #include "progression/robot/character.h"
 
 namespace fizzwick {
@@ -19,6 +21,9 @@ namespace {
 /// A master who is still loading the match does not answer, so it is asked again. In seconds.
 constexpr float kSnapshotPatience = 4;
 constexpr int kSnapshotAttempts = 5;
+
+/// How often an offline game that lost its server asks whether it is back. In seconds.
+constexpr float kServerPatience = 10;
 
 void SwitchEnvironmentNow(GameEnvironment environment) {
     UIManager& ui = *UIManager::Instance();
@@ -51,6 +56,7 @@ void NetworkErrorManager::OnEnable() {
     Listen(events.OnPhotonDisconnected, &NetworkErrorManager::OnDisconnected);
     Listen(events.OnPhotonRoomListUpdated, &NetworkErrorManager::TryRejoin);
     Listen(events.OnJoinedPhotonRoom, &NetworkErrorManager::OnJoinedRoom);
+    Listen(events.OnJoinedPhotonLobby, &NetworkErrorManager::OnJoinedLobby);
     Listen(events.OnMatchGameStarted, &NetworkErrorManager::OnMatchGameStarted);
     Listen(events.OnReconnectToPreviousMatchFailed, [this] {
         shouldReconnect_ = false;
@@ -61,7 +67,7 @@ void NetworkErrorManager::OnEnable() {
 
 void NetworkErrorManager::OnDisconnected() {
     resuming_.Stop();
-    if (!Enable) return;
+    if (!Enable || wentOffline_) return;
     shouldReconnect_ = false;
     SessionRunner::ShutdownAll();
     // The match, or the tutorial, is over: the menu must not offer its mode, which it has no name for.
@@ -69,11 +75,18 @@ void NetworkErrorManager::OnDisconnected() {
     ReturnToMainMenu();
 
     namespace Texts = ScriptLocalization::InfoBox;
+    namespace Shared = ScriptLocalization::Shared;
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    box.SetButtonTexts({}, {}, ScriptLocalization::Shared::ReconnectText());
-    box.ShowGeneric(ScriptLocalization::Shared::ErrorText(),
-                    wasEstablishedConnection_ ? Texts::LostConnectionToServer() : Texts::CouldNotConnectToServer(), {},
-                    {}, {this, &NetworkErrorManager::Reconnect});
+    const std::string message =
+        wasEstablishedConnection_ ? Texts::LostConnectionToServer() : Texts::CouldNotConnectToServer();
+    if (!reconnectTried_) {
+        box.SetButtonTexts({}, {}, Shared::ReconnectText());
+        return box.ShowGeneric(Shared::ErrorText(), message, {}, {}, {this, &NetworkErrorManager::Reconnect});
+    }
+    // The server is still away: the player need not wait for it.
+    box.SetButtonTexts(Shared::PlayOfflineText(), Shared::QuitText(), Shared::ReconnectText());
+    box.ShowGeneric(Shared::ErrorText(), message, {this, &NetworkErrorManager::GoOffline},
+                    {this, [] { App::Current().Quit(); }}, {this, &NetworkErrorManager::Reconnect});
 }
 
 void NetworkErrorManager::Reconnect() {
@@ -88,6 +101,58 @@ void NetworkErrorManager::Reconnect() {
     LoadingScreenController::Instance()->ShowLoading();
     Config::Instance()->SetDefaultGameMode(false);
     shouldReconnect_ = true;
+    reconnectTried_ = true;
+}
+
+void NetworkErrorManager::GoOffline() {
+    LoadingScreenController::Instance()->HideLoading();
+    shouldReconnect_ = false;
+    PlayFabManager& backend = *PlayFabManager::Instance();
+    if (!backend.PlayerInitialized()) {
+        // Without an account there is nothing to come back to: this is the offline start, until the next start.
+        backend.InitOffline();
+        return ReturnToMainMenu();
+    }
+    // The account stays as it was loaded, and nothing that is played offline is reported.
+    backend.IsOfflineMode = true;
+    wentOffline_ = true;
+    ReturnToMainMenu();
+    tryingTheServer_ = StartRoutine(TryTheServer());
+}
+
+/// Only from the main menu: what was begun offline, a match or its set-up, ends offline.
+bool NetworkErrorManager::MayComeBackOnline() {
+    return IsShown(Layer::Main) && !SessionRunner::Default();
+}
+
+Routine NetworkErrorManager::TryTheServer() {
+    PlayFabManager& backend = *PlayFabManager::Instance();
+    while (wentOffline_) {
+        co_await Seconds(kServerPatience);
+        if (!MayComeBackOnline() || Realtime().State() != services::RealtimeState::Disconnected) continue;
+        // Offline the rooms neither connect nor report a failure, so the attempt goes unseen unless it succeeds.
+        backend.IsOfflineMode = false;
+        RoomManager::Instance()->ConnectToPhoton(backend.Profile.PlayfabID);
+        backend.IsOfflineMode = true;
+    }
+}
+
+void NetworkErrorManager::OnJoinedLobby() {
+    reconnectTried_ = false;
+    if (!wentOffline_) return;
+    // Still offline, the disconnect goes unseen, and the next try comes.
+    if (!MayComeBackOnline()) return Realtime().Disconnect();
+    wentOffline_ = false;
+    tryingTheServer_.Stop();
+    PlayFabManager& backend = *PlayFabManager::Instance();
+    backend.IsOfflineMode = false;
+    const PlayerProfile& profile = backend.Profile;
+    PhotonChatManager::Instance()->ConnectToPhotonChat(
+        profile.PlayfabID,
+        {.displayName = profile.DisplayName(), .deviceUniqueIdentifier = PlayFabManager::PublicDeviceIdentifier()});
+    Config::Instance()->SetDefaultGameMode(false);
+    ReturnToMainMenu();
+    ToastNotificationsManager::Instance()->ShowInfo(ScriptLocalization::ToastNotifications::BackOnline());
 }
 
 void NetworkErrorManager::OnPlayerInitialized() {
