@@ -10,7 +10,9 @@ World::World(ServerOptions serverOptions, const Clock& serverClock)
       random(options.seed ? *options.seed : ByteReader(RandomBytes(8)).Read<uint64_t>()),
       accessTokens(clock),
       loginThrottle(clock),
-      passwords(options.passwordCost) {}
+      passwords(options.passwordCost) {
+    store.Transact([this] { friends.Load(store); });
+}
 
 UnixTime World::Now() const {
     return std::chrono::floor<std::chrono::seconds>(clock.Now()).time_since_epoch().count();
