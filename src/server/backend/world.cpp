@@ -1,5 +1,7 @@
 #include "server/backend/world.h"
 
+#include "server/accounts/name_folding.h"
+
 namespace fizzwick::server {
 
 World::World(ServerOptions serverOptions, const Clock& serverClock)
@@ -11,7 +13,10 @@ World::World(ServerOptions serverOptions, const Clock& serverClock)
       accessTokens(clock),
       loginThrottle(clock),
       passwords(options.passwordCost) {
-    store.Transact([this] { friends.Load(store); });
+    store.Transact([this] {
+        KeyStoredNames(store);
+        friends.Load(store);
+    });
 }
 
 UnixTime World::Now() const {
