@@ -64,4 +64,12 @@ void OnlineGames::KeepUpWith(OnlineGame& driven) {
     catchingUp_ = false;
 }
 
+void OnlineGames::Befriend(OnlineGame& one, OnlineGame& other) {
+    server::World& world = Server().backend.GetWorld();
+    const std::string a = one.UserId();
+    const std::string b = other.UserId();
+    world.store.Transact([&] { world.store.Run("INSERT OR IGNORE INTO friends VALUES (?1, ?2), (?2, ?1)", {a, b}); });
+    world.friends.Befriend(a, b);
+}
+
 }  // namespace fizzwick

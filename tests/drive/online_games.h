@@ -50,6 +50,9 @@ public:
     OnlineGame& AddPlayer(bool developmentBuild = false);
     /// Moves the date on at once, for the server and every game.
     void Skip(Duration time);
+    /// As when one has accepted the other's friend request, but on the server alone: the games hear of it as they
+    /// load their lists.
+    void Befriend(OnlineGame& one, OnlineGame& other);
     /// For what only an operator does: `games.Server().backend.MakeDeveloper(a.UserId())`.
     server::Server& Server() { return *server_.server; }
 

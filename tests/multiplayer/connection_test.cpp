@@ -109,6 +109,7 @@ TEST(Connection, ASecondDeviceEndsTheFirstAndLearnsNothingOfIt) {
     second.Get<Events>().OnUserStatusChanged.Subscribe(
         &second.GetApp(), [&](const std::string&, int, bool, const std::string& message) { presence = message; });
     const std::string id = first.UserId();
+    games.Befriend(first, second);
     second.Get<PhotonChatManager>().AddFriends({id});
     second.Run(0.5);
     EXPECT_THAT(presence, AllOf(HasSubstr("Tess"), Not(HasSubstr(first.GetHost().DeviceId()))));

@@ -56,11 +56,16 @@ struct Friends : Test {
         EXPECT_TRUE(from.RunUntil([&] { return !IsActive(from, "AddPanel"); }, 5));
     }
 
-    /// Both show each other, online.
+    /// Both show each other, online: chat tells a player's presence to its friends alone, so it comes once the
+    /// friendship has.
     void ExpectFriends() {
         for (auto [game, other] : {std::pair{&ada, "Bob"}, std::pair{&bob, "Ada"}}) {
-            ASSERT_TRUE(game->RunUntil([&] { return FriendsOf(*game) == std::vector<std::string>{other}; }, 5));
-            EXPECT_EQ(Gateway(*game).friends.front().userStatus.status, 2);
+            ASSERT_TRUE(game->RunUntil(
+                [&] {
+                    return FriendsOf(*game) == std::vector<std::string>{other} &&
+                           Gateway(*game).friends.front().userStatus.status == 2;
+                },
+                5));
             if (!game->IsShown("FriendList")) OpenFriendList(*game);
             EXPECT_THAT(Shown(*game), ElementsAre(other));
             EXPECT_TRUE(IsActive(*game, "Friend(Clone)/Presence"));

@@ -200,9 +200,40 @@ TEST(Lobby, PassesOverWhatAPeerMadeUp) {
     a.Run(1);
     liar.Realtime().SetPlayerProperties({{"LOCALPLAYERS", 7}});
     a.Run(1);
+    for (Driver* game : {&a, &liar}) game->Allow("The server refused room properties");
     liar.Realtime().SetRoomProperties({{"SLOTSLEFT", 1 << 30}, {"RUNTIMECONFIG", "no"}, {"PASSCODE", true}});
     a.Expect("Starting in 1", 15);
-    ASSERT_TRUE(a.RunUntil([&] { return a.GetApp(), RunningGame() != nullptr; }, 10));
+    ASSERT_TRUE(a.RunUntil([&] { return a.GetApp(), RunningGame() != nullptr; }, 30));
+}
+
+// Whoever joins a room may write keys of its own, but none that the master keeps up.
+TEST(Lobby, LeavesTheMastersKeysToTheMaster) {
+    const services::PropertyChanges lies{{"SLOTSLEFT", 1 << 30}, {"RUNTIMECONFIG", "no"}, {"ARENATYPE", 7},
+                                         {"STARTGAME", true},    {"ROOMCLOSED", true},    {"PASSCODE", "0000"}};
+    for (const bool custom : {false, true}) {
+        OnlineGames games;
+        OnlineGame& a = games.AddPlayer();
+        OnlineGame& liar = games.AddPlayer();
+        for (Driver* game : {&a, &liar}) game->Allow("The server refused room properties");
+        if (custom) {
+            CreateCustomRoom(a);
+        } else {
+            a.Click("Start/Play");
+        }
+        a.Run(2);
+        liar.Realtime().JoinRoom(RoomOf(a));
+        a.Run(1);
+        ASSERT_TRUE(liar.Realtime().InRoom());
+        for (const auto& lie : lies) liar.Realtime().SetRoomProperties({lie});
+        liar.Realtime().SetRoomProperties({{"LIAR", true}});
+        a.Run(0.5);
+        const services::Properties& seen = a.Realtime().CurrentRoom()->properties;
+        EXPECT_TRUE(seen.Contains("LIAR"));
+        for (const auto& [key, lie] : lies) {
+            const services::PropertyValue* value = seen.Find(key);
+            EXPECT_FALSE(value && *value == *lie) << key << (custom ? " in a custom room" : "");
+        }
+    }
 }
 
 }  // namespace

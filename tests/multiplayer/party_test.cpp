@@ -21,13 +21,15 @@ Friend AsFriend(OnlineGame& game) {
 }
 
 struct Party : TestWithParam<Duration> {
-    static void Invite(OnlineGame& inviter, OnlineGame& invited) {
+    /// From the friend list, so the two are friends on the server too.
+    void Invite(OnlineGame& inviter, OnlineGame& invited) {
+        games.Befriend(inviter, invited);
         const Friend entry = AsFriend(invited);
         inviter.Get<Events>().Chat.FireOnSendPartyInvite(entry);
         invited.Expect(NameOf(inviter));
     }
 
-    static void Gather(OnlineGame& inviter, OnlineGame& invited) {
+    void Gather(OnlineGame& inviter, OnlineGame& invited) {
         Invite(inviter, invited);
         invited.Click("\"Accept\"");
         invited.Expect("Get ready", 5);

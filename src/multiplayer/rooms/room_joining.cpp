@@ -96,7 +96,7 @@ void RoomManager::CreateClosedRoom(const std::string& name, Properties propertie
     RoomOptions options{.maxPlayers = config.CurrentPlayerCount,
                         .properties = std::move(properties),
                         .listedKeys = visibleRoomProperties_,
-                        .masterKeys = {STARTGAME_KEY}};
+                        .masterKeys = MastersOnly()};
     Realtime().JoinOrCreateRoom(name, std::move(options), expectedUsers);
 }
 
@@ -127,10 +127,12 @@ void RoomManager::JoinOrCreate(const std::string& name, const Properties& proper
                                uint8_t spectatorCount, const UserIds& expectedUsers) {
     const std::optional<int32_t> slots = properties.Get<int32_t>(MAXSLOTS_KEY);
     const int places = slots ? spectatorCount + static_cast<uint8_t>(*slots) : Config::Instance()->CurrentPlayerCount;
+    // A hidden room made here is reached by a name that is handed out elsewhere: a tournament match's secret.
     RoomOptions options{.maxPlayers = std::min(places, kMaxRoomPlayers),
                         .visible = isVisible,
                         .properties = properties,
-                        .masterKeys = {STARTGAME_KEY}};
+                        .masterKeys = MastersOnly(),
+                        .secretName = !isVisible};
     Realtime().JoinOrCreateRoom(name, std::move(options), expectedUsers);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace fizzwick {
 
 /// Every key of a room's or a player's properties. A flag is written as true and tested by its presence.
@@ -40,6 +43,15 @@ struct RoomKeys {
     static constexpr const char* ALLPLAYERSARRIVED_KEY = "ALLPLAYERSARRIVED";
     /// bool: everybody's match scene is ready.
     static constexpr const char* GAMERUNNING_KEY = "GAMERUNNING";
+
+    /// The room's keys that only its master may change, which the server holds to: all those above. A tournament's
+    /// are written by whoever starts the game session.
+    static std::vector<std::string> MastersOnly() {
+        return {CUSTOM_KEY,     ROOMTAG_KEY,       PASSCODE_KEY,   CUSTOMREMATCHROOM_KEY, USINGFRIENDFEATURE_KEY,
+                ROOMNAME_KEY,   RUNTIMECONFIG_KEY, ARENATYPE_KEY,  MAXSLOTS_KEY,          SLOTSLEFT_KEY,
+                ROOMTIMER_KEY,  ROOMMASTER_KEY,    ROOMCLOSED_KEY, STARTGAME_KEY,         ALLPLAYERSARRIVED_KEY,
+                GAMERUNNING_KEY};
+    }
 
     // Of a tournament's room, all int64.
 

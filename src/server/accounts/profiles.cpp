@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "server/accounts/email_address.h"
+#include "server/accounts/name_folding.h"
 #include "server/backend/routes.h"
 
 namespace fizzwick::server {
@@ -22,9 +23,12 @@ AccountInfoResult FindAccount(Player& player, const GetAccountInfo& request) {
     if (request.Username.has_value() == request.TitleDisplayName.has_value()) {
         throw Refusal(ErrorCode::InvalidParams, "Give either a user name or a display name.");
     }
+    const auto key = [](const std::optional<std::string>& name) {
+        return name ? std::optional(FoldName(*name)) : std::nullopt;
+    };
     const std::optional<Row> row =
-        player.store.QueryOne("SELECT id, display_name FROM players WHERE username = ? OR display_name = ?",
-                              {request.Username, request.TitleDisplayName});
+        player.store.QueryOne("SELECT id, display_name FROM players WHERE username_key = ? OR display_key = ?",
+                              {key(request.Username), key(request.TitleDisplayName)});
     if (!row) throw Refusal(ErrorCode::AccountNotFound, "There is no player of that name.");
     return {AccountInfo{row->Text(0), row->Optional<std::string>(1)}};
 }
@@ -36,7 +40,9 @@ PlayerProfileResult ReadProfile(Player& player, const GetPlayerProfile&) {
 DisplayNameResult Rename(Player& player, const UpdateUserTitleDisplayName& request) {
     const std::string name(Trim(request.DisplayName));
     ExpectText("name", name, 3, 25);
-    if (!player.store.Run("UPDATE OR IGNORE players SET display_name = ? WHERE id = ?", {name, player.id})) {
+    ExpectVisibleName("name", name);
+    if (!player.store.Run("UPDATE OR IGNORE players SET display_name = ?, display_key = ? WHERE id = ?",
+                          {name, FoldName(name), player.id})) {
         throw Refusal(ErrorCode::NameNotAvailable, "That name is already taken.");
     }
     return {name};

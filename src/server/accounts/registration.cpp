@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "server/accounts/email_address.h"
+#include "server/accounts/name_folding.h"
 #include "server/backend/routes.h"
 
 namespace fizzwick::server {
@@ -24,8 +25,8 @@ void ExpectFreeToRegister(const Player& player, const AddUsernamePassword& reque
         throw Refusal(ErrorCode::AlreadyTaken, "That e-mail address is already in use.");
     }
     // The game makes the user name the display name next, and has no way to tell the player if that fails.
-    if (player.store.QueryOne("SELECT 1 FROM players WHERE (username = ?1 OR display_name = ?1) AND id != ?2",
-                              {Trim(request.Username), player.id})) {
+    if (player.store.QueryOne("SELECT 1 FROM players WHERE (username_key = ?1 OR display_key = ?1) AND id != ?2",
+                              {FoldName(Trim(request.Username)), player.id})) {
         throw Refusal(ErrorCode::AlreadyTaken, "That user name is already taken.");
     }
 }
@@ -33,6 +34,7 @@ void ExpectFreeToRegister(const Player& player, const AddUsernamePassword& reque
 AddUsernamePasswordResult Register(World& world, const Caller& caller, const AddUsernamePassword& request) {
     const std::string username(Trim(request.Username));
     ExpectText("user name", username, 3, 25);
+    ExpectVisibleName("user name", username);
     ExpectEmailAddress(request.Email);
     ExpectPassword(request.Password);
     // Checked before the hash too, so that a request that is bound to fail costs nothing.
@@ -40,8 +42,8 @@ AddUsernamePasswordResult Register(World& world, const Caller& caller, const Add
     const std::string hash = world.passwords.Hash(request.Password);
     AsPlayer(world, caller, [&](Player& player) {
         ExpectFreeToRegister(player, request);
-        player.store.Run("UPDATE players SET username = ?, email = ?, password_hash = ? WHERE id = ?",
-                         {username, request.Email, hash, player.id});
+        player.store.Run("UPDATE players SET username = ?, username_key = ?, email = ?, password_hash = ? WHERE id = ?",
+                         {username, FoldName(username), request.Email, hash, player.id});
     });
     return {username};
 }

@@ -9,6 +9,7 @@
 #include "server/backend/current_matches.h"
 #include "server/content/content.h"
 #include "server/server_options.h"
+#include "server/social/friend_graph.h"
 #include "server/store/store.h"
 
 namespace fizzwick::server {
@@ -32,6 +33,7 @@ struct World {
     LoginThrottle loginThrottle;
     PasswordHasher passwords;
     CurrentMatches currentMatches;
+    FriendGraph friends;
 };
 
 }  // namespace fizzwick::server

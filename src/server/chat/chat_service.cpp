@@ -47,7 +47,10 @@ std::unique_ptr<PeerSession> ChatService::Admit(Peer& peer, const std::string& g
 void ChatService::Connect(Chatter& chatter) {
     User& user = users_[chatter.AddressOf(chatter.peer.UserId())];
     // The account's other connections are told too: it is how a game learns that another device has signed in.
-    std::set<Chatter*> listeners = user.followers;
+    std::set<Chatter*> listeners;
+    for (Chatter* follower : user.followers) {
+        if (MayWatch(*follower, chatter.peer.UserId())) listeners.insert(follower);
+    }
     listeners.insert(user.connections.begin(), user.connections.end());
     for (Chatter* listener : listeners) listener->peer.Send(chatter.presence);
     user.connections.push_back(&chatter);
@@ -61,7 +64,9 @@ void ChatService::Disconnect(Chatter& chatter) {
     const Presence before = PresenceOf(address);
     std::erase(user.connections, &chatter);
     if (const Presence after = PresenceOf(address); after != before) {
-        for (Chatter* follower : user.followers) follower->peer.Send(after);
+        for (Chatter* follower : user.followers) {
+            if (MayWatch(*follower, address.second)) follower->peer.Send(after);
+        }
     }
     ForgetIfUnused(address);
 }
@@ -73,7 +78,12 @@ void ChatService::Follow(Chatter& chatter, const std::string& userId) {
     const Address address = chatter.AddressOf(userId);
     chatter.following.insert(userId);
     users_[address].followers.insert(&chatter);
-    chatter.peer.Send(PresenceOf(address));
+    if (MayWatch(chatter, userId)) chatter.peer.Send(PresenceOf(address));
+}
+
+// Asked at every change, so that a friendship that ends stops the news, and one that begins starts it.
+bool ChatService::MayWatch(const Chatter& follower, const std::string& userId) const {
+    return follower.peer.UserId() == userId || areFriends_(follower.peer.UserId(), userId);
 }
 
 void ChatService::Unfollow(Chatter& chatter, const std::string& userId) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Presence and private messages among the games of one version. An account may be connected more than once: its newest
-// connection gives its status, and all of them get its messages.
+// connection gives its status, and all of them get its messages. A player's presence, with its status message, reaches
+// only its friends and its own connections; anybody may follow anybody, but hears nothing until they are friends.
 
 #include <map>
 #include <memory>
@@ -11,11 +12,14 @@
 #include <vector>
 
 #include "server/gateway/peer.h"
+#include "server/gateway/realtime_server.h"
 
 namespace fizzwick::server {
 
 class ChatService {
 public:
+    explicit ChatService(FriendCheck areFriends) : areFriends_(std::move(areFriends)) {}
+
     /// The session must not outlive the service or the peer.
     std::unique_ptr<PeerSession> Admit(Peer& peer, const std::string& gameVersion,
                                        const services::to_server::ForChat& hello);
@@ -35,12 +39,14 @@ private:
 
     void Connect(Chatter& chatter);
     void Disconnect(Chatter& chatter);
+    bool MayWatch(const Chatter& follower, const std::string& userId) const;
     void Follow(Chatter& chatter, const std::string& userId);
     void Unfollow(Chatter& chatter, const std::string& userId);
     void Deliver(Chatter& sender, services::PrivateMessage message);
     services::Presence PresenceOf(const Address& address) const;
     void ForgetIfUnused(const Address& address);
 
+    FriendCheck areFriends_;
     std::map<Address, User> users_;
 };
 

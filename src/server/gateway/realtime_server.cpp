@@ -45,12 +45,13 @@ bool WithinLimits(const to_server::Hello& hello) {
 class RealtimeServer::Gateway {
 public:
     Gateway(Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits,
-            MatchEntered matchEntered)
+            MatchEntered matchEntered, const FriendCheck& areFriends)
         : listener_(listener),
           clock_(clock),
           checkToken_(std::move(checkToken)),
           limits_(limits),
-          rooms_(limits.rooms, std::move(matchEntered)) {}
+          rooms_(limits.rooms, std::move(matchEntered), areFriends),
+          chat_(areFriends) {}
 
     ~Gateway() {
         for (auto& [id, client] : clients_) client.peer.Drop(DisconnectReason::ServerStopped);
@@ -166,8 +167,10 @@ private:
 };
 
 RealtimeServer::RealtimeServer(Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits,
-                               MatchEntered matchEntered)
-    : gateway_(std::make_unique<Gateway>(listener, clock, std::move(checkToken), limits, std::move(matchEntered))) {}
+                               MatchEntered matchEntered, FriendCheck areFriends)
+    : gateway_(std::make_unique<Gateway>(
+          listener, clock, std::move(checkToken), limits, std::move(matchEntered),
+          areFriends ? areFriends : [](std::string_view, std::string_view) { return false; })) {}
 
 RealtimeServer::~RealtimeServer() = default;
 

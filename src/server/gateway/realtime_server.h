@@ -20,6 +20,9 @@ using TokenCheck = std::function<std::optional<std::string>(std::string_view tok
 /// Told when a player enters the match of a room, and with the same serial when it comes back to it.
 using MatchEntered = std::function<void(std::string_view playerId, uint64_t matchSerial)>;
 
+/// Whether two players are friends. It must not wait for the database either.
+using FriendCheck = std::function<bool(std::string_view one, std::string_view other)>;
+
 struct RealtimeLimits {
     size_t rooms = 1000;
     /// A game makes two. One more, and the account's oldest is dropped.
@@ -29,9 +32,9 @@ struct RealtimeLimits {
 
 class RealtimeServer {
 public:
-    /// The listener and the clock must outlive the server.
+    /// The listener and the clock must outlive the server. Without `areFriends`, nobody has friends.
     RealtimeServer(services::Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits = {},
-                   MatchEntered matchEntered = {});
+                   MatchEntered matchEntered = {}, FriendCheck areFriends = {});
     ~RealtimeServer();
 
     /// Does what is due and returns. For a server inside the game, once a frame.

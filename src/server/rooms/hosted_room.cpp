@@ -16,6 +16,7 @@ HostedRoom::HostedRoom(std::string name, uint64_t serial, RoomOptions options, M
       properties_(std::move(options.properties)),
       leader_(std::move(options.leader)),
       masterKeys_(std::move(options.masterKeys)),
+      secretName_(options.secretName),
       matchEntered_(std::move(matchEntered)) {}
 
 RoomListing HostedRoom::Listing() const {
@@ -29,6 +30,26 @@ RoomListing HostedRoom::Listing() const {
         if (const PropertyValue* value = properties_.Find(key)) listing.properties.Set(key, *value);
     }
     return listing;
+}
+
+bool HostedRoom::Admits(const std::string& userId, const FriendCheck& areFriends) const {
+    return settings_.visible || secretName_ || Invites(userId, areFriends);
+}
+
+bool HostedRoom::Invites(const std::string& userId, const FriendCheck& areFriends) const {
+    return Knows(userId) || Expects(userId) || std::ranges::any_of(members_, [&](const Member& member) {
+               return areFriends(userId, member.player.userId);
+           });
+}
+
+bool HostedRoom::Expects(const std::string& userId) const {
+    return std::ranges::count(settings_.expectedUsers, userId) > 0;
+}
+
+std::vector<std::string> HostedRoom::Players() const {
+    std::vector<std::string> userIds;
+    for (const Member& member : members_) userIds.push_back(member.player.userId);
+    return userIds;
 }
 
 std::optional<RoomError> HostedRoom::Refusal(const std::string& userId,

@@ -37,6 +37,15 @@ public:
     /// Rises whenever the listing may have changed.
     uint64_t Revision() const { return revision_; }
 
+    /// Whether the room lets this user find it and come in: a visible room or one with a secret name lets anybody,
+    /// a hidden one only its players and those it keeps a place for or expects, and the friends of its players.
+    bool Admits(const std::string& userId, const FriendCheck& areFriends) const;
+    /// Whether this user has a place here or is expected, or is a friend of one of the players.
+    bool Invites(const std::string& userId, const FriendCheck& areFriends) const;
+    bool Expects(const std::string& userId) const;
+    /// The user ids of the players, in order of arrival.
+    std::vector<std::string> Players() const;
+
     /// Why this user cannot come in and have places held for those others, if it cannot.
     std::optional<services::RoomError> Refusal(const std::string& userId,
                                                const std::vector<std::string>& expectedUsers) const;
@@ -89,6 +98,7 @@ private:
     services::Properties properties_;
     std::string leader_;
     std::vector<std::string> masterKeys_;
+    bool secretName_;
     /// In order of arrival.
     std::vector<Member> members_;
     /// By user id.

@@ -11,6 +11,7 @@ using namespace services;
 namespace {
 
 constexpr Duration kListRefreshInterval = std::chrono::milliseconds(200);
+constexpr Duration kForgettingInterval = std::chrono::minutes(1);
 // All regions are pools of this one server, so none is nearer than another.
 constexpr Region kDefaultRegion = Region::eu;
 
@@ -84,13 +85,21 @@ private:
     void Answer(to_server::JoinRoom& request) {
         if (!lobby_) return peer_.Drop(DisconnectReason::BadMessage);
         HostedRoom* room = pool_.Find(request.name);
+        // A hidden room that does not admit the user is not there for it, so its name is no use to a stranger.
+        if (room && !room->Admits(peer_.UserId(), service_.areFriends_)) {
+            return peer_.Send(to_client::JoinRefused{RoomError::RoomNotFound, request.create.has_value()});
+        }
         const bool creating = !room && request.create;
+        // Places are held only for those whom this player knows; made-up users or strangers get none.
+        std::erase_if(request.expectedUsers,
+                      [&](const std::string& other) { return !service_.MayReserve(peer_.UserId(), other, room); });
         if (const auto error = creating ? RefuseToCreate(request) : RefuseToJoin(room, request)) {
             return peer_.Send(to_client::JoinRefused{*error, creating});
         }
         if (creating) room = &service_.Create(pool_, request.name, std::move(*request.create));
         lobby_.reset();
         roomSerial_ = room->Serial();
+        service_.acquaintances_.Meet(peer_.UserId(), room->Players(), service_.now_);
         room->Join(
             {peer_, nickname_, std::move(request.playerProperties), std::move(request.expectedUsers), ++visits_});
     }
@@ -117,7 +126,8 @@ private:
 
     void Answer(to_server::LookUpRoom& request) {
         const HostedRoom* room = pool_.Find(request.name);
-        peer_.Send(to_client::RoomLookedUp{room ? std::optional(room->Listing()) : std::nullopt});
+        const bool found = room && room->Admits(peer_.UserId(), service_.areFriends_);
+        peer_.Send(to_client::RoomLookedUp{found ? std::optional(room->Listing()) : std::nullopt});
     }
 
     void Answer(to_server::FindFriends& request) {
@@ -127,10 +137,16 @@ private:
         peer_.Send(std::move(answer));
     }
 
+    /// A stranger learns nothing, not even whether the user is online; one whom the user's room expects, as a party's
+    /// member is expected where its leader went, learns where.
     FriendLocation Locate(const std::string& userId) const {
         const auto [first, end] = pool_.visitors.equal_range(userId);
         if (first == end) return {.userId = userId};
         const HostedRoom* room = std::prev(end)->second->CurrentRoom();
+        const std::string& asker = peer_.UserId();
+        if (!service_.areFriends_(asker, userId) && !(room && room->Invites(asker, service_.areFriends_))) {
+            return {.userId = userId};
+        }
         return {.userId = userId, .online = true, .room = room ? room->Name() : ""};
     }
 
@@ -138,6 +154,7 @@ private:
         HostedRoom* room = CurrentRoom();
         roomSerial_ = 0;
         if (!room) return;
+        service_.acquaintances_.Meet(peer_.UserId(), room->Players(), service_.now_);
         room->Leave(peer_);
         service_.RemoveIfEmpty(pool_, *room);
     }
@@ -161,6 +178,11 @@ std::unique_ptr<PeerSession> RoomService::Admit(Peer& peer, const std::string& g
 }
 
 void RoomService::Update(Duration now) {
+    now_ = now;
+    if (now >= nextForgetting_) {
+        nextForgetting_ = now + kForgettingInterval;
+        acquaintances_.Forget(now);
+    }
     const bool listsDue = now >= nextListRefresh_;
     if (listsDue) nextListRefresh_ = now + kListRefreshInterval;
     for (auto& [key, pool] : pools_) {
@@ -168,6 +190,11 @@ void RoomService::Update(Duration now) {
         if (!listsDue) continue;
         for (const auto& [userId, visitor] : pool.visitors) visitor->RefreshList();
     }
+}
+
+bool RoomService::MayReserve(const std::string& userId, const std::string& other, const HostedRoom* room) const {
+    return other == userId || (room && room->Expects(other)) || areFriends_(userId, other) ||
+           acquaintances_.HaveMet(userId, other, now_);
 }
 
 HostedRoom* RoomService::Pool::Find(const std::string& name) {

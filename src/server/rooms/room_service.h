@@ -10,14 +10,15 @@
 
 #include "base/clock.h"
 #include "server/gateway/peer.h"
+#include "server/rooms/acquaintances.h"
 #include "server/rooms/lobby_feed.h"
 
 namespace fizzwick::server {
 
 class RoomService {
 public:
-    RoomService(size_t maxRooms, MatchEntered matchEntered)
-        : maxRooms_(maxRooms), matchEntered_(std::move(matchEntered)) {}
+    RoomService(size_t maxRooms, MatchEntered matchEntered, FriendCheck areFriends)
+        : maxRooms_(maxRooms), matchEntered_(std::move(matchEntered)), areFriends_(std::move(areFriends)) {}
 
     /// Puts the peer in its pool's lobby. The session must not outlive the service or the peer.
     std::unique_ptr<PeerSession> Admit(Peer& peer, const std::string& gameVersion,
@@ -41,8 +42,15 @@ private:
     HostedRoom& Create(Pool& pool, const std::string& name, services::RoomOptions options);
     void RemoveIfEmpty(Pool& pool, HostedRoom& room);
 
+    /// Whether the user may hold a place in the room (null while it is made) for the other.
+    bool MayReserve(const std::string& userId, const std::string& other, const HostedRoom* room) const;
+
     size_t maxRooms_;
     MatchEntered matchEntered_;
+    FriendCheck areFriends_;
+    Acquaintances acquaintances_;
+    Duration now_{};
+    Duration nextForgetting_{};
     size_t roomCount_ = 0;
     uint64_t lastSerial_ = 0;
     Duration nextListRefresh_{};

@@ -113,6 +113,8 @@ ReceivedFriendRequests Accept(CloudCall& call) {
     DropRequest(player.store, sender.id, player.id);
     DropRequest(player.store, player.id, sender.id);
     player.store.Run("INSERT INTO friends VALUES (?1, ?2), (?2, ?1)", {player.id, sender.id});
+    player.store.AfterCommit(
+        [&graph = player.world.friends, one = player.id, other = sender.id] { graph.Befriend(one, other); });
     return Received(player);
 }
 
@@ -122,8 +124,11 @@ ReceivedFriendRequests Reject(CloudCall& call) {
 }
 
 void RemoveFriend(CloudCall& call) {
+    const std::string other = UserIdIn(call, "friend");
     call.player.store.Run("DELETE FROM friends WHERE (player = ?1 AND friend = ?2) OR (player = ?2 AND friend = ?1)",
-                          {call.player.id, UserIdIn(call, "friend")});
+                          {call.player.id, other});
+    call.player.store.AfterCommit(
+        [&graph = call.player.world.friends, one = call.player.id, other] { graph.Part(one, other); });
 }
 
 FriendsListResult ReadFriends(Player& player, const GetFriendsList&) {

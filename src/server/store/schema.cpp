@@ -160,7 +160,16 @@ constexpr const char* kTournaments = R"(
     ) STRICT;
 )";
 
-constexpr const char* kSteps[] = {kPlayers, kTournaments};
+// Names are compared by their folded keys, so that one that only looks like another is taken as well. The server
+// fills the keys of the names that were there before.
+constexpr const char* kNameKeys = R"(
+    ALTER TABLE players ADD COLUMN display_key TEXT;
+    ALTER TABLE players ADD COLUMN username_key TEXT;
+    CREATE UNIQUE INDEX players_by_display_key ON players (display_key);
+    CREATE UNIQUE INDEX players_by_username_key ON players (username_key);
+)";
+
+constexpr const char* kSteps[] = {kPlayers, kTournaments, kNameKeys};
 
 }  // namespace
 

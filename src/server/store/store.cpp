@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -127,10 +128,12 @@ Store::Transaction::Transaction(Store& store) : store_(store), lock_(store.mutex
 Store::Transaction::~Transaction() {
     SQLite::Database& connection = store_.database_->connection;
     if (!sqlite3_get_autocommit(connection.getHandle())) connection.tryExec("ROLLBACK");
+    store_.afterCommit_.clear();
 }
 
 void Store::Transaction::Commit() {
     store_.Run("COMMIT");
+    for (const std::function<void()>& then : std::exchange(store_.afterCommit_, {})) then();
 }
 
 }  // namespace fizzwick::server

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -74,6 +75,9 @@ public:
         }
     }
 
+    /// Runs `then` once the transaction under way is on disk, and never if it is undone. Only inside Transact.
+    void AfterCommit(std::function<void()> then) { afterCommit_.push_back(std::move(then)); }
+
     /// Returns the number of rows changed.
     int Run(Sql sql, Parameters parameters = {});
     std::vector<Row> Query(Sql sql, Parameters parameters = {});
@@ -95,6 +99,7 @@ private:
 
     std::mutex mutex_;
     std::unique_ptr<Database> database_;
+    std::vector<std::function<void()>> afterCommit_;
 };
 
 }  // namespace fizzwick::server

@@ -42,7 +42,8 @@ public:
 
     /// Comes back to the sender too, once. It is not kept for a recipient who is offline.
     bool SendPrivateMessage(std::string recipient, std::string type, std::string body);
-    /// Each user's present status is reported straight away, offline or not, and from then on every change.
+    /// A friend's present status is reported straight away, offline or not, and from then on every change. Of anybody
+    /// else nothing is heard.
     bool AddFriends(std::vector<std::string> userIds);
     bool RemoveFriends(std::vector<std::string> userIds);
 

@@ -75,10 +75,10 @@ public:
 
     /// The visible rooms, oldest first. Not kept up outside the lobby.
     const std::vector<RoomListing>& RoomList() const { return roomList_; }
-    /// Finds hidden rooms too, and works from inside a room. If it returns true the answer comes once: none when there
-    /// is no such room, or when the connection ends first.
+    /// Finds the hidden rooms that would let this player in too, and works from inside a room. If it returns true the
+    /// answer comes once: none when there is no such room, or when the connection ends first.
     bool LookUpRoom(std::string name, Callback<const std::optional<RoomListing>&> answer);
-    /// Answered by OnFriendsFound.
+    /// Answered by OnFriendsFound. A user who is no friend, and whose room would not let this player in, is offline.
     bool FindFriends(std::vector<std::string> userIds);
     const std::vector<FriendLocation>& Friends() const { return friends_; }
 

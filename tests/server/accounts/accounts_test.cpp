@@ -84,6 +84,54 @@ TEST_F(Accounts, RegistrationAndNamesAreChecked) {
     EXPECT_EQ(bob.Fails(GetAccountInfo{.Username = "Countess"}), ErrorCode::AccountNotFound);
 }
 
+// A name is taken whatever it adds or swaps that a reader cannot tell apart, and may not hide characters at all.
+TEST_F(Accounts, NamesThatOnlyLookAlikeAreOneName) {
+    TestClient ada = NewPlayer("a");
+    ada.Call(kAda);
+    ada.Call(UpdateUserTitleDisplayName{"Lady Ada"});
+    // As an account from before the keys has it: the server keys it as it starts.
+    Edit(ada, [](Player& player) {
+        player.store.Run("UPDATE players SET display_key = NULL, username_key = NULL WHERE id = ?", {player.id});
+    });
+    Restart();
+
+    TestClient bob = NewPlayer("b");
+    constexpr ErrorCode kTaken = ErrorCode::NameNotAvailable;
+    constexpr ErrorCode kRefused = ErrorCode::InvalidParams;
+    struct Case {
+        std::string name;
+        ErrorCode code;
+        const char* what;
+    };
+    const Case names[] = {
+        {"Lady\u00A0Ada", kTaken, "a non-breaking space"},
+        {"Lady   Ada", kTaken, "more spaces"},
+        {"LADY ADA", kTaken, "capitals"},
+        {"Lady \u0391da", kTaken, "a Greek capital alpha"},
+        {"Lady Ad\u03B1", kTaken, "a Greek small alpha"},
+        {"L\u0430dy Ada", kTaken, "a Cyrillic a"},
+        {"\uFF2C\uFF41dy Ada", kTaken, "full-width letters"},
+        {"Lady\u200BAda", kRefused, "a zero-width space"},
+        {"Lady Ada\u200B", kRefused, "a zero-width space at the end"},
+        {"\u200FLady Ada", kRefused, "a right-to-left mark"},
+        {"\uFEFFLady Ada", kRefused, "a byte order mark"},
+        {"Lady \u202EadA", kRefused, "a right-to-left override"},
+        {"Lady\u2060Ada", kRefused, "a word joiner"},
+    };
+    for (const auto& [name, code, what] : names) EXPECT_EQ(bob.Fails(UpdateUserTitleDisplayName{name}), code) << what;
+    EXPECT_EQ(bob.Fails(AddUsernamePassword{"\u0391da", "bob@example.org", "secret"}), ErrorCode::AlreadyTaken);
+    EXPECT_EQ(bob.Fails(AddUsernamePassword{"lady  ada", "bob@example.org", "secret"}), ErrorCode::AlreadyTaken);
+    EXPECT_EQ(bob.Fails(AddUsernamePassword{"Ad\u200Ea", "bob@example.org", "secret"}), ErrorCode::InvalidParams);
+    EXPECT_EQ(bob.Call(GetAccountInfo{.TitleDisplayName = "Lady \u0391da"}).AccountInfo->PlayFabId, ada.id);
+
+    // A name of its own is kept as it was typed.
+    const std::string own = "\uFF2C\uFF41dy  Adam";
+    bob.Call(UpdateUserTitleDisplayName{own});
+    EXPECT_EQ(bob.Call(GetPlayerProfile{}).DisplayName, own);
+    EXPECT_EQ(ada.Fails(UpdateUserTitleDisplayName{"Lady Adam"}), ErrorCode::NameNotAvailable);
+    EXPECT_EQ(ada.Call(GetPlayerProfile{}).DisplayName, "Lady Ada");
+}
+
 TEST_F(Accounts, FailedLoginsAreSlowedForTheAccountAndForTheAddress) {
     NewPlayer().Call(kAda);
     for (int i = 0; i < 5; ++i) {

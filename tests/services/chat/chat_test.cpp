@@ -39,6 +39,8 @@ TEST_F(Chat, TheServerNamesTheTrueSender) {
 }
 
 TEST_F(Chat, FriendsAreReportedAtOnceAndOnEveryChangeUntilRemoved) {
+    Befriend("ann", "bob");
+    Befriend("ann", "cy");
     Game& bob = InChat("bob", "Bob's");
     Game& ann = NewGame("ann");
     ann.ConnectChat();
@@ -46,6 +48,8 @@ TEST_F(Chat, FriendsAreReportedAtOnceAndOnEveryChangeUntilRemoved) {
     Run();
     EXPECT_THAT(ann.Reports(), ElementsAre("chat connected", "status bob 2 'Bob's'", "status cy 0 ''"));
 
+    Game& eve = InChat("eve");
+    eve.chat.AddFriends({"bob", "cy"});
     Game& cy = InChat("cy", "Cy's");
     bob.link->Cut();
     Run();
@@ -56,10 +60,12 @@ TEST_F(Chat, FriendsAreReportedAtOnceAndOnEveryChangeUntilRemoved) {
     EXPECT_THAT(ann.Reports(), ElementsAre("status cy 2 'Cy's'", "status bob 0 ''", "status cy 2 'Cy's'"));
     EXPECT_THAT(bob.Reports(), ElementsAre("chat disconnected LinkLost"));
     EXPECT_THAT(cy.Reports(), ElementsAre("chat disconnected ClosedByClient"));
+    EXPECT_THAT(eve.Reports(), IsEmpty()) << "a stranger hears nothing";
     EXPECT_FALSE(cy.chat.SendPrivateMessage("ann", "Late", ""));
 }
 
 TEST_F(Chat, TheFirstDeviceHearsOfTheSecondAndFriendsNeverSeeTheAccountOffline) {
+    Befriend("ann", "bob");
     Game& phone = InChat("ann", "phone");
     Game& bob = InChat("bob");
     bob.chat.AddFriends({"ann"});
@@ -85,6 +91,7 @@ TEST_F(Chat, FriendsBeyondTheLimitAreNotFollowed) {
     Game& ann = InChat("ann");
     std::vector<std::string> many{std::string(kMaxNameSize + 1, 'x')};
     for (size_t i = 0; i < kMaxChatFriends + 5; ++i) many.push_back(std::to_string(i));
+    for (const std::string& other : many) Befriend("ann", other);
     ann.chat.AddFriends(many);
     Run();
     EXPECT_EQ(ann.Reports().size(), kMaxChatFriends);
@@ -98,6 +105,7 @@ TEST_F(Chat, ACrowdCannotWriteASlowPlayerOffTheServer) {
         Game& game = InChat(std::to_string(sender));
         for (int i = 0; i < 20; ++i) game.chat.SendPrivateMessage("victim", "", std::string(kMaxChatBodySize, 'x'));
     }
+    Befriend("bob", "victim");
     Game& bob = InChat("bob");
     bob.chat.AddFriends({"victim"});
     Run();

@@ -102,11 +102,14 @@ TEST_F(Lobby, OfTwoWhoAskForOneNewRoomOneCreatesItAndTheOtherJoins) {
 }
 
 TEST_F(Lobby, ExpectedUsersHoldPlacesWhoeverAnnouncedThem) {
+    Befriend("ann", "bob");
+    Befriend("cy", "dee");
+    Befriend("cy", "eve");
     Game& ann = InLobby("ann");
-    ann.rooms.JoinOrCreateRoom("room", {.maxPlayers = 4}, {"ann", "bob"});
+    ann.rooms.JoinOrCreateRoom("room", {.maxPlayers = 4}, {"ann", "bob", "made-up"});
     Game& cy = InLobby("cy");
     EXPECT_THAT(TryJoin(cy, {"dee", "eve"}), kFull) << "a party is admitted whole or not at all";
-    EXPECT_THAT(TryJoin(cy, {"dee"}), kJoined);
+    EXPECT_THAT(TryJoin(cy, {"dee", "made-up"}), kJoined) << "nobody holds a place for a stranger";
     EXPECT_THAT(ann.CurrentRoom().settings.expectedUsers, ElementsAre("ann", "bob", "dee"));
 
     Game& stranger = InLobby("stranger");
@@ -123,6 +126,8 @@ TEST_F(Lobby, ARoomThatCannotBeMadeIsRefusedAndLeavesNoTrace) {
         std::vector<std::string> expectedUsers;
         const char* report;
     };
+    Befriend("ann", "bob");
+    Befriend("ann", "cy");
     Game& ann = InLobby("ann");
     for (const Case& test : {Case{"", {}, {}, "create failed -2"},
                              Case{std::string(kMaxRoomNameSize + 1, 'x'), {}, {}, "create failed -2"},
@@ -156,6 +161,8 @@ TEST_F(Lobby, AJoinStraightAfterALeaveCarriesWhatTheLeaveHandlersLeft) {
 }
 
 TEST_F(Lobby, AClosedRoomReadmitsOnlyThoseWhoLeftItClosed) {
+    // A friend, to whom the room stays known once hidden.
+    Befriend("ann", "early");
     Game& ann = InRoom("ann", {.maxPlayers = 3});
     Game& early = InRoom("early");
     Game& bob = InRoom("bob");
@@ -204,26 +211,33 @@ TEST_F(Lobby, ARejoinReplacesTheConnectionThatTheServerStillBelievesIn) {
     EXPECT_EQ(ann.CurrentRoom().PlayerCount(), 2);
 }
 
-TEST_F(Lobby, HiddenRoomsCanBeLookedUpAndFriendsFoundFromInsideAnotherRoom) {
+TEST_F(Lobby, HiddenRoomsCanBeLookedUpAndFriendsFoundFromInsideAnotherRoomByFriendsAlone) {
+    for (const char* other : {"bob", "cy", "dee"}) Befriend("ann", other);
     InRoom("bob", {.visible = false, .properties = {{"STARTGAME", true}}, .listedKeys = {"STARTGAME"}}, "hidden");
     InLobby("cy");
     InLobby("dee", Region::us);
     Game& ann = InRoom("ann");
+    Game& eve = InRoom("eve", {}, "eve's");
 
     std::vector<std::optional<RoomListing>> answers;
-    for (const char* name : {"missing", "hidden"}) {
-        ann.rooms.LookUpRoom(name, {this, [&](const auto& listing) { answers.push_back(listing); }});
+    for (Game* asker : {&ann, &eve}) {
+        for (const char* name : {"missing", "hidden"}) {
+            asker->rooms.LookUpRoom(name, {this, [&](const auto& listing) { answers.push_back(listing); }});
+        }
+        asker->rooms.FindFriends({"bob", "cy", "dee"});
     }
-    ann.rooms.FindFriends({"bob", "cy", "dee"});
     Run();
 
-    ASSERT_EQ(answers.size(), 2u);
+    ASSERT_EQ(answers.size(), 4u);
     EXPECT_FALSE(answers[0]);
     EXPECT_TRUE(answers[1].value().properties.Contains("STARTGAME"));
+    EXPECT_FALSE(answers[3]) << "a stranger's look-up";
     EXPECT_THAT(ann.Reports(), ElementsAre("friends"));
     using testing::FieldsAre;
     EXPECT_THAT(ann.rooms.Friends(),
                 ElementsAre(FieldsAre("bob", true, "hidden"), FieldsAre("cy", true, ""), FieldsAre("dee", false, "")));
+    EXPECT_THAT(eve.rooms.Friends(),
+                ElementsAre(FieldsAre("bob", false, ""), FieldsAre("cy", false, ""), FieldsAre("dee", false, "")));
 }
 
 }  // namespace

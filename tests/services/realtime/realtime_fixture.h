@@ -4,6 +4,7 @@
 
 #include <list>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,8 +77,18 @@ protected:
     static constexpr Duration kFrame = std::chrono::milliseconds(10);
 
     explicit RealtimeFixture(server::RealtimeLimits limits = {})
-        : server_(listener_, clock_, CheckTestToken, limits,
-                  [this](std::string_view userId, uint64_t match) { matchEntries_.emplace_back(userId, match); }) {}
+        : server_(
+              listener_, clock_, CheckTestToken, limits,
+              [this](std::string_view userId, uint64_t match) { matchEntries_.emplace_back(userId, match); },
+              [this](std::string_view one, std::string_view other) {
+                  return friendships_.contains({std::string(one), std::string(other)});
+              }) {}
+
+    /// As the backend would have it once one has accepted the other's request.
+    void Befriend(const std::string& one, const std::string& other) {
+        friendships_.insert({one, other});
+        friendships_.insert({other, one});
+    }
 
     // Each of these leaves the new game's diary empty.
     Game& NewGame(const std::string& userId, const TokenSource& tokens = {});
@@ -95,6 +106,7 @@ protected:
     void ClearReports();
 
     std::vector<std::pair<std::string, uint64_t>> matchEntries_;
+    std::set<std::pair<std::string, std::string>> friendships_;
     ManualClock clock_;
     InProcessListener listener_{clock_};
     server::RealtimeServer server_;

@@ -85,12 +85,15 @@ void FriendListActions::SendFriendRequestToOnlineFriend(const User& friendReques
     success();
 }
 
+// Presence reaches friends alone, so one who is none yet seems offline even while it plays: chat tells it at once if it
+// is online after all, and is lost on it otherwise.
 void FriendListActions::SendFriendRequestToOfflineFriend(const User& friendRequestReceiver, const Callback<>& success) {
-    Gateway().DirectlyUpdateFriendsReceivedFriendRequests(friendRequestReceiver,
-                                                          OnGateway<>(std::function<void()>([success] {
-                                                              Inform(Toasts::FriendInviteSent);
-                                                              success();
-                                                          })));
+    Gateway().DirectlyUpdateFriendsReceivedFriendRequests(
+        friendRequestReceiver, OnGateway<>(std::function<void()>([success, receiverId = friendRequestReceiver.userId] {
+            Inform(Toasts::FriendInviteSent);
+            TellByChat(&Messenger::SendFriendRequest, receiverId);
+            success();
+        })));
 }
 
 void FriendListActions::AcceptFriendRequest(const User& friendRequestUser) {

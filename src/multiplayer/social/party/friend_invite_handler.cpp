@@ -41,7 +41,7 @@ void JoinPartyRoom(const std::string& name, const std::string& leader) {
     Realtime().JoinOrCreateRoom(name, {.maxPlayers = kPartySize,
                                        .properties = {{RoomKeys::USINGFRIENDFEATURE_KEY, true}},
                                        .leader = leader,
-                                       .masterKeys = {RoomKeys::STARTGAME_KEY}});
+                                       .masterKeys = RoomKeys::MastersOnly()});
 }
 
 void RefuseInvite(const ScriptTerm& reason) {

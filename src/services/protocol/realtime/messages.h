@@ -15,7 +15,7 @@
 
 namespace fizzwick::services {
 
-constexpr uint32_t kRealtimeProtocol = 1;
+constexpr uint32_t kRealtimeProtocol = 2;
 
 /// A packet of the lockstep protocol, in either direction.
 struct MatchPacket {

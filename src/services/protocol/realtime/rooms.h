@@ -58,7 +58,7 @@ struct RoomSettings {
     int32_t maxPlayers = 0;
     /// A closed room admits only those who left it while it was closed or playing.
     bool open = true;
-    /// A hidden room is not in the lobby's list, but can be joined and looked up by name.
+    /// A hidden room is not in the lobby's list. It is found and joined by name, by those whom it admits (RoomOptions).
     bool visible = true;
     /// The properties that the room's listing shows.
     std::vector<std::string> listedKeys{};
@@ -99,9 +99,13 @@ struct RoomOptions {
     std::string leader{};
     /// Properties that only the master can write, such as the one that starts the room's match.
     std::vector<std::string> masterKeys{};
+    /// A hidden room admits only the friends of its players and those whom it expects, unless its name is a secret
+    /// that is handed out elsewhere, as a tournament match's is: then whoever knows the name may come in.
+    bool secretName = false;
 
     static void Fields(auto& self, auto& wire) {
-        wire(self.maxPlayers, self.visible, self.properties, self.listedKeys, self.leader, self.masterKeys);
+        wire(self.maxPlayers, self.visible, self.properties, self.listedKeys, self.leader, self.masterKeys,
+             self.secretName);
     }
 };
 
@@ -143,11 +147,12 @@ struct Room {
     }
 };
 
-/// Where a user is, within the asker's region.
+/// Where a user is, within the asker's region. Only a friend, or one whom the user's room admits, learns it: to
+/// anybody else the user is offline.
 struct FriendLocation {
     std::string userId{};
     bool online = false;
-    /// Empty outside a room. Hidden rooms are named too.
+    /// Empty outside a room.
     std::string room{};
 
     bool InRoom() const { return !room.empty(); }
