@@ -10,7 +10,8 @@ World::World(ServerOptions serverOptions, const Clock& serverClock)
       random(options.seed ? *options.seed : ByteReader(RandomBytes(8)).Read<uint64_t>()),
       accessTokens(clock),
       loginThrottle(clock),
-      passwords(options.passwordCost) {}
+      newAccounts(clock, options.newAccountsPerAddress),
+      passwords(options.passwordCost, options.hashing) {}
 
 UnixTime World::Now() const {
     return std::chrono::floor<std::chrono::seconds>(clock.Now()).time_since_epoch().count();

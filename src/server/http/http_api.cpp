@@ -28,8 +28,18 @@ std::optional<BackendReply> Screen(const httplib::Request& request) {
     if (request.has_header("Content-Encoding") || request.has_header("Transfer-Encoding")) {
         return ErrorReply(ErrorCode::InvalidParams, "The body must be sent as it is, with its length.");
     }
-    if (!hasBody) return std::nullopt;
+    // Where one request ends and the next begins must be beyond doubt, or a proxy before us could read another.
+    if (request.get_header_value_count("Content-Length") > 1) {
+        return ErrorReply(ErrorCode::InvalidParams, "The request has more than one Content-Length.");
+    }
     const std::optional<uint64_t> length = ParseNumber<uint64_t>(request.get_header_value("Content-Length"));
+    if (!hasBody) {
+        // The library reads no body for these, so its bytes would be taken for the next request.
+        if (request.has_header("Content-Length") && length != 0) {
+            return ErrorReply(ErrorCode::InvalidParams, "A GET request has no body.");
+        }
+        return std::nullopt;
+    }
     if (!length) return ErrorReply(ErrorCode::InvalidParams, "The request has no Content-Length.");
     if (*length > kMaxRequestBytes) return ErrorReply(ErrorCode::TooLarge, "The request is too large.");
     return std::nullopt;
