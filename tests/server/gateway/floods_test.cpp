@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <list>
 #include <thread>
 
@@ -51,6 +52,40 @@ void BeginHandshakesThatNeverFinish(uint16_t port, int count) {
     }
 }
 
+/// Each sends the start of a request, and never the rest.
+std::list<server::Socket> OpenSlowConnections(uint16_t port, int count) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    std::list<server::Socket> slow;
+    const sockaddr_in to = Loopback(port);
+    for (int i = 0; i < count; ++i) {
+        const server::Socket& tcp = slow.emplace_back(socket(AF_INET, SOCK_STREAM, 0));
+        EXPECT_EQ(connect(tcp.Handle(), reinterpret_cast<const sockaddr*>(&to), sizeof to), 0) << i;
+        send(tcp.Handle(), "GET /health HTTP/1.1\r\nHost: ", 28, MSG_NOSIGNAL);
+    }
+    return slow;
+}
+
+std::string AskForHealth(uint16_t port) {
+    const server::Socket tcp(socket(AF_INET, SOCK_STREAM, 0));
+    const sockaddr_in to = Loopback(port);
+    if (connect(tcp.Handle(), reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) return "no connection";
+    constexpr std::string_view kRequest = "GET /health HTTP/1.1\r\nConnection: close\r\n\r\n";
+    send(tcp.Handle(), kRequest.data(), kRequest.size(), MSG_NOSIGNAL);
+    std::string answer;
+    pollfd waited{.fd = tcp.Handle(), .events = POLLIN};
+    std::array<char, 4096> buffer;
+    // Far less than the slow connections' own time.
+    while (poll(&waited, 1, 3000) > 0) {
+        const ssize_t count = recv(tcp.Handle(), buffer.data(), buffer.size(), 0);
+        if (count <= 0) break;
+        answer.append(buffer.data(), count);
+    }
+    return answer;
+}
+
 void Await(OnlinePlayer& player, std::string_view what, const std::function<bool()>& done) {
     const SystemClock stopwatch;
     while (!done()) {
@@ -69,6 +104,13 @@ TEST(Floods, HandshakesThatNeverFinishKeepNoPlayerOutOfRoomsOrChat) {
     Await(player, "the lobby", [&] { return player.Rooms().InLobby(); });
     player.Chat().Connect({.userId = player.Rooms().LocalPlayer().userId});
     Await(player, "chat", [&] { return player.Chat().State() == ChatState::Connected; });
+}
+
+TEST(Floods, SlowHttpConnectionsKeepNoRequestWaiting) {
+    const TempFolder data;
+    const ServerProcess server(data.Path());
+    const std::list<server::Socket> slow = OpenSlowConnections(server.Port(), 1100);
+    EXPECT_THAT(AskForHealth(server.Port()), testing::StartsWith("HTTP/1.1 200"));
 }
 
 }  // namespace

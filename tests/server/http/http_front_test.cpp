@@ -1,6 +1,8 @@
 #include <arpa/inet.h>
 #include <poll.h>
 
+#include <list>
+
 #include "server/backend/backend_rig.h"
 #include "server/network_server.h"
 #include "services/backend/http_transport.h"
