@@ -15,7 +15,8 @@ struct HashingLimits {
     static size_t DefaultAtOnce();
 
     size_t atOnce = DefaultAtOnce();
-    size_t waiting = 2 * DefaultAtOnce();
+    /// Fewer than the HTTP front's workers, so that logins never take all of them.
+    size_t waiting = 32;
 };
 
 /// Hashes passwords with scrypt. That is slow on purpose, so never call it inside a transaction. Safe on any thread.

@@ -1,5 +1,7 @@
 #include "server/http/buffered_stream.h"
 
+#include <algorithm>
+
 #include "base/error.h"
 #include "base/text.h"
 #include "services/protocol/backend/call.h"
@@ -49,7 +51,9 @@ std::optional<size_t> RequestEnd(std::string_view input) {
     const size_t bodyStart = headerEnd + kHeaderEnd.size();
     std::optional<uint64_t> length;
     int lengths = 0;
-    for (std::string_view line : Split(input.substr(0, headerEnd), '\n')) {
+    const std::string_view header = input.substr(0, headerEnd);
+    const size_t firstLineEnd = header.find('\n');
+    for (std::string_view line : Split(header.substr(std::min(firstLineEnd, header.size())), '\n')) {
         const size_t colon = line.find(':');
         if (colon == std::string_view::npos || !EqualsIgnoringCase(Trim(line.substr(0, colon)), "Content-Length")) {
             continue;
