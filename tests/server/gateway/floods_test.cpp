@@ -27,8 +27,10 @@ sockaddr_in Loopback(uint16_t port) {
 }
 
 /// ENet's first datagram of a connection, which the server answers and then waits for the rest of the handshake.
-void BeginHandshakesThatNeverFinish(uint16_t port, int count) {
+void BeginHandshakesThatNeverFinish(uint16_t port, int count, const char* from = "127.0.0.1") {
     const server::Socket udp(socket(AF_INET, SOCK_DGRAM, 0));
+    const sockaddr_in source{.sin_family = AF_INET, .sin_addr = {inet_addr(from)}};
+    EXPECT_EQ(bind(udp.Handle(), reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
     const sockaddr_in to = Loopback(port);
     for (int i = 0; i < count; ++i) {
         struct __attribute__((packed)) {
@@ -100,6 +102,8 @@ TEST(Floods, HandshakesThatNeverFinishKeepNoPlayerOutOfRoomsOrChat) {
     ServerProcess server(data.Path());
     BeginHandshakesThatNeverFinish(server.Port(), 2100);
 
+    // Another address goes on while the player comes in.
+    const std::jthread flood([&] { BeginHandshakesThatNeverFinish(server.Port(), 4000, "127.0.0.2"); });
     OnlinePlayer player(ServerAddress::FromUrl(server.Url()), "ann");
     Await(player, "the lobby", [&] { return player.Rooms().InLobby(); });
     player.Chat().Connect({.userId = player.Rooms().LocalPlayer().userId});

@@ -1,5 +1,6 @@
 #include "services/protocol/realtime/enet_transport.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -196,31 +197,34 @@ struct EnetListener::State {
         }
     }
 
-    /// Before ENet reads a CONNECT: makes room for the handshake that it begins, at the expense of the oldest.
+    /// Before ENet reads a CONNECT: makes room for the handshake that it begins, at the expense of the oldest from the
+    /// same address, or beyond the limit for all, of the oldest from the address that has most under way. The peer is
+    /// dropped without a word: a game whose handshake is not done sends its CONNECT again.
     void BeforeConnect(const ENetAddress& from, enet_uint32 connectId) {
         const Time now = std::chrono::steady_clock::now();
-        const auto older = [&](ENetPeer* peer, ENetPeer* than) {
-            return !than || *SlotOf(peer).halfOpenSince < *SlotOf(than).halfOpenSince;
+        struct Handshakes {
+            size_t count = 0;
+            ENetPeer* oldest = nullptr;
         };
-        ENetPeer* oldest = nullptr;
-        ENetPeer* oldestThere = nullptr;
+        std::unordered_map<enet_uint32, Handshakes> byAddress;
         size_t count = 0;
-        size_t countThere = 0;
         for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
             if (!IsHalfOpen(peer)) continue;
-            Track(peer, now);
-            if (peer.address.host == from.host) {
-                if (peer.address.port == from.port && peer.connectID == connectId) return;  // Sent again.
-                ++countThere;
-                if (older(&peer, oldestThere)) oldestThere = &peer;
+            const Slot& slot = Track(peer, now);
+            if (peer.address.host == from.host && peer.address.port == from.port && peer.connectID == connectId) {
+                return;  // Sent again.
             }
+            Handshakes& there = byAddress[peer.address.host];
+            ++there.count;
+            if (!there.oldest || *slot.halfOpenSince < *SlotOf(there.oldest).halfOpenSince) there.oldest = &peer;
             ++count;
-            if (older(&peer, oldest)) oldest = &peer;
         }
-        if (countThere >= options.maxHalfOpenPerAddress) {
-            Abandon(oldestThere);
+        if (byAddress[from.host].count >= options.maxHalfOpenPerAddress) {
+            Abandon(byAddress[from.host].oldest);
         } else if (count >= options.maxHalfOpen) {
-            Abandon(oldest);
+            const auto most =
+                std::ranges::max_element(byAddress, {}, [](const auto& entry) { return entry.second.count; });
+            Abandon(most->second.oldest);
         }
     }
 
