@@ -136,33 +136,36 @@ private:
         }
     }
 
-    /// Makes room for one more that waits for its request, at the expense of whoever has waited longest.
+    /// Makes room for one more that waits for its request, at the expense of whoever has waited longest from the same
+    /// address, or beyond the limit for all, from the address that has most waiting.
     void Admit(Visitor visitor, SteadyTime now) {
-        size_t fromThere = 0;
-        size_t waiting = 0;
-        size_t waitingThere = 0;
-        Connection* longest = nullptr;
-        Connection* longestThere = nullptr;
-        const auto longer = [](const Connection& connection, const Connection* than) {
-            return !than || connection.waitingSince < than->waitingSince;
+        struct Waiting {
+            size_t connections = 0;
+            size_t count = 0;
+            Connection* longest = nullptr;
         };
+        std::unordered_map<std::string_view, Waiting> byAddress;
+        size_t waiting = 0;
         for (auto& [handle, connection] : connections_) {
-            const bool there = connection->visitor.address == visitor.address;
-            fromThere += there;
+            Waiting& there = byAddress[connection->visitor.address];
+            ++there.connections;
             if (connection->phase != Phase::Reading) continue;
             ++waiting;
-            if (longer(*connection, longest)) longest = connection.get();
-            if (!there) continue;
-            ++waitingThere;
-            if (longer(*connection, longestThere)) longestThere = connection.get();
+            ++there.count;
+            if (!there.longest || connection->waitingSince < there.longest->waitingSince) {
+                there.longest = connection.get();
+            }
         }
+        const Waiting& fromThere = byAddress[visitor.address];
         const bool trusted = visitor.onLoopback && limits_.trustLoopback;
-        if (!trusted && fromThere >= limits_.connectionsPerAddress) return;
-        if (waitingThere >= limits_.waitingPerAddress) {
-            Close(*longestThere);
+        if (!trusted && fromThere.connections >= limits_.connectionsPerAddress) return;
+        if (fromThere.count >= limits_.waitingPerAddress) {
+            Close(*fromThere.longest);
         } else if (waiting >= limits_.waiting || connections_.size() >= limits_.connections) {
-            if (!longest) return;
-            Close(*longest);
+            const auto most =
+                std::ranges::max_element(byAddress, {}, [](const auto& entry) { return entry.second.count; });
+            if (most == byAddress.end() || !most->second.longest) return;
+            Close(*most->second.longest);
         }
 
         auto connection = std::make_unique<Connection>(std::move(visitor));
