@@ -43,6 +43,13 @@ void Describe(CLI::App& command, Arguments& arguments) {
         .add_option("--public-url", arguments.server.publicUrl, "Where players reach this server, for links in mails")
         ->type_name("URL");
     command
+        .add_option_function<double>(
+            "--new-accounts-per-hour",
+            [&](double count) { arguments.server.newAccountsPerAddress = {.perSecond = count / 3600, .most = count}; },
+            "How many accounts one address may make in an hour (30)")
+        ->check(CLI::PositiveNumber)
+        ->type_name("COUNT");
+    command
         .add_option("--make-developer", arguments.developer, "Make this account (id or name) a developer's, and exit")
         ->type_name("PLAYER");
 }

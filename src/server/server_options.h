@@ -6,6 +6,8 @@
 
 #include "base/crypto.h"
 #include "base/files.h"
+#include "server/accounts/password_hasher.h"
+#include "server/gateway/allowance.h"
 #include "services/protocol/backend/server_address.h"
 
 namespace fizzwick::server {
@@ -21,6 +23,9 @@ struct ServerOptions {
     /// Makes player ids, loot and quests the same from run to run. Secrets stay unpredictable.
     std::optional<uint64_t> seed;
     ScryptCost passwordCost;
+    HashingLimits hashing;
+    /// How many accounts one address may make: a school's players may share one, but a script must not fill the disk.
+    Allowance::Rate newAccountsPerAddress{.perSecond = 30.0 / 3600, .most = 30};
 };
 
 }  // namespace fizzwick::server

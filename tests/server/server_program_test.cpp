@@ -67,6 +67,37 @@ TEST(ServerProgram, SaysWhyItCannotStartAndTouchesNothing) {
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(database.parent_path())), 1);
 }
 
+TEST(ServerProgram, AnEmailLoginTakesAsLongWhetherTheAccountExistsOrNot) {
+    const TempFolder folder;
+    const ServerProcess server(folder.Path());
+    TestClient game = Reach(server);
+    game.SignIn("pc");
+    game.Call(AddUsernamePassword{"Ada", "ada@example.org", "correct horse"});
+    const auto quickest = [&](const std::string& email) {
+        Duration least = Duration::max();
+        for (int i = 0; i < 3; ++i) {
+            const SystemClock stopwatch;
+            game.Fails(LoginWithEmailAddress{email, "correct horse"});
+            least = std::min(least, stopwatch.Elapsed());
+        }
+        return least;
+    };
+    // The hash is nearly all of it: without one, nobody's login is over many times sooner.
+    EXPECT_GT(quickest("nobody@example.org"), quickest("ada@example.org") / 3);
+}
+
+TEST(ServerProgram, OneAddressCannotMakeAccountsWithoutEnd) {
+    const TempFolder folder;
+    const ServerProcess server(folder.Path());
+    TestClient game = Reach(server);
+    int made = 0;
+    while (made < 100 && !game.Fails(LoginWithCustomID{.CustomId = std::to_string(made), .CreateAccount = true})) {
+        ++made;
+    }
+    EXPECT_THAT(made, AllOf(Ge(5), Lt(100)));
+    EXPECT_EQ(game.lastError.httpStatus, 429);
+}
+
 /// Two hundred kills in all, in batches that can run side by side.
 class KilledUnderWrites : public BackendTest, public WithParamInterface<int> {
 protected:

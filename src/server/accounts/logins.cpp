@@ -50,6 +50,9 @@ LoginResult Login(World& world, const Caller& caller, const Identity& identity, 
             world.loginThrottle.Fail(caller.address);
             throw Refusal(ErrorCode::AccountNotFound, "There is no account for this device.");
         }
+        if (!world.newAccounts.Spend(caller.address)) {
+            throw Refusal(ErrorCode::TooManyRequests, "Too many accounts were made from here. Try again later.");
+        }
         LoginResult created = OpenSession(world, CreatePlayer(world), identity.hash);
         Assign(world.store, identity, created.PlayFabId);
         created.NewlyCreated = true;

@@ -1,9 +1,20 @@
 #include "server/accounts/password_hasher.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "base/error.h"
 #include "base/text.h"
+#include "server/backend/refusal.h"
 
 namespace fizzwick::server {
+
+size_t HashingLimits::DefaultAtOnce() {
+    return std::max(std::thread::hardware_concurrency(), 2U) - 1;
+}
+
+PasswordHasher::PasswordHasher(ScryptCost cost, HashingLimits limits)
+    : cost_(cost), turnstile_(limits.atOnce, limits.waiting) {}
 
 std::string PasswordHasher::Hash(std::string_view password) {
     const Bytes salt = RandomBytes(16);
@@ -18,8 +29,14 @@ bool PasswordHasher::Matches(std::string_view password, std::string_view stored)
     return SecretsEqual(Derive(password, FromHex(fields[4]), {number(1), number(2), number(3)}), FromHex(fields[5]));
 }
 
+void PasswordHasher::MatchNone(std::string_view password) {
+    std::call_once(unmatchedMade_, [this] { unmatched_ = Hash(RandomToken()); });
+    Matches(password, unmatched_);
+}
+
 Bytes PasswordHasher::Derive(std::string_view password, ByteView salt, ScryptCost cost) {
-    const std::lock_guard lock(mutex_);
+    const std::optional<Turnstile::Pass> pass = turnstile_.Enter();
+    if (!pass) throw Refusal(ErrorCode::TooManyRequests, "The server is busy. Try again in a moment.");
     return Scrypt(password, salt, cost);
 }
 

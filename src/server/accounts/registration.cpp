@@ -56,6 +56,7 @@ LoginResult Login(World& world, const Caller& caller, const LoginWithEmailAddres
     };
     const Refusal wrong(ErrorCode::WrongCredentials, "The e-mail address or the password is wrong.");
     const std::optional<Row> found = world.store.Transact(find);
+    if (!found) world.passwords.MatchNone(request.Password);
     if (!found || !world.passwords.Matches(request.Password, found->Text(1))) {
         world.loginThrottle.Fail(caller.address);
         throw wrong;
@@ -78,13 +79,13 @@ void PostRecoveryMail(const World& world, const Row& account, const std::string&
 EmptyResult SendRecoveryMail(World& world, const Caller& caller, const SendAccountRecoveryEmail& request) {
     ExpectTitle(world, request.TitleId);
     world.loginThrottle.Begin(caller.address);
+    // The answer is the same whether there is an account or not, so that nobody learns whose address it is; and each
+    // request counts as a miss, or the throttle would tell.
+    world.loginThrottle.Fail(caller.address);
     world.store.Transact([&] {
         const std::optional<Row> account =
             world.store.QueryOne("SELECT id, username, email FROM players WHERE email = ?", {request.Email});
-        if (!account) {
-            world.loginThrottle.Fail(caller.address);
-            throw Refusal(ErrorCode::AccountNotFound, "No account has that e-mail address.");
-        }
+        if (!account) return;
         const std::optional<Row> justSent =
             world.store.QueryOne("SELECT 1 FROM recoveries WHERE player = ? AND issued > ?",
                                  {account->Text(0), world.Now() - kSecondsBetweenMails});

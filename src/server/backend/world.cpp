@@ -12,7 +12,8 @@ World::World(ServerOptions serverOptions, const Clock& serverClock)
       random(options.seed ? *options.seed : ByteReader(RandomBytes(8)).Read<uint64_t>()),
       accessTokens(clock),
       loginThrottle(clock),
-      passwords(options.passwordCost) {
+      newAccounts(clock, options.newAccountsPerAddress),
+      passwords(options.passwordCost, options.hashing) {
     store.Transact([this] {
         KeyStoredNames(store);
         friends.Load(store);

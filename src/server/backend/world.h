@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "server/accounts/access_tokens.h"
+#include "server/accounts/address_quota.h"
 #include "server/accounts/login_throttle.h"
 #include "server/accounts/password_hasher.h"
 #include "server/backend/current_matches.h"
@@ -31,6 +32,7 @@ struct World {
     std::mt19937_64 random;
     AccessTokens accessTokens;
     LoginThrottle loginThrottle;
+    AddressQuota newAccounts;
     PasswordHasher passwords;
     CurrentMatches currentMatches;
     FriendGraph friends;

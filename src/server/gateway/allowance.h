@@ -24,6 +24,9 @@ public:
         return left_ >= 0;
     }
 
+    /// Whether it has grown back to its most.
+    bool Full(Duration now) const { return left_ + rate_.perSecond * ToSeconds(now - updated_) >= rate_.most; }
+
 private:
     Rate rate_;
     double left_;

@@ -70,11 +70,14 @@ public:
 
 private:
     struct Client {
-        Client(Listener& listener, ConnectionId id, Duration now)
-            : peer(listener, id), opened(now), allowance(kRoomsRate, now) {}
+        Client(Listener& listener, ConnectionId id, Duration now, std::string address)
+            : peer(listener, id), opened(now), from(std::move(address)), allowance(kRoomsRate, now) {}
+
+        bool Stranger() const { return !session && !peer.Dropped(); }
 
         Peer peer;
         Duration opened;
+        std::string from;
         Allowance allowance;
         /// Null until the hello.
         std::unique_ptr<PeerSession> session;
@@ -83,7 +86,8 @@ private:
     void Handle(const TransportEvent& event) {
         switch (event.kind) {
             case TransportEvent::Kind::Opened:
-                clients_.try_emplace(event.connection, listener_, event.connection, now_);
+                MakeRoomForStranger(event.from);
+                clients_.try_emplace(event.connection, listener_, event.connection, now_, event.from);
                 break;
             case TransportEvent::Kind::Message: Read(clients_.at(event.connection), event.message); break;
             case TransportEvent::Kind::Closed: clients_.erase(event.connection); break;
@@ -128,6 +132,27 @@ private:
         } else {
             client.allowance = Allowance(kChatRate, now_);
             client.session = chat_.Admit(client.peer, hello.gameVersion, std::get<to_server::ForChat>(hello.service));
+        }
+    }
+
+    /// The map is in the order of arrival, so the first found is the oldest.
+    void MakeRoomForStranger(const std::string& from) {
+        Client* oldest = nullptr;
+        Client* oldestThere = nullptr;
+        size_t count = 0;
+        size_t countThere = 0;
+        for (auto& [id, client] : clients_) {
+            if (!client.Stranger()) continue;
+            if (!oldest) oldest = &client;
+            ++count;
+            if (client.from != from) continue;
+            if (!oldestThere) oldestThere = &client;
+            ++countThere;
+        }
+        if (countThere >= limits_.strangersPerAddress) {
+            oldestThere->peer.Drop(DisconnectReason::NotAuthorized);
+        } else if (count >= limits_.strangers) {
+            oldest->peer.Drop(DisconnectReason::NotAuthorized);
         }
     }
 

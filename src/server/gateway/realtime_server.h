@@ -27,7 +27,11 @@ struct RealtimeLimits {
     size_t rooms = 1000;
     /// A game makes two. One more, and the account's oldest is dropped.
     size_t connectionsPerUser = 8;
-    Duration helloTimeout = std::chrono::seconds(10);
+    /// Connections that have not said hello yet, in all and from one address. Beyond these, a new one takes the place
+    /// of the oldest, so that those who never will keep out nobody who does.
+    size_t strangers = 256;
+    size_t strangersPerAddress = 16;
+    Duration helloTimeout = std::chrono::seconds(5);
 };
 
 class RealtimeServer {

@@ -8,7 +8,6 @@ namespace {
 
 using namespace services;
 
-constexpr size_t kMaxHeaderBytes = 16 * 1024;
 // The library matches paths by regular expressions, which recurse for each character.
 constexpr size_t kMaxPathBytes = 128;
 
@@ -28,8 +27,18 @@ std::optional<BackendReply> Screen(const httplib::Request& request) {
     if (request.has_header("Content-Encoding") || request.has_header("Transfer-Encoding")) {
         return ErrorReply(ErrorCode::InvalidParams, "The body must be sent as it is, with its length.");
     }
-    if (!hasBody) return std::nullopt;
+    // Where one request ends and the next begins must be beyond doubt, or a proxy before us could read another.
+    if (request.get_header_value_count("Content-Length") > 1) {
+        return ErrorReply(ErrorCode::InvalidParams, "The request has more than one Content-Length.");
+    }
     const std::optional<uint64_t> length = ParseNumber<uint64_t>(request.get_header_value("Content-Length"));
+    if (!hasBody) {
+        // The library reads no body for these, so its bytes would be taken for the next request.
+        if (request.has_header("Content-Length") && length != 0) {
+            return ErrorReply(ErrorCode::InvalidParams, "A GET request has no body.");
+        }
+        return std::nullopt;
+    }
     if (!length) return ErrorReply(ErrorCode::InvalidParams, "The request has no Content-Length.");
     if (*length > kMaxRequestBytes) return ErrorReply(ErrorCode::TooLarge, "The request is too large.");
     return std::nullopt;
@@ -61,8 +70,7 @@ void Explain(const httplib::Request&, httplib::Response& response) {
 
 }  // namespace
 
-HttpApi::HttpApi(Backend& backend, BoundedStream& stream, std::chrono::milliseconds requestTime)
-    : backend_(backend), stream_(stream), requestTime_(requestTime) {
+HttpApi::HttpApi(Backend& backend) : backend_(backend) {
     set_pre_routing_handler([this](const auto& request, auto& response) { return TurnAway(request, response); });
     Get("/health", [](const auto&, auto& response) {
         Respond(response, {.body = Json::Object({{"status", "ok"}, {"version", Version()}}).Dump()});
@@ -75,12 +83,11 @@ HttpApi::HttpApi(Backend& backend, BoundedStream& stream, std::chrono::milliseco
     set_post_routing_handler([this](const auto&, auto& response) { Finish(response); });
 }
 
-bool HttpApi::AnswerNext(bool admitted) {
+bool HttpApi::Answer(BufferedStream& stream, bool admitted) {
     admitted_ = admitted;
     inStep_ = false;
-    stream_.Allow(requestTime_, kMaxHeaderBytes + kMaxRequestBytes);
     bool closedByClient = false;
-    return process_request(stream_, false, closedByClient, IgnoreCostlyWishes) && inStep_ && !closedByClient;
+    return process_request(stream, false, closedByClient, IgnoreCostlyWishes) && inStep_ && !closedByClient;
 }
 
 HttpApi::HandlerResponse HttpApi::TurnAway(const httplib::Request& request, httplib::Response& response) const {
@@ -97,9 +104,7 @@ void HttpApi::Call(const httplib::Request& request, httplib::Response& response)
     Respond(response, backend_.Handle(call, request.remote_addr));
 }
 
-/// The answer gets its own time: the request's may have gone on a slow client, or on waiting for the backend.
-void HttpApi::Finish(httplib::Response& response) {
-    stream_.Allow(requestTime_, 0);
+void HttpApi::Finish(httplib::Response& response) const {
     response.headers.erase("Keep-Alive");
     if (!inStep_ && !response.has_header("Connection")) response.set_header("Connection", "close");
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
-#include <list>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "server/gateway/allowance.h"
 #include "server/http/socket.h"
@@ -23,6 +24,13 @@ struct HttpLimits {
     Allowance::Rate requestsPerAddress{.perSecond = 100, .most = 1000};
     /// Whether those two spare loopback, where everybody has the same address.
     bool trustLoopback = true;
+    /// Connections that wait for a whole request, idle ones too, in all and from one address, loopback too. Beyond
+    /// these a new one takes the place of the one that has waited longest, so that a crowd of connections that send
+    /// nothing, or send it slowly, keeps out nobody who sends a request.
+    size_t waiting = 512;
+    size_t waitingPerAddress = 64;
+    /// The threads that answer whole requests. Reading and writing is done by one more.
+    size_t workers = 64;
     /// For a whole request to arrive, and again for its answer to be taken.
     std::chrono::milliseconds requestTime{10'000};
     std::chrono::milliseconds idleTime{5000};
@@ -38,12 +46,13 @@ struct HttpOptions {
     HttpLimits limits;
 };
 
-/// The backend's port. Each connection has a thread of its own, so one that stalls holds up no other.
+/// The backend's port. One thread reads requests and writes answers for every connection, and never waits for one;
+/// a request that has come whole goes to one of a few workers. A connection that stalls holds up nobody.
 class HttpFront {
 public:
     /// Takes the port, and serves nothing yet. Throws an Error that says why it cannot.
     explicit HttpFront(const HttpOptions& options);
-    ~HttpFront() { Stop(); }
+    ~HttpFront();
 
     uint16_t Port() const { return port_.Number(); }
     bool Secure() const { return tls_ != nullptr; }
@@ -55,30 +64,25 @@ public:
     void Stop();
 
 private:
-    struct Connection {
-        Visitor visitor;
-        std::thread thread;
-        bool finished = false;
-    };
+    struct Connection;
+    class Loop;
 
-    void AcceptAll(Backend& backend);
-    void Admit(Visitor visitor, Backend& backend);
-    void Serve(const Visitor& visitor, Backend& backend);
-    bool HasRoomFor(const Visitor& visitor) const;
-    bool SpendRequest(const Visitor& visitor);
-    bool IsTrusted(const Visitor& visitor) const { return visitor.onLoopback && limits_.trustLoopback; }
+    void Work(Backend& backend);
 
     const HttpLimits limits_;
-    const SystemClock clock_;
     std::shared_ptr<ssl_ctx_st> tls_;
     TcpPort port_;
-    std::atomic<bool> stopping_ = false;
-    std::thread acceptor_;
+    std::unique_ptr<Loop> loop_;
+    std::thread looper_;
+    std::vector<std::thread> workers_;
 
+    /// Between the loop and the workers.
     std::mutex mutex_;
-    std::list<Connection> connections_;
-    std::map<std::string, Allowance> allowances_;
-    Duration allowancesSince_{};
+    std::condition_variable workArrived_;
+    std::deque<Connection*> requests_;
+    std::vector<Connection*> answered_;
+    bool stopping_ = false;
+    bool loopEnded_ = false;
 };
 
 }  // namespace fizzwick::server

@@ -40,7 +40,8 @@ Socket::~Socket() {
     if (handle_ >= 0) close(handle_);
 }
 
-TcpPort::TcpPort(const std::string& host, uint16_t port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+TcpPort::TcpPort(const std::string& host, uint16_t port)
+    : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
     sockaddr_in address = Resolve(host, port);
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;

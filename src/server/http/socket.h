@@ -35,10 +35,12 @@ public:
 
     uint16_t Number() const { return number_; }
     bool OnLoopback() const { return onLoopback_; }
+    /// Readable while a connection waits to be accepted.
+    int Handle() const { return socket_.Handle(); }
 
     void Listen();
 
-    /// Waits for a connection. None when that failed, and at once after Shut.
+    /// Never waits. None when no connection is waiting, or when taking it failed, as errno tells.
     std::optional<Visitor> Accept();
 
     /// Safe on any thread.

@@ -153,6 +153,19 @@ TEST_F(Accounts, FailedLoginsAreSlowedForTheAccountAndForTheAddress) {
     EXPECT_EQ(game.Fails(LoginWithCustomID{.CustomId = "device"}), std::nullopt);
 }
 
+TEST_F(Accounts, AnAddressMakesOnlySoManyAccountsAndThenAFewAnHour) {
+    const auto make = [&](const std::string& address, const std::string& device) {
+        return Connect(address).Fails(LoginWithCustomID{.CustomId = device, .CreateAccount = true});
+    };
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(make("10.0.0.1", std::to_string(i)), std::nullopt) << i;
+    EXPECT_EQ(make("10.0.0.1", "more"), ErrorCode::TooManyRequests);
+    EXPECT_EQ(make("10.0.0.1", "0"), std::nullopt);  // The accounts that it has made still sign in.
+    EXPECT_EQ(make("10.0.0.2", "more"), std::nullopt);
+    clock.Advance(5min);  // The refused attempt is owed too.
+    EXPECT_EQ(make("10.0.0.1", "later"), std::nullopt);
+    EXPECT_EQ(make("10.0.0.1", "too soon"), ErrorCode::TooManyRequests);
+}
+
 TEST_F(Accounts, TicketsExpireUnlessUsedAndAccessTokensAreGoodOnceForAMinute) {
     TestClient game = NewPlayer();
     AccessTokens& tokens = backend->GetWorld().accessTokens;
@@ -191,7 +204,8 @@ TEST_F(Accounts, TheRecoveryMailResetsThePasswordOnceAndSignsEverybodyOut) {
     TestClient old = NewPlayer();
     old.Call(kAda);
     TestClient game = Connect();
-    EXPECT_EQ(game.Fails(SendAccountRecoveryEmail{"nobody@example.org"}), ErrorCode::AccountNotFound);
+    // The answer does not tell whether anybody has that address.
+    EXPECT_EQ(game.Fails(SendAccountRecoveryEmail{"nobody@example.org"}), std::nullopt);
     const auto requestCode = [&] {
         game.Call(SendAccountRecoveryEmail{kAda.Email});
         const std::string mail = ReadTextFile(ListFiles(folder / "outbox", ".eml").at(0));

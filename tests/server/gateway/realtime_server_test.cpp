@@ -47,6 +47,17 @@ TEST_F(RealtimeGateway, AdmitsOnlyAGoodHelloAndNeverLogsItsToken) {
     EXPECT_EQ(silent.Drain(), DisconnectReason::NotAuthorized);
 }
 
+TEST_F(RealtimeGateway, ConnectionsThatSayNothingMakeWayForOnesThatDo) {
+    std::list<RawPeer> silent;
+    for (int i = 0; i < 24; ++i) silent.push_back(NewRawPeer());
+    Run();
+    InLobby("ann");
+    EXPECT_EQ(silent.front().Drain(), DisconnectReason::NotAuthorized);
+    EXPECT_EQ(silent.back().Drain(), std::nullopt);
+    Run(6s);
+    EXPECT_EQ(silent.back().Drain(), DisconnectReason::NotAuthorized);
+}
+
 TEST_F(RealtimeGateway, WhoSendsNonsenseIsDroppedAndTheRoomHearsOnlyOfThat) {
     Game& ann = InRoom("ann");
     const Bytes call = Encoded(to_server::Call{CallTarget::Others(), "Method", Bytes(10)});

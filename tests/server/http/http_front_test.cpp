@@ -1,6 +1,8 @@
 #include <arpa/inet.h>
 #include <poll.h>
 
+#include <list>
+
 #include "server/backend/backend_rig.h"
 #include "server/network_server.h"
 #include "services/backend/http_transport.h"
@@ -134,6 +136,11 @@ TEST_F(HttpFrontTest, MalformedAndOversizedRequestsGetA4xxWithAReason) {
         {post + "Content-Length: -1\r\n\r\n", "400"},
         {post + "Content-Length: 99999999999\r\n\r\n", "413"},
         {post + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", "400"},
+        {post + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", "400"},
+        {post + "Transfer-Encoding: chunked\r\n\r\nzz\r\n{}\r\n", "400"},
+        {post + "Content-Length: 2\r\nContent-Length: 40\r\n\r\n{}", "400"},
+        {post + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}", "400"},
+        {"GET /health HTTP/1.1\r\nContent-Length: 24\r\n\r\nGET /recover HTTP/1.1\r\n\r\n", "400"},
         {post + "Content-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}", "400"},
         {post + "Content-Length: 2\r\n\r\n{]", "400"},
         {post + "Range: bytes=0-1,0-1\r\nContent-Length: 2\r\n\r\n{}", "401"},

@@ -1,6 +1,10 @@
 #include "services/protocol/realtime/enet_transport.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
+#include <span>
 #include <system_error>
 #include <unordered_map>
 
@@ -127,16 +131,113 @@ private:
     Phase phase_ = Phase::Opening;
 };
 
+bool IsHalfOpen(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING;
+}
+
+/// The id of the connection that a datagram asks for, if it is a CONNECT.
+std::optional<enet_uint32> ConnectIdIn(ByteView datagram) {
+    if (datagram.size() < sizeof(enet_uint16)) return std::nullopt;
+    const auto peerId = static_cast<enet_uint16>(datagram[0] << 8 | datagram[1]);
+    if ((peerId & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)) !=
+            ENET_PROTOCOL_MAXIMUM_PEER_ID ||
+        (peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED)) {
+        return std::nullopt;
+    }
+    const size_t headerSize = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader)
+                                                                             : offsetof(ENetProtocolHeader, sentTime);
+    ENetProtocolConnect connect;
+    if (datagram.size() < headerSize + sizeof connect) return std::nullopt;
+    std::memcpy(&connect, datagram.data() + headerSize, sizeof connect);
+    if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return std::nullopt;
+    return connect.connectID;
+}
+
 }  // namespace
 
 struct EnetListener::State {
+    using Time = std::chrono::steady_clock::time_point;
+
     /// What we know of one of ENet's peers.
     struct Slot {
         ConnectionId id = 0;
         size_t backlog = 0;
+        /// Set while its handshake is under way.
+        std::optional<Time> halfOpenSince;
+        enet_uint32 halfOpenId = 0;
     };
 
     Slot& SlotOf(const ENetPeer* peer) { return slots[peer->incomingPeerID]; }
+
+    /// Notes when a handshake was first seen. The peer's id tells a new one in the same place.
+    Slot& Track(const ENetPeer& peer, Time now) {
+        Slot& slot = SlotOf(&peer);
+        if (!slot.halfOpenSince || slot.halfOpenId != peer.connectID) {
+            slot.halfOpenSince = now;
+            slot.halfOpenId = peer.connectID;
+        }
+        return slot;
+    }
+
+    void Abandon(ENetPeer* peer) {
+        SlotOf(peer).halfOpenSince.reset();
+        enet_peer_reset(peer);
+    }
+
+    /// Gives up the handshakes that have taken too long.
+    void Sweep(Time now) {
+        if (now - lastSweep < std::chrono::milliseconds(100)) return;
+        lastSweep = now;
+        for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+            if (!IsHalfOpen(peer)) {
+                SlotOf(&peer).halfOpenSince.reset();
+            } else if (now - *Track(peer, now).halfOpenSince > options.halfOpenTimeout) {
+                Abandon(&peer);
+            }
+        }
+    }
+
+    /// Before ENet reads a CONNECT: makes room for the handshake that it begins, at the expense of the oldest from the
+    /// same address, or beyond the limit for all, of the oldest from the address that has most under way. The peer is
+    /// dropped without a word: a game whose handshake is not done sends its CONNECT again.
+    void BeforeConnect(const ENetAddress& from, enet_uint32 connectId) {
+        const Time now = std::chrono::steady_clock::now();
+        struct Handshakes {
+            size_t count = 0;
+            ENetPeer* oldest = nullptr;
+        };
+        std::unordered_map<enet_uint32, Handshakes> byAddress;
+        size_t count = 0;
+        for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+            if (!IsHalfOpen(peer)) continue;
+            const Slot& slot = Track(peer, now);
+            if (peer.address.host == from.host && peer.address.port == from.port && peer.connectID == connectId) {
+                return;  // Sent again.
+            }
+            Handshakes& there = byAddress[peer.address.host];
+            ++there.count;
+            if (!there.oldest || *slot.halfOpenSince < *SlotOf(there.oldest).halfOpenSince) there.oldest = &peer;
+            ++count;
+        }
+        if (byAddress[from.host].count >= options.maxHalfOpenPerAddress) {
+            Abandon(byAddress[from.host].oldest);
+        } else if (count >= options.maxHalfOpen) {
+            const auto most =
+                std::ranges::max_element(byAddress, {}, [](const auto& entry) { return entry.second.count; });
+            Abandon(most->second.oldest);
+        }
+    }
+
+    /// ENet's way to show us each datagram before it reads it. It has no room for our state, but it reads only within
+    /// Receive, which tells it.
+    static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*) {
+        if (const auto connectId = ConnectIdIn({host->receivedData, host->receivedDataLength})) {
+            receiving->BeforeConnect(host->receivedAddress, *connectId);
+        }
+        return 0;
+    }
+
+    static thread_local State* receiving;
 
     ENetPeer* Find(ConnectionId connection) const {
         const auto found = peers.find(connection);
@@ -148,8 +249,11 @@ struct EnetListener::State {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             Configure(event.peer, options);
             slot.id = ++lastId;
+            slot.halfOpenSince.reset();
             peers.emplace(slot.id, event.peer);
-            return {.kind = Kind::Opened, .connection = slot.id};
+            std::array<char, 16> from{};
+            enet_address_get_host_ip(&event.peer->address, from.data(), from.size());
+            return {.kind = Kind::Opened, .connection = slot.id, .from = from.data()};
         }
         auto reason = DisconnectReason::LinkLost;
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
@@ -167,8 +271,11 @@ struct EnetListener::State {
     std::vector<Slot> slots;
     std::unordered_map<ConnectionId, ENetPeer*> peers;
     ConnectionId lastId = 0;
+    Time lastSweep{};
     HostPointer host;
 };
+
+thread_local EnetListener::State* EnetListener::State::receiving = nullptr;
 
 EnetListener::EnetListener(const std::string& host, uint16_t port, const EnetOptions& options)
     : state_(std::make_unique<State>()) {
@@ -185,6 +292,7 @@ EnetListener::EnetListener(const std::string& host, uint16_t port, const EnetOpt
     // Room for one message over the limit, so that its sender is told why it is dropped.
     enet.maximumPacketSize = 2 * kMaxClientMessageSize;
     enet.maximumWaitingData = 8 * kMaxClientMessageSize;
+    enet.intercept = &State::Intercept;
     if (!IsLoopback(*address)) enet.duplicatePeers = options.maxConnectionsPerAddress;
     enet_socket_set_option(enet.socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferSize);
     enet_socket_set_option(enet.socket, ENET_SOCKOPT_SNDBUF, kServerSocketBufferSize);
@@ -201,6 +309,8 @@ uint16_t EnetListener::Port() const {
 std::vector<TransportEvent> EnetListener::Receive() {
     std::vector<TransportEvent> events;
     ENetHost* host = state_->host.get();
+    State::receiving = state_.get();
+    state_->Sweep(std::chrono::steady_clock::now());
     ENetEvent event;
     for (int rounds = 0, errors = 0; rounds < kReceiveRounds && errors < kReceiveErrors;) {
         const int result = enet_host_service(host, &event, 0);

@@ -17,6 +17,12 @@ struct EnetOptions {
     size_t maxConnections = 2048;
     /// A game makes two. Not applied on loopback, where everybody has the same address.
     size_t maxConnectionsPerAddress = 128;
+    /// Connections whose handshake is under way, in all and from one address, loopback too. Beyond these a new one
+    /// takes the place of the oldest, so that a flood of handshakes that never finish keeps out nobody who finishes
+    /// theirs; and none is waited for longer than the timeout.
+    size_t maxHalfOpen = 256;
+    size_t maxHalfOpenPerAddress = 32;
+    std::chrono::milliseconds halfOpenTimeout{3000};
 };
 
 class EnetListener final : public Listener {

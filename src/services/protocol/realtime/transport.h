@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/bytes.h"
@@ -44,6 +45,8 @@ struct TransportEvent {
     ConnectionId connection = 0;
     Bytes message{};
     DisconnectReason reason = DisconnectReason::LinkLost;
+    /// Where an Opened connection comes from, where the transport knows.
+    std::string from{};
 };
 
 /// The game's end. It reports Opened, messages, and Closed last; one that cannot be made reports only Closed.

@@ -1,0 +1,121 @@
+// Floods from loopback, where a limit for each address cannot tell the flood from the players.
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/resource.h>
+
+#include <array>
+#include <list>
+#include <thread>
+
+#include <enet/enet.h>
+#include <gmock/gmock.h>
+
+#include "base/clock.h"
+#include "online_rig/online_player.h"
+#include "server/http/socket.h"
+#include "support/server_process.h"
+
+namespace fizzwick {
+namespace {
+
+using namespace services;
+using namespace std::chrono_literals;
+
+sockaddr_in Loopback(uint16_t port) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
+
+/// ENet's first datagram of a connection, which the server answers and then waits for the rest of the handshake.
+void BeginHandshakesThatNeverFinish(uint16_t port, int count, const char* from = "127.0.0.1") {
+    const server::Socket udp(socket(AF_INET, SOCK_DGRAM, 0));
+    const sockaddr_in source{.sin_family = AF_INET, .sin_addr = {inet_addr(from)}};
+    EXPECT_EQ(bind(udp.Handle(), reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
+    const sockaddr_in to = Loopback(port);
+    for (int i = 0; i < count; ++i) {
+        struct __attribute__((packed)) {
+            enet_uint16 peerId = htons(ENET_PROTOCOL_MAXIMUM_PEER_ID);
+            ENetProtocolConnect connect{};
+        } datagram;
+        ENetProtocolConnect& connect = datagram.connect;
+        connect.header = {.command = ENET_PROTOCOL_COMMAND_CONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE},
+                          .channelID = 0xFF,
+                          .reliableSequenceNumber = htons(1)};
+        connect.outgoingPeerID = htons(0);
+        connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
+        connect.mtu = htonl(1400);
+        connect.windowSize = htonl(32768);
+        connect.channelCount = htonl(2);
+        connect.packetThrottleInterval = htonl(5000);
+        connect.packetThrottleAcceleration = connect.packetThrottleDeceleration = htonl(2);
+        connect.connectID = static_cast<enet_uint32>(i + 1);
+        sendto(udp.Handle(), &datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        if (i % 8 == 0) std::this_thread::sleep_for(2ms);  // As fast as the server's socket takes them.
+    }
+}
+
+/// Each sends the start of a request, and never the rest.
+std::list<server::Socket> OpenSlowConnections(uint16_t port, int count) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    std::list<server::Socket> slow;
+    const sockaddr_in to = Loopback(port);
+    for (int i = 0; i < count; ++i) {
+        const server::Socket& tcp = slow.emplace_back(socket(AF_INET, SOCK_STREAM, 0));
+        EXPECT_EQ(connect(tcp.Handle(), reinterpret_cast<const sockaddr*>(&to), sizeof to), 0) << i;
+        send(tcp.Handle(), "GET /health HTTP/1.1\r\nHost: ", 28, MSG_NOSIGNAL);
+    }
+    return slow;
+}
+
+std::string AskForHealth(uint16_t port) {
+    const server::Socket tcp(socket(AF_INET, SOCK_STREAM, 0));
+    const sockaddr_in to = Loopback(port);
+    if (connect(tcp.Handle(), reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) return "no connection";
+    constexpr std::string_view kRequest = "GET /health HTTP/1.1\r\nConnection: close\r\n\r\n";
+    send(tcp.Handle(), kRequest.data(), kRequest.size(), MSG_NOSIGNAL);
+    std::string answer;
+    pollfd waited{.fd = tcp.Handle(), .events = POLLIN};
+    std::array<char, 4096> buffer;
+    // Far less than the slow connections' own time.
+    while (poll(&waited, 1, 3000) > 0) {
+        const ssize_t count = recv(tcp.Handle(), buffer.data(), buffer.size(), 0);
+        if (count <= 0) break;
+        answer.append(buffer.data(), count);
+    }
+    return answer;
+}
+
+void Await(OnlinePlayer& player, std::string_view what, const std::function<bool()>& done) {
+    const SystemClock stopwatch;
+    while (!done()) {
+        ASSERT_LT(stopwatch.Elapsed(), 10s) << "still waiting for " << what;
+        player.Service();
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+TEST(Floods, HandshakesThatNeverFinishKeepNoPlayerOutOfRoomsOrChat) {
+    const TempFolder data;
+    ServerProcess server(data.Path());
+    BeginHandshakesThatNeverFinish(server.Port(), 2100);
+
+    // Another address goes on while the player comes in.
+    const std::jthread flood([&] { BeginHandshakesThatNeverFinish(server.Port(), 4000, "127.0.0.2"); });
+    OnlinePlayer player(ServerAddress::FromUrl(server.Url()), "ann");
+    Await(player, "the lobby", [&] { return player.Rooms().InLobby(); });
+    player.Chat().Connect({.userId = player.Rooms().LocalPlayer().userId});
+    Await(player, "chat", [&] { return player.Chat().State() == ChatState::Connected; });
+}
+
+TEST(Floods, SlowHttpConnectionsKeepNoRequestWaiting) {
+    const TempFolder data;
+    const ServerProcess server(data.Path());
+    const std::list<server::Socket> slow = OpenSlowConnections(server.Port(), 1100);
+    EXPECT_THAT(AskForHealth(server.Port()), testing::StartsWith("HTTP/1.1 200"));
+}
+
+}  // namespace
+}  // namespace fizzwick
