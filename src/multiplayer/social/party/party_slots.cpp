@@ -93,6 +93,7 @@ void FriendInviteView::SetPlayerVisibilities() {
         slot.EnableCancelButton(slot.IsOnlinePlayerAndSet() ? hosts : !slot.IsFree() && OwnPlayerAt(i));
     }
     environment->SetActive(!std::ranges::all_of(inviteSlots, &InviteSlot::IsFree));
+    fullStageView->SetActive(std::ranges::none_of(inviteSlots, &InviteSlot::IsFree));
 }
 
 void FriendInviteView::SetEnvironmentVisibilities() {
