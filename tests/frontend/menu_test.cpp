@@ -6,6 +6,7 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/physics/box_collider.h"
 #include "engine/render/quality.h"
+#include "engine/ui/graphics/label.h"
 #include "engine/ui/widget.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
@@ -167,7 +168,12 @@ TEST_F(MainMenu, TheWaitingOverlayKeepsUpWithAnswersFasterThanItsDelay) {
 TEST_F(MainMenu, TheMusicStaysOffAfterARestart) {
     game.Click("Corner/Settings");
     game.Click("Entries/Sound");
+    game.Wait("SettingsSound");
+    // Each row gives its figure, and follows the slider.
+    const auto shown = [] { return FindNode("Music/Value")->Get<Label>()->Text(); };
+    EXPECT_EQ(shown(), "50%");
     game.Drag("Music/Slider", {-400, 0});
+    EXPECT_EQ(shown(), "0%");
     game.Stop();
     game.Run(1);
     EXPECT_NEAR(AppState<Mixer>().Level(MixerGroup::Music), -80, 0.01);
