@@ -1,6 +1,7 @@
 #include "backend/gateway_test.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/loader.h"
+#include "engine/ui/graphics/label.h"
 #include "framework/config/config.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "progression/abilities/ability_levels.h"
@@ -69,6 +70,28 @@ TEST_F(Abilities, StatsReadWithTheLanguagesDecimalMark) {
     OpenTree();
     game.Expect("Dauer: 1,4");
     game.Expect("-0,03");
+    // Each figure gives its unit.
+    const std::vector<std::string> units = {"s", "s", "s", "Felder/Tick"};
+    std::vector<std::string> shown;
+    for (const Ref<Node>& line : FindNode("Details/Stats")->Children()) {
+        shown.push_back(line->Find("Figure/Unit")->Get<Label>()->Text());
+    }
+    EXPECT_EQ(shown, units);
+}
+
+// A cross in the corner would pass for a button that closes something.
+TEST_F(Abilities, AnAbilityNotYetBoughtShowsThatItMayBeUnlockedRatherThanACross) {
+    Own(kStun, 0);
+    Own(kKick, 2);
+    Gateway().Progress.CurrentLevel = 10;
+    OpenTree();
+    const auto shown = [](const char* guid, const char* mark) {
+        return FindNode(fmt::format("Cells/Content/{}", guid))->Find(mark)->ActiveSelf();
+    };
+    EXPECT_TRUE(shown(kStun, "Unlockable"));
+    EXPECT_FALSE(shown(kStun, "Level"));
+    EXPECT_TRUE(shown(kKick, "Level"));
+    EXPECT_FALSE(shown(kKick, "Unlockable"));
 }
 
 TEST_F(Abilities, AfterAnUpgradeWhoseAnswerWasLostTheScreenShowsTheLevelThatTheServerHolds) {
