@@ -6,6 +6,7 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/physics/box_collider.h"
 #include "engine/render/quality.h"
+#include "engine/ui/graphics/label.h"
 #include "engine/ui/widget.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
@@ -167,7 +168,12 @@ TEST_F(MainMenu, TheWaitingOverlayKeepsUpWithAnswersFasterThanItsDelay) {
 TEST_F(MainMenu, TheMusicStaysOffAfterARestart) {
     game.Click("Corner/Settings");
     game.Click("Entries/Sound");
+    game.Wait("SettingsSound");
+    // Each row gives its figure, and follows the slider.
+    const auto shown = [] { return FindNode("Music/Value")->Get<Label>()->Text(); };
+    EXPECT_EQ(shown(), "50%");
     game.Drag("Music/Slider", {-400, 0});
+    EXPECT_EQ(shown(), "0%");
     game.Stop();
     game.Run(1);
     EXPECT_NEAR(AppState<Mixer>().Level(MixerGroup::Music), -80, 0.01);
@@ -185,7 +191,25 @@ Rect OnScreen(const BoxCollider& box) {
     return seen;
 }
 
-// At 4:3 the party stands smaller between the columns, and the far place's buttons used to reach over the near one.
+// The columns leave a narrow middle at 4:3, and the robot used to stand there at half its size, low under empty space.
+TEST_F(MainMenu, ThePlayersRobotStandsLargeBetweenTheColumnsAtEveryShape) {
+    const auto robotShare = [this](Resolution size) {
+        game.GetHost().SetResolution(size);
+        game.Run(1);
+        const Rect robot = OnScreen(*FindNode("PlayerMenu/Container/OwnSlot/MainPlayer/BotRig")->Get<BoxCollider>());
+        for (const char* column : {"Main/Container/Places", "Main/Container/Start", "Quests/Container/Card"}) {
+            const Rect rect = FindNode(column)->Get<Widget>()->ScreenRect();
+            EXPECT_TRUE(robot.Intersection(rect).IsEmpty()) << column << " at " << size.width;
+        }
+        return robot.Size().y / static_cast<float>(size.height);
+    };
+    const float wide = robotShare({1280, 720});
+    EXPECT_GT(wide, 0.5f);
+    EXPECT_GT(robotShare({1024, 768}), 0.55f * wide);
+    EXPECT_GT(robotShare({2560, 1080}), 0.9f * wide);
+}
+
+// At 4:3 the party stands smaller between the columns, and a place's buttons used to reach over its neighbour's.
 TEST_F(MainMenu, FourPlayersOnOneDeviceKeepTheirControlsToThemselvesAtEveryShape) {
     game.Plug(1);
     for (int pad = 2; pad <= 4; ++pad) game.PressPad(pad, PadControl::Action1);
@@ -223,6 +247,18 @@ TEST_F(MainMenu, FourPlayersOnOneDeviceKeepTheirControlsToThemselvesAtEveryShape
                                         "AbilityLayer/Right", "AbilityLayer/Right/Glyph"}) {
                 controls.push_back(widget(fmt::format("Main/Container/Party/Slot{}/{}", place, control), place));
             }
+        }
+
+        // The guests stand in one row with the player, alike in size, their feet on one line and their ability
+        // buttons under them rather than over their legs. The third used to stand apart, small and up in a corner.
+        const Rect& first = robots[1].rect;
+        for (int place = 1; place <= 3; ++place) {
+            const Rect& guest = robots[place].rect;
+            EXPECT_NEAR(guest.Size().y, first.Size().y, 0.15f * first.Size().y) << robots[place].Where();
+            EXPECT_NEAR(guest.max.y, first.max.y, 0.1f * first.Size().y) << robots[place].Where();
+            const Piece& abilities = widget(fmt::format("Main/Container/Party/Slot{}/AbilityLayer", place), place);
+            EXPECT_GE(abilities.rect.min.y, guest.max.y - 0.05f * guest.Size().y)
+                << abilities.Where() << " covers " << robots[place].Where();
         }
 
         const Rect screen{Vec2(0), Vec2(size.width, size.height)};

@@ -102,7 +102,7 @@ TEST_P(Party, InvitationsAreDeclinedRevokedOrOutdated) {
     Invite(host, guest);
     guest.Get<FriendInviteHandler>().currentInviteRequest->RoomName = "closed meanwhile";
     guest.Click("\"Accept\"");
-    guest.Expect("Something went wrong");
+    guest.Expect("That didn't work");
     guest.Click("\"Okay\"");
     host.Run(1);
     EXPECT_THAT(NamesOnPodiums(host), IsEmpty());
@@ -128,7 +128,7 @@ TEST_P(Party, InvitationsAreDeclinedRevokedOrOutdated) {
     host.Click("LeaveParty");
     host.Run(1);
     guest.Click("\"Accept\"");
-    guest.Expect("Something went wrong");
+    guest.Expect("That didn't work");
     // It went to the host's region for nothing, and comes back.
     guest.Run(2);
     EXPECT_EQ(guest.Realtime().CurrentRegion(), home);

@@ -1,6 +1,8 @@
 #include "backend/gateway_test.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/loader.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/widget.h"
 #include "framework/config/config.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "progression/abilities/ability_levels.h"
@@ -70,6 +72,32 @@ TEST_F(Abilities, StatsReadWithTheLanguagesDecimalMark) {
     OpenTree();
     game.Expect("Dauer: 1,4");
     game.Expect("-0,03");
+    // Each figure gives its unit, on one line within its row even in German at 4:3.
+    game.GetHost().SetResolution({1024, 768});
+    game.Run(0.5);
+    const std::vector<std::string> units = {"s", "s", "s", "Felder/Tick"};
+    std::vector<std::string> shown;
+    for (const Ref<Node>& line : FindNode("Details/Stats")->Children()) {
+        const Label& figure = *line->Find("Figure/CurrentText")->Get<Label>();
+        shown.push_back(line->Find("Figure/Unit")->Get<Label>()->Text());
+        EXPECT_LT(figure.GetWidget().ScreenRect().Size().y, 1.5f * figure.TextSize() * 768 / 720) << figure.Text();
+    }
+    EXPECT_EQ(shown, units);
+}
+
+// A cross in the corner would pass for a button that closes something.
+TEST_F(Abilities, AnAbilityNotYetBoughtShowsThatItMayBeUnlockedRatherThanACross) {
+    Own(kStun, 0);
+    Own(kKick, 2);
+    Gateway().Progress.CurrentLevel = 10;
+    OpenTree();
+    const auto shown = [](const char* guid, const char* mark) {
+        return FindNode(fmt::format("Cells/Content/{}", guid))->Find(mark)->ActiveSelf();
+    };
+    EXPECT_TRUE(shown(kStun, "Unlockable"));
+    EXPECT_FALSE(shown(kStun, "Level"));
+    EXPECT_TRUE(shown(kKick, "Level"));
+    EXPECT_FALSE(shown(kKick, "Unlockable"));
 }
 
 TEST_F(Abilities, AfterAnUpgradeWhoseAnswerWasLostTheScreenShowsTheLevelThatTheServerHolds) {

@@ -1,4 +1,6 @@
 #include "engine/render/cameras/camera.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/widget.h"
 #include "framework/config/config.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/connection/photon_init_manager.h"
@@ -81,14 +83,23 @@ TEST_F(Ranking, ThePanelCopesWithoutTiersOrASeason) {
     Gateway().SeasonData.reset();
     Open("Places/Ranking", "Rank");
     game.Expect("Gold");
+    // The top tier has none above it to name.
+    EXPECT_EQ(FindNode("Neighbours/Below/Name")->Get<Label>()->Text(), "Silver");
+    EXPECT_FALSE(FindNode("Neighbours/Above"));
     game.PressKey(Key::Escape);
     Gateway().Data.RankingPointsRewards.Steps.clear();
     Open("Places/Ranking", "Rank");
     game.Expect("Unranked");
 }
 
+// The podiums beside the robot's are named, over each, clear of the panel with the player's tier.
 TEST_F(Ranking, TheNextPodiumStaysOnScreenBesideTheRobotFromSquareToWideScreens) {
+    Score(Statistic::RankingPoints, 420);
     Open("Places/Ranking", "Rank");
+    game.Expect("Already reached");
+    game.Expect("Next rank");
+    EXPECT_EQ(FindNode("Neighbours/Below/Name")->Get<Label>()->Text(), "Bronze");
+    EXPECT_EQ(FindNode("Neighbours/Above/Name")->Get<Label>()->Text(), "Gold");
     for (const Resolution size : {Resolution{1024, 768}, Resolution{1280, 720}, Resolution{2560, 1080}}) {
         SCOPED_TRACE(size.width);
         game.GetHost().SetResolution(size);
@@ -100,6 +111,17 @@ TEST_F(Ranking, TheNextPodiumStaysOnScreenBesideTheRobotFromSquareToWideScreens)
         EXPECT_NEAR(robot.x / static_cast<float>(size.width), 0.76f, 0.01f);
         EXPECT_LT(next.x, static_cast<float>(size.width));
         EXPECT_GT(next.x, robot.x);
+
+        const Rect screen{Vec2(0), Vec2(size.width, size.height)};
+        const Rect card = FindNode("Tier/Card")->Get<Widget>()->ScreenRect();
+        for (const char* place : {"Below", "Above"}) {
+            const Rect tag = FindNode(fmt::format("Neighbours/{}", place))->Get<Widget>()->ScreenRect();
+            const Vec3 podium = camera->WorldToScreen(FindNode(fmt::format("RankingPodiums/{}", place))->Position());
+            EXPECT_EQ(tag.Intersection(screen), tag) << place;
+            EXPECT_TRUE(tag.Intersection(card).IsEmpty()) << place;
+            EXPECT_NEAR(tag.Center().x, podium.x, tag.Size().x / 4) << place;
+            EXPECT_LT(tag.Center().y, podium.y) << place;
+        }
     }
 }
 

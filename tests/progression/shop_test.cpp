@@ -57,6 +57,8 @@ TEST_F(Shop, ABundleIsTriedOnRefusedWithoutTheCoinsAndSoldOnce) {
 
     game.Allow("[PLAYFAB]");
     game.Click("Card/BuyButton");
+    // A refusal is no fault of the game's, and its heading does not say that one happened.
+    game.Expect("That didn't work");
     game.Expect("You cannot afford that yet.");
     game.Click("\"Okay\"");
     EXPECT_EQ(Gateway().Inventory.CurrencyGold, 100);

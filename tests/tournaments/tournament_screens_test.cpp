@@ -142,6 +142,14 @@ TEST_F(TournamentScreens, AnArenaShowsItsRoundsAndTheirMatches) {
     OnlineGame& ada = AddEntrant();
     OnlineGame& bob = AddEntrant();
     TournamentPtr arena;
+    arena = Open(ada, "Scrapyard Scramble");
+    // The hub says how the phase is played, and that this one costs nothing. Its rounds are of one game each, which
+    // needs no word on what a best of three is.
+    ada.Expect("Everybody plays round after round");
+    ada.ExpectAbsent("BO3 is a best of three");
+    ada.Expect("Free");
+    ada.Click("Container/Header/Back");
+    ada.Wait("TournamentList");
     for (OnlineGame* game : {&ada, &bob}) {
         arena = Open(*game, "Scrapyard Scramble");
         game->Click("Registration/SignUp");
@@ -248,6 +256,8 @@ TEST_F(TournamentScreens, ACaptainPaysInvitesAFriendAndRemovesThem) {
     for (OnlineGame* game : {&captain, &mate}) {
         const int tickets = game->Get<PlayFabManager>().Inventory.CurrencyTournamentTickets;
         Open(*game, "Duo Derby");
+        game->Expect("In your group each plays each");
+        game->ExpectAbsent("Free");
         game->Click("Registration/SignUp");
         game->Expect("(1/2)");
         game->Run(1);

@@ -43,7 +43,14 @@ void SettingsSoundView::Connect(Slider& slider, std::string_view channel, float 
     const float stored = Preferences::Current().GetFloat(channel, defaultVolume);
     slider.SetValueSilently(stored >= kSilence && stored <= 1 ? stored : defaultVolume);
     SetVolume(channel, slider.Value());
-    Listen(slider.onValueChanged, [channel](float volume) { SetVolume(channel, volume); });
+    // The row's figure beside the slider, in percent.
+    Label& shown = *slider.GetNode().Find("../Value")->Get<Label>();
+    const auto show = [&shown](float volume) { shown.SetText(fmt::format("{}%", std::lround(volume * 100))); };
+    show(slider.Value());
+    Listen(slider.onValueChanged, [channel, show](float volume) {
+        SetVolume(channel, volume);
+        show(volume);
+    });
 }
 
 }  // namespace fizzwick

@@ -15,6 +15,7 @@ void AbilityUnlock::Describe(Fields& fields) {
     fields.Required("activeIcon", activeIcon_);
     fields.Required("level", level_);
     fields.Required("lock", lock_);
+    fields.Required("unlockable", unlockable_);
     fields.Required("levelText", levelText_);
     fields.Required("nameText", nameText_);
     fields.Required("highlight", highlight_);
@@ -42,7 +43,10 @@ void AbilityUnlock::Init(const AbilityDataAsset& ability, bool reached) {
     icon_->color = reached ? Color() : Color() * 0.5f;
     activeIcon_->SetSprite(reached ? ability.Icon : Config::Instance()->DummyAbility->Icon);
     button->SetStyle(reached ? "card" : "row");
-    level_->SetActive(reached);
+    // An ability that is not bought has no level to show: its cross would pass for a close button. An open lock says
+    // that it may be bought.
+    level_->SetActive(reached && level > 0);
+    unlockable_->SetActive(reached && level == 0);
     lock_->SetActive(!reached);
     UpdateAbilityActive();
 }

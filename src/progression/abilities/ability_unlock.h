@@ -34,6 +34,7 @@ private:
     Ref<Image> activeIcon_;
     Ref<Node> level_;
     Ref<Node> lock_;
+    Ref<Node> unlockable_;
     Ref<Label> levelText_;
     Ref<Label> nameText_;
     Ref<Node> highlight_;

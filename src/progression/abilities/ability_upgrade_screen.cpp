@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "backend/play_fab_manager.h"
+#include "engine/ui/ui.h"
 #include "framework/framework.h"
 #include "frontend/script_localization.h"
 #include "match/assets/asset_wrappers.h"
@@ -14,10 +15,23 @@ namespace {
 
 using Simulation::UpgradeData;
 
-constexpr std::pair<std::string_view, float UpgradeData::*> kStats[] = {
-    {"Abilities/Cooldown", &UpgradeData::Cooldown},         {"Abilities/Duration", &UpgradeData::Duration},
-    {"Abilities/Anticipation", &UpgradeData::Anticipation}, {"Abilities/DashSpeed", &UpgradeData::DashSpeed},
-    {"Abilities/BombSpeed", &UpgradeData::BombSpeed},       {"Abilities/StunDuration", &UpgradeData::StunDuration},
+struct StatLine {
+    std::string_view term;
+    float UpgradeData::* value;
+    std::string_view icon;
+    std::string_view unit;  // a term
+};
+
+// Times are seconds, and speeds cells a tick of the simulation.
+constexpr std::string_view kSeconds = "Abilities/SecondsUnit";
+constexpr std::string_view kCellsATick = "Abilities/SpeedUnit";
+constexpr StatLine kStats[] = {
+    {"Abilities/Cooldown", &UpgradeData::Cooldown, "hourglass_empty", kSeconds},
+    {"Abilities/Duration", &UpgradeData::Duration, "timer", kSeconds},
+    {"Abilities/Anticipation", &UpgradeData::Anticipation, "hourglass_top", kSeconds},
+    {"Abilities/DashSpeed", &UpgradeData::DashSpeed, "speed", kCellsATick},
+    {"Abilities/BombSpeed", &UpgradeData::BombSpeed, "fast_forward", kCellsATick},
+    {"Abilities/StunDuration", &UpgradeData::StunDuration, "flash_on", kSeconds},
 };
 
 }  // namespace
@@ -25,6 +39,8 @@ constexpr std::pair<std::string_view, float UpgradeData::*> kStats[] = {
 void Stat::Describe(Fields& fields) {
     fields.Required("CurrentText", CurrentText);
     fields.Required("UpdatedText", UpdatedText);
+    fields.Required("Icon", Icon);
+    fields.Required("UnitText", UnitText);
 }
 
 void AbilityUpgradeScreen::Describe(Fields& fields) {
@@ -79,10 +95,12 @@ void AbilityUpgradeScreen::ShowOffer(int abilityLevel, const UpgradeData& next, 
 
 void AbilityUpgradeScreen::SetStats(const UpgradeData& current, const UpgradeData* next) const {
     statParent_->DestroyChildren();
-    for (const auto& [term, value] : kStats) {
+    for (const auto& [term, value, icon, unit] : kStats) {
         if (current.*value <= 0) continue;
         const Ref<Stat> line = Instantiate(statTemplate_, *statParent_);
+        line->Icon->SetSprite(Sprite::Parse(icon));
         line->CurrentText->SetText(FormatNumber("{}: {:L}", Translate(term), current.*value));
+        line->UnitText->SetText(Translate(unit));
         line->UpdatedText->SetText(next ? ChangeText(current.*value, next->*value) : "");
     }
 }

@@ -15,12 +15,14 @@ namespace Simulation {
 struct UpgradeData;
 }
 
-/// One line of figures: the value now, and what the next level adds.
+/// One line of figures: the value now with its unit, and what the next level adds.
 struct Stat : Component {
     void Describe(Fields& fields) override;
 
     Ref<Label> CurrentText;
     Ref<Label> UpdatedText;
+    Ref<Image> Icon;
+    Ref<Label> UnitText;
 };
 
 /// The ability tree's detail panel: what an ability does, and what its next level costs and brings.

@@ -55,6 +55,8 @@ void RankDisplay::Describe(Fields& fields) {
     fields.Optional("rankEmblem", rankEmblem_);
     fields.Optional("currentRankRewards", currentRankRewards_);
     fields.Optional("ps", ps_);
+    fields.Optional("belowName", belowName_);
+    fields.Optional("aboveName", aboveName_);
     fields.Optional("statisticToUse", statisticToUse_);
     fields.Required("rankNames", rankNames_);
     fields.Optional("rankEmblems", rankEmblems_);
@@ -73,6 +75,15 @@ void RankDisplay::RefreshDisplay(int rank) {
     if (rankEmblem_ && rank < std::ssize(rankEmblems_)) rankEmblem_->SetSprite(rankEmblems_[rank]);
     SetRankName(rank);
     SetCurrentRankRewards(rank);
+    NameNeighbour(belowName_, rank - 1);
+    NameNeighbour(aboveName_, rank + 1);
+}
+
+void RankDisplay::NameNeighbour(const Ref<Label>& name, int rank) const {
+    if (!name) return;
+    const bool there = rank >= 0 && rank < std::ssize(rankNames_);
+    name->GetNode().Parent()->SetActive(there);
+    if (there) name->SetTerm(rankNames_[rank].Key());
 }
 
 void RankDisplay::SetRankName(int rank) const {

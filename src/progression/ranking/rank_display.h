@@ -57,12 +57,17 @@ public:
 private:
     void SetRankName(int rank) const;
     void SetCurrentRankRewards(int rank) const;
+    /// Names the tiers of the podiums beside the player's, and hides the tag of one that is not there.
+    void NameNeighbour(const Ref<Label>& name, int rank) const;
 
     RankingDisplayDataGetter::Widgets widgets_;
     Ref<Label> rankName_;
     Ref<Image> rankEmblem_;
     Ref<Label> currentRankRewards_;
     Ref<PodiumSwapper> ps_;
+    /// The names over the podiums of the tier below and of the one above, in tags that are their parents.
+    Ref<Label> belowName_;
+    Ref<Label> aboveName_;
     std::string statisticToUse_ = "RankingPoints";
     /// Both by tier.
     std::vector<Term> rankNames_;

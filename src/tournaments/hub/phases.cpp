@@ -83,6 +83,8 @@ std::string GUITournamentRoundListItem::OutcomeText(const TournamentMatch& match
 void GUITournamentPhaseListItem::Describe(Fields& fields) {
     fields.Required("title", title_);
     fields.Required("status", status_);
+    fields.Optional("explanation", explanation_);
+    fields.Optional("bestOfExplanation", bestOfExplanation_);
     fields.Required("showArenaButton", showArenaButton_);
     fields.Required("showBracketButton", showBracketButton_);
     fields.Required("showRoundRobinButton", showRoundRobinButton_);
@@ -128,6 +130,21 @@ bool GUITournamentPhaseListItem::IsUserKnockedOut(const Tournament& tournament, 
     return next && phase.Id < tournament.CurrentPhaseId && !next->UserIsParticipating;
 }
 
+namespace {
+
+/// A term that says how a phase of this kind is played.
+std::string_view ExplanationOf(const TournamentPhase& phase) {
+    switch (phase.Type) {
+        case TournamentPhaseType::Arena: return "Tournament/Hub/ArenaExplained";
+        case TournamentPhaseType::SingleEliminationBracket: return "Tournament/Hub/SingleBracketExplained";
+        case TournamentPhaseType::RoundRobin: return "Tournament/Hub/RoundRobinExplained";
+        case TournamentPhaseType::DoubleEliminationBracket: return "Tournament/Hub/DoubleBracketExplained";
+        default: return "Tournament/Hub/PhaseExplained";
+    }
+}
+
+}  // namespace
+
 std::string GUITournamentPhaseListItem::GetPhaseType(const TournamentPhase& phase) {
     std::string limit;
     if (phase.MaxLoses > 0)
@@ -160,6 +177,7 @@ void GUITournamentPhaseListItem::OnInitializeItem(const Item& item) {
 
     title_->SetText(Translate("Tournament/Status/Phase", phase->Id));
     status_->SetText("| " + GetPhaseType(*phase));
+    if (explanation_) explanation_->SetTerm(std::string(ExplanationOf(*phase)));
     statsContainer_->SetActive(phase->UserIsParticipating);
     currentPosition_->SetText(GetUserPosition(*phase));
     totalPoints_->SetText(
@@ -196,6 +214,10 @@ void GUITournamentPhaseListItem::BindRounds(const TournamentPhase& phase, bool k
             rounds.push_back({ListItem().tournamentId, phase.Id, round.Id});
     }
     roundList_->InitializeList(rounds);
+    if (bestOfExplanation_) {
+        bestOfExplanation_->SetActive(std::ranges::any_of(
+            phase.Rounds, [](const services::TournamentRound& round) { return round.MaxGameCount > 1; }));
+    }
 }
 
 void GUITournamentPhaseListItem::BindWarning(const Tournament& tournament, const TournamentPhase& phase,

@@ -65,6 +65,8 @@ private:
 
     Ref<Label> title_;
     Ref<Label> status_;
+    /// Says in words how the phase is played, under its short name.
+    Ref<Label> explanation_;
     Ref<Node> showArenaButton_;
     Ref<Node> showBracketButton_;
     Ref<Node> showRoundRobinButton_;
@@ -73,6 +75,8 @@ private:
     Ref<Label> currentPosition_;
     Ref<Label> totalPoints_;
     Ref<GUITournamentRoundList> roundList_;
+    /// Says what "BO3" means, where a round takes more than one game.
+    Ref<Node> bestOfExplanation_;
     Ref<GUIWarningController> phaseWarning_;
     Ref<GUITimelineProgressHandler> phaseProgressHandler_;
     Ref<Node> finishContainer_;

@@ -70,6 +70,8 @@ void GUITournamentRegistration::Describe(Fields& fields) {
     fields.Required("error", error_);
     fields.Required("progressHandler", progressHandler_);
     fields.Required("costText", costText_);
+    fields.Optional("price", price_);
+    fields.Optional("free", free_);
     fields.Action("SignUp", &GUITournamentRegistration::SignUp);
     fields.Action("RemovePartyUser", &GUITournamentRegistration::RemovePartyUser);
     fields.Action("ProcessPartyInvite", &GUITournamentRegistration::ProcessPartyInvite);
@@ -132,7 +134,12 @@ void GUITournamentRegistration::BindWarning() const {
 void GUITournamentRegistration::BindSignUpButton() const {
     const auto& fees = tournament_->EntryFee.Items;
     const auto fee = std::ranges::find(fees, kTickets, &services::TournamentItem::ExternalId);
-    costText_->SetText(std::to_string(fee == fees.end() ? 0 : fee->Amount));
+    const int amount = fee == fees.end() ? 0 : fee->Amount;
+    costText_->SetText(std::to_string(amount));
+    if (price_ && free_) {
+        price_->SetActive(amount != 0);
+        free_->SetActive(amount == 0);
+    }
 
     const auto& invite = tournament_->Invite;
     const bool open = tournament_->Status == TournamentStatus::InvitationOpen;

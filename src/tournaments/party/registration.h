@@ -51,6 +51,9 @@ private:
     Ref<GUIErrorController> error_;
     Ref<GUIProgressHandlerComponent> progressHandler_;
     Ref<Label> costText_;
+    /// Shown instead of the ticket and its "0" when the sign-up costs nothing.
+    Ref<Node> price_;
+    Ref<Node> free_;
 };
 
 }  // namespace fizzwick

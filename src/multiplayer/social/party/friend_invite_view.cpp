@@ -43,6 +43,7 @@ void FriendInviteView::Describe(Fields& fields) {
     fields.Required("localPlayerPodiumPosition", localPlayerPodiumPosition_);
     fields.Required("leaveRoomButton", leaveRoomButton_);
     fields.Required("environment", environment);
+    fields.Required("fullStageView", fullStageView);
     fields.Required("lootBoxEnvironment", lootBoxEnvironment_);
     fields.Required("lootBoxButton", lootBoxButton_);
     fields.Required("layer", layer);

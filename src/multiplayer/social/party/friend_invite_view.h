@@ -65,6 +65,8 @@ public:
     std::vector<InviteSlot> inviteSlots;
     /// A wider view of the stage, while anybody else is on it.
     Ref<Node> environment;
+    /// The view of a full stage, a row of four, which stands off the middle.
+    Ref<Node> fullStageView;
     /// Holds the invite buttons.
     Ref<Node> layer;
 

@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kLocalPlayerIdLength = 16;
 
-/// Those on either side of the player. The one behind has its invite button only once they are taken.
+/// Those on either side of the player. The third, at the end of the row, has its invite button only once they are
+/// taken.
 constexpr int kSlotsAlwaysOffered = 2;
 
 /// Null unless a player at this device has that slot.
@@ -93,6 +94,7 @@ void FriendInviteView::SetPlayerVisibilities() {
         slot.EnableCancelButton(slot.IsOnlinePlayerAndSet() ? hosts : !slot.IsFree() && OwnPlayerAt(i));
     }
     environment->SetActive(!std::ranges::all_of(inviteSlots, &InviteSlot::IsFree));
+    fullStageView->SetActive(std::ranges::none_of(inviteSlots, &InviteSlot::IsFree));
 }
 
 void FriendInviteView::SetEnvironmentVisibilities() {
