@@ -19,6 +19,8 @@ struct RenderPipeline {
     float farPixels = 0;
     /// Samples per pixel; 0 leaves edges unsmoothed.
     int samples = 0;
+    /// Where there are no samples, a pass over the finished picture that softens the stair steps along its edges.
+    bool smoothEdges = false;
     /// The side of the key light's shadow map; 0 leaves only contact shadows.
     int shadowMapSize = 0;
     /// Readings of that map per pixel.
