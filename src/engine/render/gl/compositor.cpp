@@ -60,10 +60,12 @@ void Compositor::Draw(const Shot& shot, const gl::Framebuffer* screen, int scree
     const glm::ivec2 corner(shot.viewport.min);
     const glm::ivec2 size(shot.viewport.Size());
     const glm::ivec2 lowerLeft(corner.x, screenHeight - corner.y - size.y);
-    const bool smooth = shot.pipeline.smoothEdges && shot.pipeline.samples <= 0;
+    const bool unscaled = stage.format.size == size;
+    // Scaling up, as dynamic resolution does, softens the edges already, and wants filtered readings everywhere.
+    const bool smooth = shot.pipeline.smoothEdges && shot.pipeline.samples <= 0 && unscaled;
     // A picture that needs neither grading, smoothing nor scaling is copied as it is, which costs a software renderer
     // less.
-    if (!shot.post && !smooth && stage.format.size == size) return stage.picture.framebuffer.CopyToBound(lowerLeft);
+    if (!shot.post && !smooth && unscaled) return stage.picture.framebuffer.CopyToBound(lowerLeft);
     glViewport(lowerLeft.x, lowerLeft.y, size.x, size.y);
     Present(stage, shot.post, smooth);
 }
