@@ -2,6 +2,7 @@
 
 #include "engine/render/frame/frame_planner.h"
 #include "engine/render/renderer.h"
+#include "engine/video/video_codec.h"
 #include "showcase/showcase.h"
 
 namespace fizzwick {
@@ -57,6 +58,20 @@ BENCHMARK(RenderDrawFrame)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+/// The trailer's pictures one after another, as the start screen plays them: each is decoded and turned into RGB.
+void TrailerDecode(benchmark::State& state) {
+    VideoDecoder video(AssetPath("video/trailer.ogv"));
+    int frame = 0;
+    for ([[maybe_unused]] auto picture : state) {
+        benchmark::DoNotOptimize(video.Frame(frame));
+        frame = (frame + 1) % video.FrameCount();
+    }
+    const Bitmap first = video.Frame(0);
+    state.counters["width"] = first.Width();
+    state.counters["height"] = first.Height();
+}
+BENCHMARK(TrailerDecode)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fizzwick

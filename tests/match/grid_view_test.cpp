@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/render/cameras/camera.h"
+#include "engine/render/drawables/flat_drawables.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/frame/frame_planner.h"
 #include "engine/render/quality.h"
@@ -52,14 +53,14 @@ protected:
         }
     }
 
-    /// Where the whole of the large island is in view, its crates, blocks, tiles and fifty robots are more triangles
-    /// than Low's budget, even at their coarsest; the calls stay within theirs.
+    /// Where the whole of the large island is in view, its 1,600 tiles, 950 crates and blocks and fifty robots are
+    /// more triangles than Low's budget, even with far crates and blocks plainer; the calls stay within theirs.
     void ExpectWithinBudget(bool wholeIsland = false) {
         for (const int level : {0, 2}) {
             game.GetApp().Get<RenderQuality>().SetLevel(level);
             const Shot shot = game.GetApp().Get<FramePlanner>().Plan({1280, 720}).back();
             EXPECT_LE(shot.DrawCalls(), 130) << "the HUD needs the rest of 150";
-            if (level == 0 && !wholeIsland) EXPECT_LE(shot.Triangles(), 40'000);
+            if (level == 0) EXPECT_LE(shot.Triangles(), wholeIsland ? 105'000 : 40'000);
         }
     }
 
@@ -102,6 +103,24 @@ TEST_F(GridViewTest, EveryArenaShowsItsCellsWithinTheDrawingBudget) {
     game.GetHost().SetResolution({1024, 768});
     game.Run(0.1);
     ExpectCornersClearOfTheHud();
+}
+
+TEST_F(GridViewTest, TheLogoOverTheIntroIsWholeOnEveryShapeOfScreen) {
+    for (const Resolution size : {Resolution{1280, 720}, Resolution{2560, 1080}, Resolution{1024, 768}}) {
+        for (const char* arena : {"scrap-island", "workshop"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", arena, size.width, size.height));
+            game.GetHost().SetResolution(size);
+            Start(arena, std::string_view(arena) == "workshop" ? GameMode::Brawl : GameMode::BattleRoyale);
+            const Camera& camera = *CameraDirectorManager::Instance()->MainCamera();
+            for (int step = 0; step < 4; ++step) {
+                game.Run(0.5);
+                const Node& letters = *FindNode("Fizzwick");
+                const float reach = 0.6f * letters.Get<WorldText>()->size * glm::length(Vec3(letters.WorldMatrix()[1]));
+                const Vec3 top = camera.WorldToScreen(letters.Position() + kUp * reach);
+                EXPECT_GT(top.y, 0.03f * static_cast<float>(size.height)) << "at " << step;
+            }
+        }
+    }
 }
 
 TEST_F(GridViewTest, SuddenDeathWarnsAndBurnsAndTheNextRoundMendsIt) {

@@ -13,7 +13,7 @@ int Nearest(int level) {
 
 RenderQuality::RenderQuality()
     : pipelines_{{
-          {.name = "Quality_Low", .meshTolerance = 1, .particleShare = 0.5f},
+          {.name = "Quality_Low", .meshTolerance = 1, .farPixels = 34, .smoothEdges = true, .particleShare = 0.5f},
           {.name = "Quality_Medium",
            .meshTolerance = 0.6f,
            .shadowMapSize = 1024,

@@ -14,8 +14,13 @@ struct RenderPipeline {
     float renderScale = 1;
     /// How far, in pixels, the triangles of a mesh may stray from its curves.
     float meshTolerance = 1;
+    /// Where all copies of a mesh show a unit of it in fewer pixels than this, as fifty robots seen across a whole
+    /// island do, their curves may stray twice as far. Their small parts stay.
+    float farPixels = 0;
     /// Samples per pixel; 0 leaves edges unsmoothed.
     int samples = 0;
+    /// Where there are no samples, a pass over the finished picture that softens the stair steps along its edges.
+    bool smoothEdges = false;
     /// The side of the key light's shadow map; 0 leaves only contact shadows.
     int shadowMapSize = 0;
     /// Readings of that map per pixel.

@@ -11,6 +11,7 @@
 #include "engine/render/shader_collection.h"
 #include "engine/scene/app.h"
 #include "engine/ui/ui_renderer.h"
+#include "engine/ui/ui_system.h"
 
 namespace fizzwick {
 namespace {
@@ -36,8 +37,11 @@ struct Renderer::Painters {
     void Draw(const gl::Framebuffer* screen, int width, int height) {
         FrameStats& stats = app.Get<FrameStats>();
         stats.cpuMilliseconds = MillisecondsFor([&] {
-            for (const Shot& shot : app.Get<FramePlanner>().Plan({width, height}))
-                compositor.Draw(shot, screen, height);
+            // What goes into a texture may be shown on the page that covers the rest.
+            const bool covered = app.Get<Ui>().CoversTheScreen();
+            for (const Shot& shot : app.Get<FramePlanner>().Plan({width, height})) {
+                if (!covered || shot.target) compositor.Draw(shot, screen, height);
+            }
             glViewport(0, 0, width, height);
             ui.Paint(gpu, width, height);
         });

@@ -30,6 +30,8 @@ public:
     virtual Vec2 ContentShift() const { return Vec2(0); }
     /// Fades the widget and its children.
     virtual float Opacity() const { return 1; }
+    /// Whether it paints every pixel of its rectangle, with nothing showing through.
+    virtual bool CoversItsRect() const { return false; }
 
     /// Whether it stops the pointer, and keeps the focus from what lies under it.
     virtual bool IsSolid() const { return false; }

@@ -135,6 +135,21 @@ Ref<Node> Ui::HitTest(Vec2 pixel) {
     return {};
 }
 
+bool Ui::CoversTheScreen() {
+    // Within half a pixel, which the scaling of the layout may leave.
+    const Vec2 screen = ScreenSize() - 0.5f;
+    for (const ShownWidget& shown : Shown()) {
+        const Rect covered = shown.VisibleRect();
+        if (shown.alpha < 1 || glm::any(glm::greaterThan(covered.min, Vec2(0.5f))) ||
+            glm::any(glm::lessThan(covered.max, screen)))
+            continue;
+        if (std::ranges::any_of(shown.widget->graphics_,
+                                [](const Graphic* graphic) { return graphic->CoversItsRect(); }))
+            return true;
+    }
+    return false;
+}
+
 const DrawList& Ui::BuildDrawList(Vec2 pictureSize) {
     pictureSize_ = pictureSize;
     const float scale = Scale();

@@ -52,6 +52,9 @@ public:
     std::span<const ShownWidget> Shown();
     /// The topmost widget there that stops the pointer.
     Ref<Node> HitTest(Vec2 pixel);
+    /// Whether a page hides the whole screen, so that the 3D scene behind it need not be drawn: a software renderer
+    /// would spend most of a loading screen's frame on it.
+    bool CoversTheScreen();
 
     /// For a picture of this many pixels, which need not be the size of the host's screen.
     const DrawList& BuildDrawList(Vec2 pictureSize);

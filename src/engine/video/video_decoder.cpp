@@ -44,10 +44,10 @@ ogg_packet AsPacket(Bytes& bytes, bool first = false) {
 }
 
 std::uint8_t ToChannel(int scaled) {
-    return static_cast<std::uint8_t>(scaled < 0 ? 0 : scaled > 0xFFFF ? 0xFF : scaled >> 8);
+    return static_cast<std::uint8_t>(std::clamp(scaled >> 8, 0, 255));
 }
 
-/// From studio-range BT.601.
+/// From studio-range BT.601. The loop has no branches: a 1080p picture takes some milliseconds.
 Bitmap ToBitmap(const th_info& info, const th_img_plane* planes) {
     const int chromaShiftX = info.pixel_fmt == TH_PF_444 ? 0 : 1;
     const int chromaShiftY = info.pixel_fmt == TH_PF_420 ? 1 : 0;

@@ -4,6 +4,7 @@
 #include "engine/animation/timeline_player.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/cameras/virtual_camera.h"
+#include "engine/render/drawables/flat_drawables.h"
 #include "engine/scene/scene.h"
 #include "framework/core/events.h"
 #include "framework/core/scene_timer.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kOff = 1;
 constexpr int kOn = 100;
+// The logo's letters keep this share of the screen's height free above them.
+constexpr float kLogoMargin = 0.05f;
 
 Ref<Node> NodeOf(Simulation::EntityRef entity) {
     const Ref<EntityView> view = EntityViewRegistry::Instance()->Find(entity);
@@ -63,6 +66,34 @@ void CameraDirectorManager::OnEnable() {
     Listen(Events::Instance()->OnTiltFiveStateChanged, [this](bool enabled) { mainCamera_->SetActive(!enabled); });
     Listen(SimulationEvent<Simulation::EventVuzoraVadReset>(),
            [this](const Simulation::EventVuzoraVadReset& e) { PlaceTiltFiveLogo(e.Man); });
+}
+
+void CameraDirectorManager::LateUpdate() {
+    KeepLogoInView();
+}
+
+/// The logo stands above the arena, where a wide screen or a large island leaves too little room for it: there it
+/// comes down until its top is inside the picture.
+void CameraDirectorManager::KeepLogoInView() {
+    if (!logo_->ActiveInHierarchy() || !mainCamera_ || !mainCamera_->IsActiveAndEnabled()) return;
+    const Ref<WorldText> top = logo_->FindInChildren<WorldText>();
+    if (!top) return;
+    const Vec3 place = logo_->Position() + kUp * logoLowered_;
+    const Vec3 letters = top->GetNode().Position() + kUp * logoLowered_;
+    // The capitals reach a little over half the type size above the middle of the line.
+    const float reach = 0.6f * top->size * glm::length(Vec3(top->GetNode().WorldMatrix()[1]));
+    const Camera& camera = *mainCamera_;
+    const Rect screen = camera.PixelRect();
+    const Vec3 seen = camera.WorldToScreen(letters + kUp * reach);
+    const Ray ray = camera.ScreenRay({seen.x, screen.min.y + kLogoMargin * screen.Size().y});
+    const Vec2 across(ray.direction.x, ray.direction.z);
+    if (glm::dot(across, across) < 1e-6f) return;
+    // Where that ray passes closest to the upright line through the letters, is as high as their top may be.
+    const float along =
+        glm::dot(Vec2(letters.x, letters.z) - Vec2(ray.origin.x, ray.origin.z), across) / glm::dot(across, across);
+    const float highest = ray.origin.y + along * ray.direction.y;
+    logoLowered_ = std::max(letters.y + reach - highest, 0.0f);
+    logo_->SetPosition(place - kUp * logoLowered_);
 }
 
 void CameraDirectorManager::Play(const Timeline& timeline, AtEnd atEnd) {

@@ -49,6 +49,8 @@ public:
 
 private:
     void OnEnable() override;
+    void LateUpdate() override;
+    void KeepLogoInView();
     void Play(const Timeline& timeline, AtEnd atEnd);
     void Spectate(int step);
     bool AimAtLocalRobot();
@@ -68,6 +70,8 @@ private:
     Ref<VirtualCamera> altMainCam_;
     std::vector<Ref<VirtualCamera>> spectatorCams_;
     Ref<Node> logo_;
+    /// How far the logo stands below its place in the scene, to be whole on this screen.
+    float logoLowered_ = 0;
     Ref<Node> tiltFiveLogo_;
     std::string botTrack_;
 

@@ -30,6 +30,32 @@ TEST_F(FramePlannerTest, ACrowdedLargeArenaTakesNoMoreCallsThanASmallOneAndLowKe
     EXPECT_LT(CountInstances(crowd.opaque), 41 * 41);
 }
 
+TEST_F(FramePlannerTest, WhatIsSmallOnScreenTakesItsStandInAndOnLowCoarserCurvesButKeepsItsParts) {
+    Write("meshes/test",
+          "<Meshes><Mesh name='crate'><Sphere/><Far below='34'><Box bevel='0'/></Far></Mesh>"
+          "<Mesh name='robot'><Sphere/><Sphere size='0.12' position='0 0.5 0'/></Mesh></Meshes>");
+    Load(R"(<MeshRenderer name="Crate" mesh="test/crate" position="0 0 -2"/>)");
+    app.Get<RenderQuality>().SetLevel(0);
+    EXPECT_GT(Plan().Triangles(), 12) << "near, the crate is itself";
+    root->Find("Crate")->SetPosition({0, 0, 60});
+    EXPECT_EQ(Plan().Triangles(), 12) << "far, its stand-in is a plain box";
+    root->Find("Crate")->SetLocalScale(Vec3(8));
+    EXPECT_GT(Plan().Triangles(), 12) << "a large crate far away is still large on screen";
+
+    root->SetActive(false);
+    Load(R"(<MeshRenderer name="Robot" mesh="test/robot" position="0 0 35"/>)");
+    const Shot coarse = Plan();
+    app.Get<RenderQuality>().Pipeline(0).farPixels = 0;
+    const Shot fine = Plan();
+    EXPECT_LT(coarse.Triangles(), fine.Triangles());
+    const auto highest = [](const Shot& shot) {
+        float top = 0;
+        for (const MeshVertex& vertex : shot.opaque.at(0).geometry->vertices) top = std::max(top, vertex.position.y);
+        return top;
+    };
+    EXPECT_NEAR(highest(coarse), highest(fine), 0.02f) << "the small part on top stays";
+}
+
 TEST_F(FramePlannerTest, LeavesOutWhatIsHiddenOffOnAnotherLayerOrOutOfViewButKeepsShadowsFromTheEdge) {
     Load(R"(<MeshRenderer name="Shown" mesh="Box" layer="Bot"/>
             <MeshRenderer name="JustOutside" mesh="Box" layer="Bot" position="0 5.5 0"/>

@@ -73,6 +73,9 @@ TEST_F(MeshTest, MistakesNameTheirFileAndLine) {
         {"<Lathe points='0 0'/>", "Lathe: this shape needs at least 2 points"},
         {"<Box mirror='w'/>", "mirror takes"},
         {"<Box color='mauve'/>", "color: there is no colour"},
+        {"<Far><Box/></Far>", "a <Far> needs `below`"},
+        {"<Group><Far below='9'><Box/></Far></Group>", "a <Far> stands once, in the <Mesh> itself"},
+        {"<Far below='9'/>", "a <Far> needs parts of its own"},
     };
     int number = 0;
     for (const auto& [part, problem] : cases) {

@@ -64,6 +64,23 @@ TEST_F(PictureTest, EachQualityLevelDrawsMoreOfTheShowcaseThanTheOneBelow) {
     }
 }
 
+TEST_F(PictureTest, LowSoftensTheStairStepsOfEdgesAndLeavesFlatColourAlone) {
+    LoadFlat(R"(<MeshRenderer name="Slab" mesh="Quad size=5" material="unlit" rotation="0 0 20"/>)");
+    app.Get<RenderQuality>().SetLevel(0);
+    const auto partlyCovered = [this] {
+        return std::ranges::count_if(picture.Pixels(),
+                                     [](Pixel pixel) { return Brightness(pixel) > 40 && Brightness(pixel) < 215; });
+    };
+    app.Get<RenderQuality>().Pipeline(0).smoothEdges = false;
+    Shoot();
+    EXPECT_LT(partlyCovered(), 5) << "one sample a pixel covers it or not";
+    app.Get<RenderQuality>().Pipeline(0).smoothEdges = true;
+    Shoot();
+    EXPECT_GT(partlyCovered(), 150) << "about half of the edges' pixels are blended";
+    EXPECT_THAT(At({0, 0, 0}), Looks(0xFFFFFF));
+    EXPECT_THAT(picture.At(2, 2), Looks(0x000000));
+}
+
 TEST_F(PictureTest, BlendsMapsAndMirroredMeshesLandWhereTheCameraSays) {
     LoadFlat(R"(
         <MeshRenderer name="Wall" mesh="Quad size=8,2" material="unlit" color="#808080" position="0 2 1"/>

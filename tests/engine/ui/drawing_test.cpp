@@ -59,6 +59,29 @@ TEST_F(UiDrawing, LettersAreAsSharpAt4KAsAt720) {
 }
 
 // With FIZZWICK_PICTURES set to a folder, this leaves the pictures there to be looked at.
+TEST_F(UiDrawing, OnlyAnOpaquePageOverTheWholeScreenSparesDrawingTheSceneBehindIt) {
+    Node& stage = LoadNode(
+        "<Node name='Stage'><Camera name='Camera' position='0 0 -10'/><MeshRenderer name='Box' "
+        "mesh='Box'/></Node>");
+    const auto sceneDrawn = [&](std::string_view page) {
+        Show(page);
+        const auto triangles = [&](bool withScene) {
+            stage.SetActive(withScene);
+            Frames();
+            Capture();
+            return app->Get<FrameStats>().triangles;
+        };
+        const bool drawn = triangles(true) > triangles(false);
+        canvas->SetActive(false);
+        return drawn;
+    };
+    EXPECT_FALSE(sceneDrawn(R"(<Backdrop name="Page"/>)"));
+    EXPECT_TRUE(sceneDrawn(R"(<Backdrop name="Page" color="#141833/0.8"/>)"));
+    EXPECT_TRUE(sceneDrawn(R"(<Backdrop name="Page" alpha="0.9"/>)"));
+    EXPECT_TRUE(sceneDrawn(R"(<Backdrop name="Page" anchor="center" size="600"/>)"));
+    EXPECT_TRUE(sceneDrawn(R"(<Panel name="Page" color="#141833" radius="0"/>)")) << "a panel's corners may be round";
+}
+
 TEST_F(UiDrawing, TheGalleryTakesAHandfulOfDrawCallsAndStaysOnTheScreen) {
     const char* pictures = std::getenv("FIZZWICK_PICTURES");
     for (const auto& [page, focus] : {std::pair("menu", "Play"), {"controls", "Yes"}}) {

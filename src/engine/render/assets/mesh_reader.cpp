@@ -135,7 +135,15 @@ public:
         const std::vector<Mat4> places = Multiplied(parents, ReadPlaces(reader, element.source));
 
         if (element.tag == "Mesh" || element.tag == "Group") {
-            for (const MarkupElement& child : element.children) Add(child, style, places);
+            for (const MarkupElement& child : element.children) {
+                if (child.tag != "Far") {
+                    Add(child, style, places);
+                } else if (element.tag != "Mesh" || far_) {
+                    child.source.Fail("a <Far> stands once, in the <Mesh> itself");
+                } else {
+                    AddFar(child, style, places);
+                }
+            }
         } else {
             if (!element.children.empty()) element.source.Fail("only a <Group> holds other parts");
             const Shape shape = ReadShape(reader, element);
@@ -147,6 +155,10 @@ public:
 
     MeshData Finish() && {
         MeshData mesh;
+        if (far_) {
+            mesh.far = std::make_shared<const MeshData>(std::move(*far_).Finish());
+            mesh.farBelow = farBelow_;
+        }
         for (auto& [key, parts] : sections_) {
             const auto& [slot, bones] = key;
             const auto section = std::make_shared<const MeshSection>(std::move(parts));
@@ -158,6 +170,18 @@ public:
     }
 
 private:
+    void AddFar(const MarkupElement& element, const PartStyle& style, const std::vector<Mat4>& places) {
+        AttributeReader reader(element);
+        reader.Read("below", farBelow_);
+        reader.RejectTheRest();
+        if (farBelow_ <= 0) element.source.Fail("a <Far> needs `below`, in pixels for one unit");
+        far_ = std::make_unique<MeshAssembly>();
+        for (const MarkupElement& child : element.children) far_->Add(child, style, places);
+        if (!far_->HasParts()) element.source.Fail("a <Far> needs parts of its own");
+    }
+
+    bool HasParts() const { return !sections_.empty(); }
+
     static int BoneIndex(MeshData& mesh, std::string_view bone) {
         const auto index = static_cast<std::size_t>(std::ranges::find(mesh.boneNames, bone) - mesh.boneNames.begin());
         if (index == mesh.boneNames.size()) mesh.boneNames.emplace_back(bone);
@@ -165,6 +189,8 @@ private:
     }
 
     std::map<std::pair<int, std::string>, std::vector<MeshPart>> sections_;
+    std::unique_ptr<MeshAssembly> far_;
+    float farBelow_ = 0;
 };
 
 MeshData Assemble(const MarkupElement& element, const PartStyle& style) {

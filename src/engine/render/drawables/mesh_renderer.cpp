@@ -41,7 +41,13 @@ void MeshRenderer::Describe(Fields& fields) {
 void MeshRenderer::Draw(ShotBuilder& shot) {
     static const Material kNone;
     const MeshTint tint{&overrides, color, glow, castShadows};
-    for (const MeshData::Piece& piece : mesh->pieces) {
+    const MeshData* shown = mesh.operator->();
+    if (shown->far) {
+        const Mat4& world = GetNode().WorldMatrix();
+        const float scale = glm::length(Vec3(world[0]));
+        if (shot.PixelsPerUnit(world[3]) * scale < shown->farBelow) shown = shown->far.get();
+    }
+    for (const MeshData::Piece& piece : shown->pieces) {
         const Node* carrier = piece.bone == MeshData::kNoBone ? &GetNode() : Bone(piece.bone);
         const auto slot = static_cast<std::size_t>(piece.slot);
         const Material& material = materials.empty() ? kNone : materials[std::min(slot, materials.size() - 1)];

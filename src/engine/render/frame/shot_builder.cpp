@@ -206,7 +206,8 @@ void ShotBuilder::FinishMeshes() {
         if (!solid) std::ranges::sort(group.members, std::greater());
 
         const float tolerance = shot_.pipeline.meshTolerance * (group.forShadows ? 2.0f : 1.0f) / group.pixelsPerUnit;
-        const auto& geometry = group.section->Triangles(tolerance);
+        const bool far = group.pixelsPerUnit < shot_.pipeline.farPixels;
+        const auto& geometry = group.section->Triangles(tolerance, far);
         auto& batches = group.forShadows ? shot_.shadows.batches : solid ? shot_.opaque : shot_.transparent;
         batches.push_back({geometry, std::move(group.state), static_cast<int>(shot_.instances.size()),
                            static_cast<int>(group.members.size())});

@@ -41,7 +41,8 @@ Compositor::Compositor(Gpu& gpu)
       painter_(gpu),
       blur_(LoadScreenPass("blur")),
       copy_(LoadScreenPass("copy")),
-      grade_(LoadScreenPass("grade")) {}
+      grade_(LoadScreenPass("grade")),
+      smooth_(LoadScreenPass("smooth")) {}
 
 void Compositor::Draw(const Shot& shot, const gl::Framebuffer* screen, int screenHeight) {
     const Stage& stage = StageFor(shot);
@@ -59,10 +60,14 @@ void Compositor::Draw(const Shot& shot, const gl::Framebuffer* screen, int scree
     const glm::ivec2 corner(shot.viewport.min);
     const glm::ivec2 size(shot.viewport.Size());
     const glm::ivec2 lowerLeft(corner.x, screenHeight - corner.y - size.y);
-    // A picture that needs neither grading nor scaling is copied as it is, which costs a software renderer less.
-    if (!shot.post && stage.format.size == size) return stage.picture.framebuffer.CopyToBound(lowerLeft);
+    const bool unscaled = stage.format.size == size;
+    // Scaling up, as dynamic resolution does, softens the edges already, and wants filtered readings everywhere.
+    const bool smooth = shot.pipeline.smoothEdges && shot.pipeline.samples <= 0 && unscaled;
+    // A picture that needs neither grading, smoothing nor scaling is copied as it is, which costs a software renderer
+    // less.
+    if (!shot.post && !smooth && unscaled) return stage.picture.framebuffer.CopyToBound(lowerLeft);
     glViewport(lowerLeft.x, lowerLeft.y, size.x, size.y);
-    Present(stage, shot.post);
+    Present(stage, shot.post, smooth);
 }
 
 void Compositor::EndFrame() {
@@ -102,9 +107,10 @@ void Compositor::Blur(const gl::Texture2D& source, const Sheet& target, float th
     gpu_.Cover();
 }
 
-void Compositor::Present(const Stage& stage, const std::optional<PostProfile>& post) {
+void Compositor::Present(const Stage& stage, const std::optional<PostProfile>& post, bool smooth) {
     stage.picture.texture.Bind(0);
-    (post ? grade_ : copy_).Use();
+    (post ? grade_ : smooth ? smooth_ : copy_).Use();
+    if (!post && smooth) smooth_.Set("texel", 1.0f / Vec2(stage.format.size));
     if (post) {
         stage.bloom.front().texture.Bind(1);
         grade_.Set("bloomMap", 1);

@@ -49,13 +49,14 @@ private:
     Stage& StageFor(const Shot& shot);
     void Bloom(const Stage& stage, const PostProfile& profile);
     void Blur(const gl::Texture2D& source, const Sheet& target, float threshold, float gain);
-    void Present(const Stage& stage, const std::optional<PostProfile>& post);
+    void Present(const Stage& stage, const std::optional<PostProfile>& post, bool smooth = false);
 
     Gpu& gpu_;
     ShotPainter painter_;
     gl::Program blur_;
     gl::Program copy_;
     gl::Program grade_;
+    gl::Program smooth_;
     std::list<Stage> stages_;
 };
 

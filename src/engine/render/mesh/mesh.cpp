@@ -39,19 +39,21 @@ MeshSection::MeshSection(std::vector<MeshPart> parts) : parts_(std::move(parts))
     for (const Vec3 point : points) radius_ = std::max(radius_, glm::distance(point, center_) + kRough);
 }
 
-const std::shared_ptr<const Geometry>& MeshSection::Triangles(float tolerance) const {
-    const float finest = static_cast<float>(levels_.size() - 1);
+const std::shared_ptr<const Geometry>& MeshSection::Triangles(float tolerance, bool coarseCurves) const {
+    auto& levels = levels_[coarseCurves ? 1 : 0];
+    const float finest = static_cast<float>(levels.size() - 1);
     const float level = std::clamp(std::round(2 * std::log2(kCoarsest / std::max(tolerance, 1e-6f))), 0.0f, finest);
-    auto& triangles = levels_[static_cast<std::size_t>(level)];
-    if (!triangles) triangles = std::make_shared<Geometry>(Build(kCoarsest * std::exp2(-level / 2)));
+    auto& triangles = levels[static_cast<std::size_t>(level)];
+    if (!triangles)
+        triangles = std::make_shared<Geometry>(Build(kCoarsest * std::exp2(-level / 2), coarseCurves ? 2 : 1));
     return triangles;
 }
 
-Geometry MeshSection::Build(float tolerance) const {
+Geometry MeshSection::Build(float tolerance, float curves) const {
     const float smallest = std::min(kSmallestPart * tolerance, std::ranges::max(partSizes_));
     Geometry geometry;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        if (partSizes_[i] >= smallest) geometry.Append(Tessellate(parts_[i], tolerance));
+        if (partSizes_[i] >= smallest) geometry.Append(Tessellate(parts_[i], tolerance * curves));
     }
     geometry.RemoveUnusedVertices();
     return geometry;

@@ -25,20 +25,21 @@ public:
     explicit MeshSection(std::vector<MeshPart> parts);
 
     /// Triangles within about `tolerance` of the true surface. Parts too small to matter at that fineness are left out.
-    const std::shared_ptr<const Geometry>& Triangles(float tolerance) const;
+    /// `coarseCurves` lets the curves stray twice as far, and keeps the same parts.
+    const std::shared_ptr<const Geometry>& Triangles(float tolerance, bool coarseCurves = false) const;
 
     /// A sphere round it.
     Vec3 Center() const { return center_; }
     float Radius() const { return radius_; }
 
 private:
-    Geometry Build(float tolerance) const;
+    Geometry Build(float tolerance, float curves) const;
 
     std::vector<MeshPart> parts_;
     std::vector<float> partSizes_;
     Vec3 center_{0};
     float radius_ = 0;
-    mutable std::array<std::shared_ptr<const Geometry>, 20> levels_;
+    mutable std::array<std::array<std::shared_ptr<const Geometry>, 20>, 2> levels_;
 };
 
 struct MeshData {
@@ -55,6 +56,10 @@ struct MeshData {
     std::string name;
     std::vector<Piece> pieces;
     std::vector<std::string> boneNames;
+    /// A plainer shape that stands in for it where one of its units is fewer than `farBelow` pixels on screen, as
+    /// hundreds of crates are when a whole island is in view. Only for meshes without bones.
+    std::shared_ptr<const MeshData> far;
+    float farBelow = 0;
 };
 
 /// A model's shape: a cheap handle to data that never changes.

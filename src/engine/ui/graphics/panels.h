@@ -34,6 +34,7 @@ public:
 
     void Paint(Painter& painter) override;
     bool IsSolid() const override { return true; }
+    bool CoversItsRect() const override { return color.a >= 1; }
 };
 
 class ProgressBar : public Graphic {
