@@ -21,6 +21,11 @@ struct ServerOptions {
     /// Makes player ids, loot and quests the same from run to run. Secrets stay unpredictable.
     std::optional<uint64_t> seed;
     ScryptCost passwordCost;
+    /// For the game's own server: a database that cannot be read is set aside and a new one begun, rather than
+    /// stopping. A shared server stops, for its operator to look.
+    bool startAfreshOnDamage = false;
+    /// Keeps the database in memory, from a copy of the file if there is one, and writes nothing to the data folder.
+    bool keepsNothing = false;
 };
 
 }  // namespace fizzwick::server

@@ -28,8 +28,15 @@ std::vector<Sound> Sound::All() {
 const std::vector<Sound::Entry>& Sound::Catalogue() {
     static const std::vector<Entry> catalogue = [] {
         std::vector<Entry> entries;
+        if (!std::filesystem::is_directory(GeneratedPath("sounds"))) {
+            ThrowBrokenInstall(GeneratedPath("sounds"), "the folder of sounds is not there");
+        }
         for (const auto& file : ListFiles(GeneratedPath("sounds"), ".wav")) {
-            entries.push_back({file.stem().string(), file, ReadWaveLength(file)});
+            try {
+                entries.push_back({file.stem().string(), file, ReadWaveLength(file)});
+            } catch (const std::exception& error) {
+                ThrowBrokenInstall(file, error.what());
+            }
         }
         std::ranges::sort(entries, {}, &Entry::name);
         const auto twice = std::ranges::adjacent_find(entries, {}, &Entry::name);
