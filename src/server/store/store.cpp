@@ -43,11 +43,14 @@ bool MeansDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
-/// A file that a write left empty, or that was damaged on the disk, or one that is no database.
+/// A file that a write left empty, or that was damaged on the disk, or one that is no database. It is read as it
+/// stands, leaving alone the log of changes beside it, which SQLite might otherwise take up or drop.
 std::optional<std::string> FindDamage(const std::filesystem::path& file) {
+    constexpr std::string_view kHeader("SQLite format 3\0", 16);
     if (std::filesystem::file_size(file) == 0) return "it is empty";
+    if (ReadTextFile(file).substr(0, kHeader.size()) != kHeader) return "it is no database";
     try {
-        SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs);
+        SQLite::Database database("file:" + file.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLITE_OPEN_URI);
         const std::string verdict = database.execAndGet("PRAGMA quick_check").getString();
         if (verdict != "ok") return verdict;
     } catch (const SQLite::Exception& error) {
