@@ -132,8 +132,12 @@ void RemoveStaleTemporaries(const fs::path& file) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
-        const std::string_view token = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+        // A database built under a temporary name has its journals beside it.
+        const std::size_t end = name.rfind(".tmp");
+        const std::string_view after = std::string_view(name).substr(end == std::string::npos ? 0 : end + 4);
+        const bool temporary = after.empty() || after == "-wal" || after == "-shm" || after == "-journal";
+        if (!name.starts_with(prefix) || end == std::string::npos || end < prefix.size() || !temporary) continue;
+        const std::string_view token = std::string_view(name).substr(prefix.size(), end - prefix.size());
         if (token.size() != 2 * kTemporaryTokenBytes || token.find_first_not_of("0123456789abcdef") != token.npos) {
             continue;
         }

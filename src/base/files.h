@@ -23,7 +23,8 @@ std::string ReadTextFile(const std::filesystem::path& file);
 void ReplaceFile(const std::filesystem::path& file, ByteView content, FileAccess access = FileAccess::Normal);
 void ReplaceFile(const std::filesystem::path& file, std::string_view content, FileAccess access = FileAccess::Normal);
 
-/// Takes away what `ReplaceFile` of this file left behind when the process ended in the middle of a write.
+/// Takes away what `ReplaceFile` of this file left behind when the process ended in the middle of a write:
+/// NAME.TOKEN.tmp, and the journals of a database built under such a name.
 void RemoveStaleTemporaries(const std::filesystem::path& file);
 
 /// Renames a file that cannot be understood, byte for byte, to NAME.damaged-DATE (-2, -3, ... when that is taken),

@@ -61,7 +61,8 @@ TEST_F(ProgramTest, PlaysOnWithTheLogOnStandardErrorAloneWhenItCannotOpenItsFile
     EXPECT_EQ(game.Wait(), 0) << game.Output();
 }
 
-/// The game as it is installed, in a folder of its own, where a file of the game's may be missing or spoilt.
+/// The game as it is installed, in a folder of its own, where a file of the game's (`spoilt`, as "assets/theme.xml")
+/// may be missing or hold something else.
 void Install(const std::filesystem::path& root, const std::filesystem::path& spoilt,
              const std::optional<std::string>& content) {
     namespace fs = std::filesystem;
@@ -69,25 +70,30 @@ void Install(const std::filesystem::path& root, const std::filesystem::path& spo
     std::error_code elsewhere;  // A link keeps the program where its build left it, on the same disk.
     fs::create_hard_link(ProgramFolder() / "fizzwick", root / "bin" / "fizzwick", elsewhere);
     if (elsewhere) fs::copy_file(ProgramFolder() / "fizzwick", root / "bin" / "fizzwick");
-    fs::create_directory_symlink(AssetPath(), root / "assets");
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(GeneratedPath())) {
-        const fs::path name = entry.path().lexically_relative(GeneratedPath());
-        if (entry.is_directory()) {
-            fs::create_directories(root / "generated" / name);
-        } else if (name != spoilt) {
-            fs::create_symlink(entry.path(), root / "generated" / name);
+    for (const auto& [kind, folder] : {std::pair("assets", AssetPath()), {"generated", GeneratedPath()}}) {
+        fs::create_directories(root / kind);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+            const fs::path name = fs::path(kind) / entry.path().lexically_relative(folder);
+            if (entry.is_directory()) {
+                fs::create_directories(root / name);
+            } else if (name != spoilt) {
+                fs::create_symlink(entry.path(), root / name);
+            }
         }
     }
-    if (content) ReplaceFile(root / "generated" / spoilt, *content);
+    if (content) ReplaceFile(root / spoilt, *content);
 }
 
 TEST_F(ProgramTest, ABrokenInstallEndsTheStartNamingTheFile) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"fonts/body.ttf", std::nullopt},
-        {"fonts/heading.otf", "not a font"},
-        {"sounds/broken.wav", "RIFF and nothing after it"},
-        {"sounds/abilities/stun-ability_activate.wav", std::nullopt},
+        {"generated/fonts/body.ttf", std::nullopt},
+        {"generated/fonts/heading.otf", "not a font"},
+        {"generated/sounds/broken.wav", "RIFF and nothing after it"},
+        {"generated/sounds/abilities/stun-ability_activate.wav", std::nullopt},
+        {"assets/scenes/Bootstrap.xml", std::nullopt},
+        {"assets/scenes/MenuNew.xml", "<Node"},
+        {"assets/sprites/common/core.svg", "<svg"},
     };
     int number = 0;
     for (const auto& [file, content] : cases) {
@@ -95,7 +101,7 @@ TEST_F(ProgramTest, ABrokenInstallEndsTheStartNamingTheFile) {
         const std::filesystem::path root = folder / fmt::format("install{}", ++number);
         Install(root, file, content);
         ExpectFailure((root / "bin" / "fizzwick").string(), {"--data-dir", data},
-                      fmt::format("{} is missing or damaged", (root / "generated" / file).string()));
+                      fmt::format("{} is missing or damaged", (root / file).string()));
     }
 }
 

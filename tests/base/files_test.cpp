@@ -44,9 +44,10 @@ TEST(Files, AWriteThatFailsHalfwayLeavesTheOldFileAndNothingElse) {
 TEST(Files, StaleTemporariesOfOurOwnWritesGoAndNothingElse) {
     const TempFolder folder;
     ReplaceFile(folder / "p.json", "kept");
-    const char* ours[] = {"p.json.0a1b2c3d.tmp", "p.json.ffffffff.tmp"};
-    const char* others[] = {"p.json.0A1B2C3D.tmp", "p.json.tmp", "p.json.0a1b2c3.tmp", "q.json.0a1b2c3d.tmp",
-                            "p.json.0a1b2c3d.tmp.keep"};
+    const char* ours[] = {"p.json.0a1b2c3d.tmp", "p.json.ffffffff.tmp", "p.json.0a1b2c3d.tmp-wal"};
+    const char* others[] = {"p.json.0A1B2C3D.tmp",      "p.json.tmp",
+                            "p.json.0a1b2c3.tmp",       "q.json.0a1b2c3d.tmp",
+                            "p.json.0a1b2c3d.tmp.keep", "p.json.0a1b2c3d.tmp-other"};
     for (const char* name : ours) ReplaceFile(folder / name, "cut short");
     for (const char* name : others) ReplaceFile(folder / name, "someone else's");
 

@@ -71,7 +71,8 @@ Node& Scenes::Build(std::string_view name) {
     const std::string file = fmt::format("scenes/{}", name);
     const std::filesystem::path path = AssetPath(file + ".xml");
     const auto listed = [name] {
-        const std::vector<std::string_view> names = SplitWords(ReadTextFile(AssetPath("scenes/index.txt")));
+        const std::string index = ReadTextFile(AssetPath("scenes/index.txt"));
+        const std::vector<std::string_view> names = SplitWords(index);
         return std::ranges::find(names, name) != names.end();
     };
     if (!std::filesystem::exists(path) && listed()) ThrowBrokenInstall(path, "a scene of the game is not there");
