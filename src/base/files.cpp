@@ -166,7 +166,11 @@ fs::path SetAsideDamagedFile(const fs::path& file, std::string_view problem,
     };
     for (int number = 2; taken(aside); ++number) aside = fmt::format("{}-{}", base, number);
 
-    fs::rename(file, aside, error);
+    if (const int simulated = TheSimulatedWriteErrors().For(file)) {
+        error = std::error_code(simulated, std::generic_category());
+    } else {
+        fs::rename(file, aside, error);
+    }
     if (error) throw Error("{} is damaged ({}) and cannot be set aside: {}", file.string(), problem, error.message());
     for (const std::string_view end : companions) {
         if (fs::exists(file.string() + std::string(end))) {

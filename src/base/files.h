@@ -43,8 +43,9 @@ struct WriteProblem {
 /// Why nothing can be written in this folder, found by trying; none when it can. Makes the folder if need be.
 std::optional<WriteProblem> FindWriteProblem(const std::filesystem::path& folder);
 
-/// For tests: from now on every file opened for writing in this folder, or below it, fails with this errno (ENOSPC for
-/// a full disk, EROFS for a read-only one); 0 ends it. Only this file's functions heed it.
+/// For tests: from now on every file opened for writing in this folder, or below it, and every file set aside there,
+/// fails with this errno (ENOSPC for a full disk, EROFS for a read-only one); 0 ends it. Only this file's functions
+/// heed it.
 void SimulateWriteError(const std::filesystem::path& folder, int error);
 
 /// The files with this extension (".xml") in a folder and below it, sorted. None when the folder is missing.

@@ -169,6 +169,16 @@ TEST(Host, WritesNothingInAFolderThatCannotBeWrittenAndKeepsWhatIsThere) {
         }
         EXPECT_EQ(ReadTextFile(folder / "known" / "preferences.json"), saved);
         EXPECT_FALSE(std::filesystem::exists(folder / "new" / "device_id"));
+
+        // What cannot be read there cannot be set aside either, and stays as it is.
+        SimulateWriteError(folder.Path(), 0);
+        ReplaceFile(folder / "spoilt" / "device_id", std::string_view("spoilt"));
+        SimulateWriteError(folder.Path(), error);
+        {
+            HeadlessHost spoilt({.dataFolder = folder / "spoilt"});
+            EXPECT_EQ(spoilt.DeviceId().size(), 64u);
+        }
+        EXPECT_EQ(ReadTextFile(folder / "spoilt" / "device_id"), "spoilt");
     }
     SimulateWriteError(folder.Path(), 0);
 }
