@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/command_line.h"
+#include "base/error.h"
 #include "base/log.h"
 #include "base/process.h"
 #include "base/version.h"
@@ -17,7 +18,13 @@ namespace {
 
 void Play(const HostSettings& settings, const GameOptions& options) {
     WindowHost host(settings);
-    OpenLogFile(host.DataFolder() / "logs" / "fizzwick.log");
+    if (!host.DataFolderProblem()) {
+        try {
+            OpenLogFile(host.DataFolder() / "logs" / "fizzwick.log");
+        } catch (const Error& error) {
+            LogWarning("{}: the log goes to standard error alone", error.what());
+        }
+    }
     LogInfo("Fizzwick Arena {}", Version());
 
     App app(host);
@@ -46,6 +53,7 @@ int Run(int argc, char** argv) {
         return parser.exit(error);
     } catch (const std::exception& error) {
         LogError("{}", error.what());
+        ShowFatalError(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -19,9 +19,16 @@ std::unique_ptr<BackendTransport> OverNetwork(const ServiceLinkOptions& link,
 }
 
 server::EmbeddedServer& StartOwnServer(App& app, const ServiceLinkOptions& link) {
-    server::ServerOptions options{.dataFolder = app.GetHost().DataFolder() / "server"};
+    Host& host = app.GetHost();
+    server::ServerOptions options{.dataFolder = host.DataFolder() / "server",
+                                  .startAfreshOnDamage = true,
+                                  .keepsNothing = host.DataFolderProblem().has_value()};
     if (link.virtualTime) options.seed = 1;
-    auto& own = app.Provide(std::make_shared<server::EmbeddedServer>(std::move(options), app.GetHost().GetClock()));
+    const std::filesystem::path file = options.dataFolder / "server.sqlite";
+    auto& own = app.Provide(std::make_shared<server::EmbeddedServer>(std::move(options), host.GetClock()));
+    if (const auto& copy = own.server->backend.GetWorld().store.SetAside()) {
+        host.ReportFileProblem({.kind = FileProblem::Kind::Damaged, .file = file, .copy = *copy});
+    }
     app.On(Phase::Network).Subscribe(&app, [&own] { own.Update(); });
     return own;
 }

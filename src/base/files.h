@@ -3,11 +3,14 @@
 // Whole files in and out. Failures throw an Error that names the file and the reason.
 
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/error.h"
 
 namespace fizzwick {
 
@@ -20,8 +23,46 @@ std::string ReadTextFile(const std::filesystem::path& file);
 void ReplaceFile(const std::filesystem::path& file, ByteView content, FileAccess access = FileAccess::Normal);
 void ReplaceFile(const std::filesystem::path& file, std::string_view content, FileAccess access = FileAccess::Normal);
 
+/// Takes away what `ReplaceFile` of this file left behind when the process ended in the middle of a write:
+/// NAME.TOKEN.tmp, and the journals of a database built under such a name.
+void RemoveStaleTemporaries(const std::filesystem::path& file);
+
+/// Renames a file that cannot be understood, byte for byte, to NAME.damaged-DATE (-2, -3, ... when that is taken),
+/// with the day it was last written, and warns. Its companions, the same name with these endings ("-wal"), go with it
+/// under the new name. Returns the new name. Throws Error when it cannot.
+std::filesystem::path SetAsideDamagedFile(const std::filesystem::path& file, std::string_view problem,
+                                          std::initializer_list<std::string_view> companions = {});
+
+struct WriteProblem {
+    /// Else the folder is read-only, or not ours.
+    bool diskFull = false;
+    /// As the system says it, "No space left on device".
+    std::string reason;
+};
+
+/// Why nothing can be written in this folder, found by trying; none when it can. Makes the folder if need be.
+std::optional<WriteProblem> FindWriteProblem(const std::filesystem::path& folder);
+
+/// For tests: from now on every file opened for writing in this folder, or below it, and every file set aside there,
+/// fails with this errno (ENOSPC for a full disk, EROFS for a read-only one); 0 ends it. Only this file's functions
+/// heed it.
+void SimulateWriteError(const std::filesystem::path& folder, int error);
+
 /// The files with this extension (".xml") in a folder and below it, sorted. None when the folder is missing.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension);
+
+/// A file of the game's own, one that comes with it, is missing or cannot be understood: the game is not installed
+/// whole, and cannot go on. Its message names the file.
+class BrokenInstall : public Error {
+public:
+    BrokenInstall(const std::filesystem::path& file, std::string_view reason);
+};
+
+/// Throws BrokenInstall. The first of the process is remembered, since whoever catches it may only log it: the frame
+/// loop ends the game with it.
+[[noreturn]] void ThrowBrokenInstall(const std::filesystem::path& file, std::string_view reason);
+/// The first BrokenInstall's message, if there was one.
+std::optional<std::string> BrokenInstallMessage();
 
 /// The running program's folder.
 std::filesystem::path ProgramFolder();

@@ -169,6 +169,16 @@ constexpr ScriptTerm BombRangePowerUp{"PowerUps/BombRangePowerUp"};
 constexpr ScriptTerm SpeedPowerUp{"PowerUps/SpeedPowerUp"};
 }  // namespace PowerUps
 
+namespace Saves {
+constexpr ScriptTerm DamagedDevice{"Saves/DamagedDevice"};
+constexpr ScriptTerm DamagedProgress{"Saves/DamagedProgress"};
+constexpr ScriptTerm DamagedSettings{"Saves/DamagedSettings"};
+constexpr ScriptTerm DiskFull{"Saves/DiskFull"};
+constexpr ScriptTerm Headline{"Saves/Headline"};
+constexpr ScriptTerm NotSaved{"Saves/NotSaved"};
+constexpr ScriptTerm ReadOnly{"Saves/ReadOnly"};
+}  // namespace Saves
+
 namespace Seasons {
 constexpr ScriptTerm DynamicSeasonName{"Seasons/DynamicSeasonName"};
 constexpr ScriptTerm SeasonName{"Seasons/SeasonName"};

@@ -26,6 +26,11 @@ struct ServerOptions {
     HashingLimits hashing;
     /// How many accounts one address may make: a school's players may share one, but a script must not fill the disk.
     Allowance::Rate newAccountsPerAddress{.perSecond = 30.0 / 3600, .most = 30};
+    /// For the game's own server: a database that cannot be read is set aside and a new one begun, rather than
+    /// stopping. A shared server stops, for its operator to look.
+    bool startAfreshOnDamage = false;
+    /// Keeps the database in memory, from a copy of the file if there is one, and writes nothing to the data folder.
+    bool keepsNothing = false;
 };
 
 }  // namespace fizzwick::server

@@ -53,9 +53,15 @@ HeadlessHost& Driver::GetHost() {
     return *host_;
 }
 
+std::filesystem::path Driver::DataFolder() {
+    if (!options_.host.dataFolder.empty()) return options_.host.dataFolder;
+    return (dataFolder_ ? *dataFolder_ : dataFolder_.emplace()).Path();
+}
+
 void Driver::Start() {
     HostSettings settings = options_.host;
-    if (settings.dataFolder.empty()) settings.dataFolder = (dataFolder_ ? *dataFolder_ : dataFolder_.emplace()).Path();
+    settings.dataFolder = DataFolder();
+    SimulateWriteError(settings.dataFolder, diskError_);
     host_ = std::make_unique<HeadlessHost>(settings, options_.size);
     if (IsOnRealTime()) {
         host_->clock.SetNow(wallClock_.Now());
@@ -82,9 +88,32 @@ void Driver::Stop() {
     renderer_.reset();
     app_.reset();
     pads_.clear();
-    const std::unique_ptr<HeadlessHost> host = std::move(host_);
-    ReplaceFile(host->DataFolder() / kDateFile, std::to_string(host->Now().time_since_epoch().count()));
+    const std::filesystem::path folder = host_->DataFolder();
+    const UtcTime now = host_->Now();
+    host_.reset();
+    // The driver's own file is written on a sound disk, once the game has written its last.
+    SimulateWriteError(folder, 0);
+    ReplaceFile(folder / kDateFile, std::to_string(now.time_since_epoch().count()));
     CheckLog();
+}
+
+void Driver::Damage(const std::filesystem::path& file, bool empty) {
+    Stop();
+    const std::filesystem::path path = DataFolder() / file;
+    if (file.is_absolute() || file.lexically_normal().string().starts_with("..")) {
+        throw Error("{} is not in the data folder", file.string());
+    }
+    if (!std::filesystem::is_regular_file(path)) throw Error("there is no file {} in the data folder", file.string());
+    std::string content = empty ? std::string() : ReadTextFile(path);
+    constexpr std::string_view kRubbish = "\x9d\x04rubbish\xff";
+    for (std::size_t i = 0; i < std::min<std::size_t>(content.size(), 512); ++i)
+        content[i] = kRubbish[i % kRubbish.size()];
+    ReplaceFile(path, content);
+}
+
+void Driver::SetDiskError(int error) {
+    diskError_ = error;
+    SimulateWriteError(DataFolder(), error);
 }
 
 bool Driver::IsOnRealTime() const {

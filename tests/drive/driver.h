@@ -146,6 +146,17 @@ public:
     void StopServer();
     void StartServer();
 
+    // The data folder.
+
+    /// The driven game's, made on first use when the options name none.
+    std::filesystem::path DataFolder();
+    /// Stops the game, and spoils a file of its data folder as a failing disk would: the file's start turns to
+    /// rubbish, or with `empty` it is cut to nothing. The next thing asked of the game starts it again.
+    void Damage(const std::filesystem::path& file, bool empty = false);
+    /// From now on, every file that the game opens for writing in its data folder fails with this errno: ENOSPC for a
+    /// full disk, EROFS for a read-only one, and 0 for neither. Its own server's database sees it from the next start.
+    void SetDiskError(int error);
+
     // The log.
 
     /// From now on, errors that contain this text are expected.
@@ -178,6 +189,7 @@ private:
     std::set<int> pads_;
     FaultPlan faults_;
     bool serverStopped_ = false;
+    int diskError_ = 0;
     SystemClock wallClock_;
     Duration lastFrameAt_{};
 };

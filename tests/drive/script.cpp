@@ -1,5 +1,6 @@
 #include "drive/script.h"
 
+#include <cerrno>
 #include <istream>
 #include <ostream>
 
@@ -224,6 +225,20 @@ void SwitchServer(Call& call) {
     call.driver.StartServer();
 }
 
+void DamageFile(Call& call) {
+    const std::filesystem::path file(call.Word());
+    const bool empty = !call.AtEnd() && call.Word() == "empty";
+    call.driver.Damage(file, empty);
+}
+
+void SetDisk(Call& call) {
+    const std::string_view state = call.Word();
+    const std::pair<std::string_view, int> states[] = {{"full", ENOSPC}, {"read-only", EROFS}, {"sound", 0}};
+    const auto found = std::ranges::find(states, state, &std::pair<std::string_view, int>::first);
+    if (found == std::end(states)) throw Error("the disk can only be full, read-only or sound");
+    call.driver.SetDiskError(found->second);
+}
+
 void ExpectQuit(Call& call) {
     if (!call.driver.RunUntil([&] { return call.driver.HasQuit(); })) throw Error("the game has not quit");
 }
@@ -282,6 +297,9 @@ const Command kCommands[] = {
     {"monkey", "SEED STEPS", "presses whatever can be pressed", Monkey},
     {"faults", "N [SEED]", "makes one backend answer in N fail or come late; 0 for none", SetFaults, true},
     {"server", "stop|start", "stops the game's server, or starts it again on the same data", SwitchServer},
+    {"damage", "FILE [empty]", "stops the game and spoils a file of its data folder, or empties it", DamageFile, true},
+    {"disk", "full|read-only|sound", "makes the game's writes in its data folder fail so, or succeed again", SetDisk,
+     true},
 };
 
 void RunLine(Driver& driver, std::string_view line, std::ostream& out) {

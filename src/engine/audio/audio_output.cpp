@@ -13,6 +13,7 @@
 #include <AL/efx.h>
 
 #include "base/error.h"
+#include "base/files.h"
 
 namespace fizzwick {
 namespace {
@@ -157,7 +158,12 @@ void AudioOutput::Render(std::size_t frames, Wave& wave) {
 
 unsigned AudioOutput::BufferOf(Sound sound) {
     if (const auto known = buffers_.find(sound); known != buffers_.end()) return known->second;
-    const Wave wave = ReadWave(sound.File());
+    Wave wave;
+    try {
+        wave = ReadWave(sound.File());
+    } catch (const std::exception& error) {
+        ThrowBrokenInstall(sound.File(), error.what());
+    }
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, wave.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, wave.samples.data(),

@@ -4,14 +4,34 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "engine/audio/wave.h"
 
 namespace fizzwick {
 
+namespace {
+
+/// The file that the build makes for a sound of assets/sounds, if a recipe there names it.
+std::optional<std::filesystem::path> MadeFile(std::string_view name) {
+    const std::string head = fmt::format("sound {}", name);
+    for (const std::filesystem::path& recipes : ListFiles(AssetPath("sounds"), ".sound")) {
+        const std::string text = ReadTextFile(recipes);
+        for (const std::string_view line : Split(text, '\n')) {
+            if (line.starts_with(head) && (line.size() == head.size() || line[head.size()] == ' ')) {
+                return GeneratedPath("sounds") / recipes.stem() / fmt::format("{}.wav", name);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 Sound Sound::Parse(std::string_view name) {
     const Sound sound = Find(name);
-    if (!sound && !name.empty()) throw Error("There is no sound '{}' in assets/sounds", name);
-    return sound;
+    if (sound || name.empty()) return sound;
+    if (const std::optional<std::filesystem::path> file = MadeFile(name)) ThrowBrokenInstall(*file, "it is not there");
+    throw Error("There is no sound '{}' in assets/sounds", name);
 }
 
 Sound Sound::Find(std::string_view name) {
@@ -28,8 +48,15 @@ std::vector<Sound> Sound::All() {
 const std::vector<Sound::Entry>& Sound::Catalogue() {
     static const std::vector<Entry> catalogue = [] {
         std::vector<Entry> entries;
+        if (!std::filesystem::is_directory(GeneratedPath("sounds"))) {
+            ThrowBrokenInstall(GeneratedPath("sounds"), "the folder of sounds is not there");
+        }
         for (const auto& file : ListFiles(GeneratedPath("sounds"), ".wav")) {
-            entries.push_back({file.stem().string(), file, ReadWaveLength(file)});
+            try {
+                entries.push_back({file.stem().string(), file, ReadWaveLength(file)});
+            } catch (const std::exception& error) {
+                ThrowBrokenInstall(file, error.what());
+            }
         }
         std::ranges::sort(entries, {}, &Entry::name);
         const auto twice = std::ranges::adjacent_find(entries, {}, &Entry::name);

@@ -12,34 +12,46 @@ namespace {
 
 constexpr std::size_t kDeviceIdBytes = 32;
 
-HostSettings WithDataFolderMade(HostSettings settings) {
-    std::error_code error;
-    std::filesystem::create_directories(settings.dataFolder, error);
-    if (error) throw Error("Cannot make the data folder {}: {}", settings.dataFolder.string(), error.message());
-    return settings;
-}
-
 bool IsDeviceId(std::string_view text) {
     return text.size() == 2 * kDeviceIdBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-std::string LoadOrMakeDeviceId(const std::filesystem::path& file) {
-    if (std::filesystem::exists(file)) {
-        const std::string stored(Trim(ReadTextFile(file)));
-        if (IsDeviceId(stored)) return stored;
-        SetAsideDamagedFile(file, "it holds no device id");
+/// Throws Error when the folder cannot be made for another reason than a disk that is full or read-only: the wrong
+/// place, such as below a file.
+std::optional<WriteProblem> FindDataFolderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const auto playable = {std::errc::read_only_file_system, std::errc::permission_denied,
+                           std::errc::no_space_on_device};
+    if (error && std::ranges::find(playable, error.default_error_condition()) == playable.end()) {
+        throw Error("Cannot make the data folder {}: {}", folder.string(), error.message());
     }
-    const std::string id = RandomToken(kDeviceIdBytes);
-    ReplaceFile(file, id + "\n", FileAccess::OwnerOnly);
-    return id;
+    std::optional<WriteProblem> problem = FindWriteProblem(folder);
+    if (problem) {
+        LogWarning("[Host] Nothing can be saved in {} ({}): this run keeps what changes until it ends", folder.string(),
+                   problem->reason);
+    }
+    return problem;
 }
 
 }  // namespace
 
 Host::Host(HostSettings settings)
-    : settings_(WithDataFolderMade(std::move(settings))),
-      preferences_(DataFolder() / "preferences.json"),
-      credentials_(DataFolder() / "credentials.json", FileAccess::OwnerOnly) {}
+    : settings_(std::move(settings)),
+      dataFolderProblem_(FindDataFolderProblem(DataFolder())),
+      preferences_(
+          DataFolder() / "preferences.json", FileAccess::Normal,
+          [this](FileProblem problem) { ReportFileProblem(std::move(problem)); }, !dataFolderProblem_),
+      credentials_(
+          DataFolder() / "credentials.json", FileAccess::OwnerOnly,
+          [this](FileProblem problem) { ReportFileProblem(std::move(problem)); }, !dataFolderProblem_) {
+    if (dataFolderProblem_) {
+        ReportFileProblem({.kind = FileProblem::Kind::NotWritable,
+                           .file = DataFolder(),
+                           .diskFull = dataFolderProblem_->diskFull,
+                           .reason = dataFolderProblem_->reason});
+    }
+}
 
 Host::~Host() = default;
 
@@ -52,8 +64,39 @@ bool Host::IsMobile() const {
 }
 
 const std::string& Host::DeviceId() {
-    if (deviceId_.empty()) deviceId_ = LoadOrMakeDeviceId(DataFolder() / "device_id");
+    if (!deviceId_.empty()) return deviceId_;
+    const std::filesystem::path file = DataFolder() / "device_id";
+    RemoveStaleTemporaries(file);
+    bool keep = !dataFolderProblem_;
+    if (std::filesystem::exists(file)) {
+        try {
+            const std::string stored(Trim(ReadTextFile(file)));
+            if (IsDeviceId(stored)) return deviceId_ = stored;
+            const auto copy = SetAsideDamagedFile(file, "it holds no device id");
+            ReportFileProblem({.kind = FileProblem::Kind::Damaged, .file = file, .copy = copy});
+        } catch (const Error& error) {
+            // What cannot be read or set aside is never overwritten.
+            LogWarning("[Host] {}; this device plays as a new guest until the game ends", error.what());
+            keep = false;
+        }
+    }
+    deviceId_ = RandomToken(kDeviceIdBytes);
+    if (!keep) return deviceId_;
+    try {
+        ReplaceFile(file, deviceId_ + "\n", FileAccess::OwnerOnly);
+    } catch (const Error& error) {
+        LogWarning("[Host] {}", error.what());
+        const std::optional<WriteProblem> problem = FindWriteProblem(DataFolder());
+        ReportFileProblem({.kind = FileProblem::Kind::NotSaved,
+                           .file = file,
+                           .diskFull = problem && problem->diskFull,
+                           .reason = problem ? problem->reason : error.what()});
+    }
     return deviceId_;
+}
+
+void Host::ReportFileProblem(FileProblem problem) {
+    fileProblems_.push_back(std::move(problem));
 }
 
 LocalTime Host::ToLocal(UtcTime time) const {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/clock.h"
+#include "base/files.h"
+#include "engine/host/file_problem.h"
 #include "engine/host/local_time.h"
 #include "engine/host/platform.h"
 #include "engine/host/preferences.h"
@@ -61,8 +63,18 @@ public:
     const std::vector<std::string>& Arguments() const { return settings_.arguments; }
     const std::filesystem::path& DataFolder() const { return settings_.dataFolder; }
 
+    /// Why nothing can be kept in the data folder in this run (it is read-only, or the disk is full), as found at the
+    /// start; none when it can. Then the game writes nothing there: it logs to standard error alone, and what changes
+    /// is kept until the game ends.
+    const std::optional<WriteProblem>& DataFolderProblem() const { return dataFolderProblem_; }
+
+    /// What went wrong with the player's files, oldest first, for the game to tell: taking them empties the list.
+    std::vector<FileProblem> TakeFileProblems() { return std::exchange(fileProblems_, {}); }
+    void ReportFileProblem(FileProblem problem);
+
     /// 64 random hex digits, kept in the data folder: two folders are two devices. It signs the player in, so it is
-    /// never to be logged or shown.
+    /// never to be logged or shown. A damaged one is set aside and the device starts afresh, as a new guest; one that
+    /// cannot be written lasts as long as the game.
     const std::string& DeviceId();
     virtual std::string DeviceName() const = 0;
 
@@ -130,13 +142,15 @@ public:
     virtual std::unique_ptr<WebTransfer> StartTransfer(const WebRequest& request) = 0;
 
 protected:
-    /// Throws Error when the data folder cannot be made.
+    /// A data folder that cannot be made or written is a `DataFolderProblem`.
     explicit Host(HostSettings settings);
 
     virtual bool LaunchBrowser(const std::string& url) = 0;
 
 private:
     HostSettings settings_;
+    std::optional<WriteProblem> dataFolderProblem_;
+    std::vector<FileProblem> fileProblems_;
     Preferences preferences_;
     Preferences credentials_;
     std::string deviceId_;

@@ -8,14 +8,23 @@
 
 namespace fizzwick {
 
-Preferences::Preferences(std::filesystem::path file, FileAccess access) : file_(std::move(file)), access_(access) {
+Preferences::Preferences(std::filesystem::path file, FileAccess access, FileProblemReport report, bool keep)
+    : file_(std::move(file)), access_(access), report_(std::move(report)), keep_(keep) {
+    RemoveStaleTemporaries(file_);
     if (!std::filesystem::exists(file_)) return;
     try {
         Load();
     } catch (const Error& error) {
         values_.clear();
-        // A parser's message quotes the text around the fault.
-        SetAsideDamagedFile(file_, access_ == FileAccess::OwnerOnly ? "it cannot be read" : error.what());
+        try {
+            // A parser's message quotes the text around the fault.
+            const auto copy =
+                SetAsideDamagedFile(file_, access_ == FileAccess::OwnerOnly ? "it cannot be read" : error.what());
+            if (report_) report_({.kind = FileProblem::Kind::Damaged, .file = file_, .copy = copy});
+        } catch (const Error& stuck) {
+            LogWarning("[Preferences] {}; it stays as it is, and changes are not saved", stuck.what());
+            keep_ = false;
+        }
     }
 }
 
@@ -73,26 +82,23 @@ void Preferences::Load() {
 }
 
 void Preferences::Save() {
-    if (!changed_) return;
+    if (!changed_ || !keep_) return;
     Json json = Json::Object();
     for (const auto& [key, value] : values_) json.Set(key, std::visit([](auto& held) { return ToJson(held); }, value));
     try {
         ReplaceFile(file_, json.Dump(2) + "\n", access_);
         changed_ = lastSaveFailed_ = false;
     } catch (const Error& error) {
-        if (!std::exchange(lastSaveFailed_, true)) LogError("[Preferences] {}", error.what());
+        if (std::exchange(lastSaveFailed_, true)) return;
+        LogWarning("[Preferences] {}", error.what());
+        const std::optional<WriteProblem> problem = FindWriteProblem(file_.parent_path());
+        if (report_) {
+            report_({.kind = FileProblem::Kind::NotSaved,
+                     .file = file_,
+                     .diskFull = problem && problem->diskFull,
+                     .reason = problem ? problem->reason : error.what()});
+        }
     }
-}
-
-void SetAsideDamagedFile(const std::filesystem::path& file, std::string_view problem) {
-    std::string aside = file.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged{}", file.string(), number);
-    }
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    if (error) throw Error("{} is damaged and cannot be set aside: {}", file.string(), error.message());
-    LogWarning("[Host] {} is damaged ({}) and was set aside as {}", file.string(), problem, aside);
 }
 
 }  // namespace fizzwick

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "base/files.h"
+#include "engine/host/file_problem.h"
 
 namespace fizzwick {
 
@@ -14,8 +15,10 @@ namespace fizzwick {
 /// Changes are saved within a second and at the end, so `Save` is only for what must be on disk now.
 class Preferences {
 public:
-    /// A damaged file is set aside, and the preferences start empty.
-    explicit Preferences(std::filesystem::path file, FileAccess access = FileAccess::Normal);
+    /// A damaged file is set aside, and the preferences start empty. Without `keep` nothing is written, and where a
+    /// damaged file cannot be set aside it is not written either. What goes wrong goes to `report`.
+    explicit Preferences(std::filesystem::path file, FileAccess access = FileAccess::Normal,
+                         FileProblemReport report = {}, bool keep = true);
     ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -34,7 +37,8 @@ public:
     bool Has(std::string_view key) const { return values_.contains(key); }
     void Delete(std::string_view key);
 
-    /// Writes the file if anything has changed. A failure is logged, and the values stay for the next try.
+    /// Writes the file if anything has changed. A failure is logged and reported, the file keeps what it held, and the
+    /// values stay for the next try.
     void Save();
 
 private:
@@ -47,13 +51,11 @@ private:
 
     std::filesystem::path file_;
     FileAccess access_;
+    FileProblemReport report_;
+    bool keep_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
     bool lastSaveFailed_ = false;
 };
-
-/// Renames a file that cannot be understood to NAME.damaged (or .damaged2, ...), with a warning, so that it is not
-/// overwritten. Throws Error when it cannot.
-void SetAsideDamagedFile(const std::filesystem::path& file, std::string_view problem);
 
 }  // namespace fizzwick

@@ -232,4 +232,10 @@ bool WindowHost::LaunchBrowser(const std::string& url) {
     return false;
 }
 
+void ShowFatalError(const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr) != 0) {
+        LogDebug("[Host] No box for the error: {}", SDL_GetError());
+    }
+}
+
 }  // namespace fizzwick

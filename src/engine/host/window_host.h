@@ -58,4 +58,8 @@ private:
     bool closeRequested_ = false;
 };
 
+/// Tells the player why the game has to end, in a box of the system's own, which waits for them. Nothing happens where
+/// there is no display.
+void ShowFatalError(const std::string& message);
+
 }  // namespace fizzwick

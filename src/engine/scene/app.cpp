@@ -5,6 +5,7 @@
 
 #include "base/enum_names.h"
 #include "base/error.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
@@ -76,6 +77,8 @@ void App::Step(float realSeconds) {
     Get<Scenes>().CarryOutRequests();
     world_->StartNewComponents();  // A scene that has just come in is drawn as its start leaves it, as all else is.
     world_->FreeDestroyed();
+    // Whoever met it may only have logged it, but the game cannot go on without its own files.
+    if (const std::optional<std::string> broken = BrokenInstallMessage()) throw Error(*broken);
 }
 
 void App::Run(Phase phase) {

@@ -126,7 +126,14 @@ const MarkupElement& SceneFiles::Read(std::string_view name) {
     if (const auto known = files_.find(name); known != files_.end()) return known->second;
     for (const std::filesystem::path& folder : Folders()) {
         const std::filesystem::path file = folder / fmt::format("{}.xml", name);
-        if (std::filesystem::exists(file)) return files_.emplace(name, ReadMarkup(file)).first->second;
+        if (!std::filesystem::exists(file)) continue;
+        try {
+            return files_.emplace(name, ReadMarkup(file)).first->second;
+        } catch (const Error& error) {
+            // Only what comes with the game: a folder added by a tool or a test is its own business.
+            if (folder == AssetPath()) ThrowBrokenInstall(file, error.what());
+            throw;
+        }
     }
     throw Error("there is no file assets/{}.xml", name);
 }

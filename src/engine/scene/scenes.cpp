@@ -68,7 +68,15 @@ std::vector<Ref<Node>> Scenes::All() const {
 }
 
 Node& Scenes::Build(std::string_view name) {
-    Node& scene = BuildNode(AppState<SceneFiles>().Read(fmt::format("scenes/{}", name)), root_).node;
+    const std::string file = fmt::format("scenes/{}", name);
+    const std::filesystem::path path = AssetPath(file + ".xml");
+    const auto listed = [name] {
+        const std::string index = ReadTextFile(AssetPath("scenes/index.txt"));
+        const std::vector<std::string_view> names = SplitWords(index);
+        return std::ranges::find(names, name) != names.end();
+    };
+    if (!std::filesystem::exists(path) && listed()) ThrowBrokenInstall(path, "a scene of the game is not there");
+    Node& scene = BuildNode(AppState<SceneFiles>().Read(file), root_).node;
     scene.SetName(std::string(name));
     return scene;
 }

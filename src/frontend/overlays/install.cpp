@@ -1,6 +1,7 @@
 #include "frontend/overlays/install.h"
 
 #include "engine/scene/scene.h"
+#include "frontend/overlays/file_problems.h"
 #include "frontend/overlays/full_screen_video_view.h"
 #include "frontend/overlays/info_box_manager.h"
 #include "frontend/overlays/info_box_view.h"
@@ -17,6 +18,7 @@ void InstallOverlays(App& app) {
         .Add<InfoBoxManager, InfoBoxView, InputFieldManager, TypingHint, ToastNotificationsManager,
              ToastNotificationsView, LoadingScreenController, LoadingView, StartGameButton, WaitingForResponseView,
              FullScreenVideoView>();
+    TellFileProblems(app);
 }
 
 }  // namespace fizzwick

@@ -7,10 +7,14 @@
 #include <map>
 #include <utility>
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include "base/crypto.h"
 #include "base/error.h"
+#include "base/files.h"
+#include "base/log.h"
 #include "server/store/schema.h"
 
 namespace fizzwick::server {
@@ -18,19 +22,43 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
+/// What SQLite keeps beside a database while it is open, or after a crash.
+constexpr std::initializer_list<std::string_view> kCompanions = {"-wal", "-shm", "-journal"};
+
 /// SQLite would make the file readable by everyone, and would fall back to reading a file that it cannot write.
-void EnsureWritableFile(const std::filesystem::path& file) {
+void EnsureWritableFolder(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) throw Error("cannot make the folder {}: {}", file.parent_path().string(), error.message());
     if (access(file.parent_path().c_str(), W_OK) != 0) {
         throw Error("cannot write in the folder {}: {}", file.parent_path().string(), std::strerror(errno));
     }
-    // Closing a descriptor drops the locks that this process holds on the file, so one that exists is not opened.
-    if (const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); created >= 0) {
-        close(created);
-    }
+}
+
+void EnsureWritableFile(const std::filesystem::path& file) {
     if (access(file.c_str(), R_OK | W_OK) != 0) throw Error("cannot write {}: {}", file.string(), std::strerror(errno));
+}
+
+bool MeansDamage(const SQLite::Exception& error) {
+    const int code = error.getErrorCode() & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+/// A file that a write left empty, or that was damaged on the disk, or one that is no database. It is read as it
+/// stands, leaving alone the log of changes beside it, which SQLite might otherwise take up or drop.
+std::optional<std::string> FindDamage(const std::filesystem::path& file) {
+    constexpr std::string_view kHeader("SQLite format 3\0", 16);
+    if (std::filesystem::file_size(file) == 0) return "it is empty";
+    if (ReadTextFile(file).substr(0, kHeader.size()) != kHeader) return "it is no database";
+    try {
+        SQLite::Database database("file:" + file.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLITE_OPEN_URI);
+        const std::string verdict = database.execAndGet("PRAGMA quick_check").getString();
+        if (verdict != "ok") return verdict;
+    } catch (const SQLite::Exception& error) {
+        if (MeansDamage(error)) return error.what();
+        // Anything else, such as a lock or a read-only folder, is for the opening to report.
+    }
+    return std::nullopt;
 }
 
 size_t ReadVersion(SQLite::Database& database) {
@@ -68,8 +96,8 @@ Row ReadRow(SQLite::Statement& statement) {
 }  // namespace
 
 struct Store::Database {
-    explicit Database(const std::filesystem::path& file)
-        : connection(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {}
+    explicit Database(const std::string& file, int flags = SQLite::OPEN_READWRITE)
+        : connection(file, flags, kBusyTimeoutMs) {}
 
     SQLite::Statement& Bind(Sql sql, Parameters parameters) {
         SQLite::Statement& statement = statements.try_emplace(sql.text, connection, sql.text).first->second;
@@ -92,10 +120,75 @@ struct Store::Database {
     std::map<const char*, SQLite::Statement> statements;
 };
 
-Store::Store(const std::filesystem::path& file) {
-    EnsureWritableFile(std::filesystem::absolute(file));
+namespace {
+
+/// Builds a new database beside the file and moves it into place once its schema is in, so that the file never exists
+/// without one: an empty file is always damage.
+void MakeDatabase(const std::filesystem::path& file) {
+    RemoveStaleTemporaries(file);
+    const std::filesystem::path building = fmt::format("{}.{}.tmp", file.string(), RandomToken(4));
     try {
-        database_ = std::make_unique<Database>(file);
+        if (const int created = open(building.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); created >= 0) {
+            close(created);
+        }
+        {
+            SQLite::Database database(building.string(), SQLite::OPEN_READWRITE);
+            Prepare(database);
+            database.exec("PRAGMA journal_mode = DELETE");
+        }
+        std::filesystem::rename(building, file);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(building, ignored);
+        throw;
+    }
+}
+
+/// The file's content as it stands, read without writing anything beside it.
+void CopyInto(SQLite::Database& memory, const std::filesystem::path& file) {
+    const auto copy = [&](const std::string& uri) {
+        SQLite::Database source(uri, SQLite::OPEN_READONLY | SQLITE_OPEN_URI);
+        SQLite::Backup(memory, "main", source, "main").executeStep(-1);
+    };
+    try {
+        copy("file:" + file.string());
+    } catch (const SQLite::Exception& error) {
+        // A read-only folder has no room for the index that SQLite keeps beside the file.
+        LogInfo("[Store] Reading {} as it stands on the disk: {}", file.string(), error.what());
+        copy("file:" + file.string() + "?immutable=1");
+    }
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& file, StoreOptions options) {
+    const std::filesystem::path absolute = std::filesystem::absolute(file);
+    try {
+        if (options.inMemory) {
+            database_ = std::make_unique<Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            if (std::filesystem::exists(absolute)) {
+                try {
+                    CopyInto(database_->connection, absolute);
+                    ReadVersion(database_->connection);
+                } catch (const SQLite::Exception& error) {
+                    if (!MeansDamage(error)) throw;
+                    LogWarning("[Store] {} cannot be read ({}), and the server starts without it", file.string(),
+                               error.what());
+                    database_ = std::make_unique<Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                }
+            }
+            Prepare(database_->connection);
+            return;
+        }
+        EnsureWritableFolder(absolute);
+        if (std::filesystem::exists(absolute) && options.startAfreshOnDamage) {
+            if (const std::optional<std::string> damage = FindDamage(absolute)) {
+                setAside_ = SetAsideDamagedFile(absolute, *damage, kCompanions);
+            }
+        }
+        if (!std::filesystem::exists(absolute)) MakeDatabase(absolute);
+        EnsureWritableFile(absolute);
+        database_ = std::make_unique<Database>(absolute.string());
         Prepare(database_->connection);
     } catch (const SQLite::Exception& error) {
         throw Error("cannot use the database {}: {}", file.string(), error.what());

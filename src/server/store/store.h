@@ -51,15 +51,25 @@ struct Row {
     }
 };
 
+struct StoreOptions {
+    /// A file that cannot be read is set aside, byte for byte, and a new one made in its place, rather than stopping.
+    bool startAfreshOnDamage = false;
+    /// Works on a copy in memory, of the file as it is if there is one, and writes nothing.
+    bool inMemory = false;
+};
+
 /// The server's SQLite file. It is used only inside Transact, by one thread at a time.
 class Store {
 public:
     using Parameters = std::initializer_list<SqlParameter>;
 
     /// Makes the file, or brings its schema up to date. Throws an Error, and leaves the file as it is, when it cannot
-    /// be written or comes from a newer version.
-    explicit Store(const std::filesystem::path& file);
+    /// be written, comes from a newer version, or cannot be read (unless told to start afresh).
+    explicit Store(const std::filesystem::path& file, StoreOptions options = {});
     ~Store();
+
+    /// Where a file that could not be read was set aside as this store opened.
+    const std::optional<std::filesystem::path>& SetAside() const { return setAside_; }
 
     /// Runs `work` as one transaction: on disk when this returns, and without a trace when `work` throws.
     template <class Work>
@@ -100,6 +110,7 @@ private:
     std::mutex mutex_;
     std::unique_ptr<Database> database_;
     std::vector<std::function<void()>> afterCommit_;
+    std::optional<std::filesystem::path> setAside_;
 };
 
 }  // namespace fizzwick::server

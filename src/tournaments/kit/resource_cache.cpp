@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/bytes.h"
+#include "base/files.h"
 #include "engine/host/web.h"
 #include "engine/scene/scene.h"
 
@@ -26,7 +27,10 @@ Routine ResourceCache::LoadResourceTextureFromCacheOrUrl(std::string url, Sprite
     } else if (url.starts_with(kOwnSprite)) {
         // The name is the server's word, and may come from a newer game.
         try {
-            if (!Contains(url, "..")) *picture = Sprite::Parse("tournaments/" + url.substr(kOwnSprite.size()));
+            const std::string name = "tournaments/" + url.substr(kOwnSprite.size());
+            if (!Contains(url, "..") && std::filesystem::exists(AssetPath("sprites/" + name + ".svg"))) {
+                *picture = Sprite::Parse(name);
+            }
         } catch (const Error& error) {
             LogInfo("No picture {}: {}", url, error.what());
         }

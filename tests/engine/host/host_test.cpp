@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -44,34 +45,48 @@ TEST(Preferences, KeepTheirValuesAndTypesAcrossARestart) {
 TEST(Preferences, SetEachDamagedFileAsideAndStartOnDefaults) {
     const TempFolder folder;
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"quality": 2, "vol)", "p.json.damaged"},
-        {"[1, 2]", "p.json.damaged2"},
-        {R"({"quality": 2, "odd": {}})", "p.json.damaged3"},
-        {R"({"quality": 2, "huge": 99999999999})", "p.json.damaged4"},
-        {"", "p.json.damaged5"},
+        {R"({"quality": 2, "vol)", ""},
+        {"[1, 2]", "-2"},
+        {R"({"quality": 2, "odd": {}})", "-3"},
+        {R"({"quality": 2, "huge": 99999999999})", "-4"},
+        {"", "-5"},
     };
-    for (const auto& [content, aside] : cases) {
+    std::string first;
+    for (const auto& [content, number] : cases) {
         SCOPED_TRACE(content);
         ReplaceFile(folder / "p.json", std::string_view(content));
         const LogCapture log;
-        Preferences preferences(folder / "p.json");
+        std::vector<FileProblem> problems;
+        Preferences preferences(folder / "p.json", FileAccess::Normal,
+                                [&](FileProblem problem) { problems.push_back(std::move(problem)); });
         EXPECT_FALSE(preferences.Has("quality"));
         preferences.SetInt("new", 1);
         preferences.Save();
-        EXPECT_EQ(ReadTextFile(folder / aside), content);
-        EXPECT_TRUE(log.Contains(aside));
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].kind, FileProblem::Kind::Damaged);
+        if (first.empty()) first = problems[0].copy.string();
+        EXPECT_EQ(problems[0].copy, first + number);
+        EXPECT_EQ(ReadTextFile(problems[0].copy), content);
+        EXPECT_TRUE(log.Contains(problems[0].copy.string()));
     }
+    EXPECT_THAT(std::filesystem::path(first).filename().string(),
+                testing::MatchesRegex(R"(p\.json\.damaged-[0-9]{4}-[0-9]{2}-[0-9]{2})"));
 }
 
 TEST(Preferences, ReportAFailedSaveOnceAndTryAgain) {
     const TempFolder folder;
-    Preferences preferences(folder / "blocked" / "p.json");
+    std::vector<FileProblem> problems;
+    Preferences preferences(folder / "blocked" / "p.json", FileAccess::Normal,
+                            [&](FileProblem problem) { problems.push_back(std::move(problem)); });
     std::ofstream(folder / "blocked") << "a file where the folder should be";
     const LogCapture log;
     preferences.SetInt("coins", 5);
     preferences.Save();
     preferences.Save();
-    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].kind, FileProblem::Kind::NotSaved);
+    EXPECT_EQ(problems[0].file, folder / "blocked" / "p.json");
 
     std::filesystem::remove(folder / "blocked");
     preferences.Save();
@@ -103,6 +118,69 @@ TEST(Host, DoesNotLogWhatDamagedCredentialsHold) {
     const HeadlessHost host({.dataFolder = folder.Path()});
     EXPECT_TRUE(log.Contains("credentials.json.damaged"));
     EXPECT_FALSE(log.Contains("secret"));
+}
+
+TEST(Host, SetsADamagedDeviceIdAsideAndTakesAwayWhatCutWritesLeft) {
+    const TempFolder folder;
+    ReplaceFile(folder / "device_id", std::string_view("not an id\n"));
+    ReplaceFile(folder / "preferences.json.0123abcd.tmp", std::string_view("{\"half"));
+    ReplaceFile(folder / "device_id.89abcdef.tmp", std::string_view("01"));
+    HeadlessHost host({.dataFolder = folder.Path()});
+    const std::string id = host.DeviceId();
+
+    const std::vector<FileProblem> problems = host.TakeFileProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].kind, FileProblem::Kind::Damaged);
+    EXPECT_EQ(problems[0].file, folder / "device_id");
+    EXPECT_EQ(ReadTextFile(problems[0].copy), "not an id\n");
+    EXPECT_EQ(ReadTextFile(folder / "device_id"), id + "\n");
+    EXPECT_THAT(host.TakeFileProblems(), testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.json.0123abcd.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "device_id.89abcdef.tmp"));
+}
+
+TEST(Host, WritesNothingInAFolderThatCannotBeWrittenAndKeepsWhatIsThere) {
+    const TempFolder folder;
+    std::string id;
+    {
+        HeadlessHost host({.dataFolder = folder / "known"});
+        id = host.DeviceId();
+        host.GetPreferences().SetInt("volume", 3);
+    }
+    const std::string saved = ReadTextFile(folder / "known" / "preferences.json");
+    for (const auto& [error, full] : {std::pair(ENOSPC, true), std::pair(EROFS, false)}) {
+        SimulateWriteError(folder.Path(), error);
+        {
+            HeadlessHost known({.dataFolder = folder / "known"});
+            EXPECT_EQ(known.DeviceId(), id);
+            EXPECT_EQ(known.GetPreferences().GetInt("volume"), 3);
+            known.GetPreferences().SetInt("volume", 4);
+            known.GetPreferences().Save();
+            EXPECT_EQ(known.GetPreferences().GetInt("volume"), 4);
+            ASSERT_TRUE(known.DataFolderProblem().has_value());
+            EXPECT_EQ(known.DataFolderProblem()->diskFull, full);
+            const std::vector<FileProblem> problems = known.TakeFileProblems();
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_EQ(problems[0].kind, FileProblem::Kind::NotWritable);
+
+            HeadlessHost fresh({.dataFolder = folder / "new"});
+            EXPECT_EQ(fresh.DeviceId().size(), 64u);
+            EXPECT_EQ(fresh.DeviceId(), fresh.DeviceId());
+        }
+        EXPECT_EQ(ReadTextFile(folder / "known" / "preferences.json"), saved);
+        EXPECT_FALSE(std::filesystem::exists(folder / "new" / "device_id"));
+
+        // What cannot be read there cannot be set aside either, and stays as it is.
+        SimulateWriteError(folder.Path(), 0);
+        ReplaceFile(folder / "spoilt" / "device_id", std::string_view("spoilt"));
+        SimulateWriteError(folder.Path(), error);
+        {
+            HeadlessHost spoilt({.dataFolder = folder / "spoilt"});
+            EXPECT_EQ(spoilt.DeviceId().size(), 64u);
+        }
+        EXPECT_EQ(ReadTextFile(folder / "spoilt" / "device_id"), "spoilt");
+    }
+    SimulateWriteError(folder.Path(), 0);
 }
 
 TEST(Host, OpensOnlyWebAddresses) {

@@ -19,7 +19,13 @@ using IconTable = std::map<std::string, char32_t, std::less<>>;
 /// The font's package lists its icons in lines such as `"play_arrow": e037,`.
 IconTable ReadIconTable() {
     IconTable icons;
-    const std::string list = ReadTextFile(GeneratedPath("fonts/icon_names.scss"));
+    const std::filesystem::path file = GeneratedPath("fonts/icon_names.scss");
+    std::string list;
+    try {
+        list = ReadTextFile(file);
+    } catch (const Error& error) {
+        ThrowBrokenInstall(file, error.what());
+    }
     for (const std::string_view line : Split(list, '\n')) {
         const std::vector<std::string_view> parts = Split(line, '"');
         if (parts.size() != 3 || !parts[2].starts_with(": ")) continue;
@@ -77,8 +83,12 @@ Sprite Sprite::Parse(std::string_view name) {
     Source source{.name = std::string(name)};
     if (Contains(name, "/")) {
         const std::filesystem::path file = AssetPath("sprites/" + source.name + ".svg");
-        source.svg = ReadTextFile(file);
-        source.size = SizeOfSvg(source.svg, file);
+        try {
+            source.svg = ReadTextFile(file);
+            source.size = SizeOfSvg(source.svg, file);
+        } catch (const Error& error) {
+            ThrowBrokenInstall(file, error.what());
+        }
     } else {
         source.icon = IconNamed(name);
         source.size = Vec2(Theme::Get().iconSize);
@@ -111,7 +121,13 @@ Vec2 Sprite::NativeSize() const {
 
 Bitmap Sprite::Rasterize(int width, int height) const {
     if (IsIcon()) return DrawIcon(Get().icon, std::max(1, std::min(width, height)));
-    if (!Get().svg.empty()) return Bitmap::FromSvg(Get().svg, width, height);
+    if (!Get().svg.empty()) {
+        try {
+            return Bitmap::FromSvg(Get().svg, width, height);
+        } catch (const Error& error) {
+            ThrowBrokenInstall(AssetPath("sprites/" + Get().name + ".svg"), error.what());
+        }
+    }
     return AsTexture().Pixels();
 }
 

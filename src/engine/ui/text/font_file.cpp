@@ -36,7 +36,7 @@ struct Library {
 FontHandle Open(Typeface face, int hinting) {
     const std::filesystem::path file = GeneratedPath("fonts") / kFiles[static_cast<int>(face)];
     FontHandle font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
-    if (!font) throw Error("cannot open the font {}: {}", file.string(), TTF_GetError());
+    if (!font) ThrowBrokenInstall(file, TTF_GetError());
     TTF_SetFontHinting(font.get(), hinting);
     return font;
 }

@@ -1,0 +1,58 @@
+#include "frontend/overlays/file_problems.h"
+
+#include <deque>
+
+#include "backend/consent.h"
+#include "engine/host/host.h"
+#include "framework/framework.h"
+#include "framework/layers/layer_manager.h"
+#include "frontend/overlays/info_box_manager.h"
+#include "frontend/script_localization.h"
+
+namespace fizzwick {
+namespace {
+
+using namespace ScriptLocalization;
+
+std::string Describe(const FileProblem& problem) {
+    const std::string file = problem.file.string();
+    switch (problem.kind) {
+        case FileProblem::Kind::Damaged: {
+            const std::string name = problem.file.filename().string();
+            const ScriptTerm& term = name == "server.sqlite" ? Saves::DamagedProgress
+                                     : name == "device_id"   ? Saves::DamagedDevice
+                                                             : Saves::DamagedSettings;
+            return term("{FILE}", problem.copy.string());
+        }
+        case FileProblem::Kind::NotWritable:
+            if (problem.diskFull) return Saves::DiskFull("{FOLDER}", file);
+            return ReplaceAll(Saves::ReadOnly("{FOLDER}", file), "{REASON}", problem.reason);
+        case FileProblem::Kind::NotSaved: return Saves::NotSaved("{FILE}", file);
+    }
+    return file;
+}
+
+struct Untold {
+    std::deque<FileProblem> problems;
+
+    void TellNext(Host& host) {
+        for (FileProblem& problem : host.TakeFileProblems()) problems.push_back(std::move(problem));
+        if (problems.empty()) return;
+        const Ref<UIManager> screens = UIManager::Existing();
+        const Ref<InfoBoxManager> box = InfoBoxManager::Existing();
+        if (!screens || screens->Initializing || !box) return;
+        // The terms come first, as they would cover the box.
+        if (StoredConsent() != Consent::Valid || IsShown(Layer::TermOfUseLayer)) return;
+        if (IsShown(Layer::InfoBox) || IsShown(Layer::Loading)) return;
+        box->ShowGeneric(Saves::Headline(), Describe(problems.front()));
+        problems.pop_front();
+    }
+};
+
+}  // namespace
+
+void TellFileProblems(App& app) {
+    app.On(Phase::Present).Subscribe(&app, [&app] { app.Get<Untold>().TellNext(app.GetHost()); });
+}
+
+}  // namespace fizzwick
