@@ -21,6 +21,9 @@ struct ServerOptions {
     /// Makes player ids, loot and quests the same from run to run. Secrets stay unpredictable.
     std::optional<uint64_t> seed;
     ScryptCost passwordCost;
+    /// A server that many players share: it credits only the match results that it can derive by playing the
+    /// matches again. A player's own trusts its game.
+    bool shared = false;
 };
 
 }  // namespace fizzwick::server

@@ -34,12 +34,16 @@ void RelayMatch::Peer::SendReliably(const RelayMessage& message) const {
     link->Send(EncodeMessage(session, message), Delivery::Reliable);
 }
 
-RelayMatch::RelayMatch(const JoinMessage& first)
-    : config_(first.config),
+RelayMatch::RelayMatch(const JoinMessage& first, int number, RelayLog* log)
+    : log_(log),
+      number_(number),
+      config_(first.config),
       runtimeConfig_(first.runtimeConfig),
       startTick_(first.snapshotTick != 0 ? first.snapshotTick : config_.RollbackWindow),
       seats_(config_.PlayerCount),
-      recorder_(startTick_, config_.PlayerCount) {}
+      recorder_(startTick_, config_.PlayerCount) {
+    LogBeginning();
+}
 
 bool RelayMatch::HasSeatFor(const PeerIdentity& identity) const {
     return std::ranges::any_of(seats_, [&](const RelaySeat& seat) { return seat.userId == identity.userId; });
@@ -64,6 +68,7 @@ void RelayMatch::Join(const PeerIdentity& identity, std::shared_ptr<Link> link, 
                                                        .firstPayload = payloadsBefore,
                                                        .nextPayload = payloadsBefore,
                                                        .heardTime = clock_};
+    LogSeats(peer);
     peer.SendReliably(AcceptMessage{config_, runtimeConfig_, peer.players, startTick_, BaselineAt(tick)});
 }
 
@@ -212,6 +217,7 @@ void RelayMatch::Confirm(int tick) {
     }
     payloads_.FillTick(inputs_);
     recorder_.Append(inputs_);
+    if (log_) log_->Confirmed(number_, inputs_);
 }
 
 void RelayMatch::SendTicks(Peer& peer) {
@@ -231,6 +237,22 @@ void RelayMatch::SendTicks(Peer& peer) {
     const Delivery delivery = SendQuickly(*peer.link, EncodeMessage(peer.session, std::move(message)));
     if (delivery == Delivery::Reliable) peer.acknowledgedTick = lastTick;
     peer.sentTick = lastTick;
+}
+
+/// Only a match from its first frame can be played again from its inputs.
+void RelayMatch::LogBeginning() {
+    if (!log_) return;
+    if (startTick_ != config_.RollbackWindow) {
+        log_ = nullptr;
+        return;
+    }
+    log_->Began(number_, config_, runtimeConfig_, startTick_);
+}
+
+void RelayMatch::LogSeats(const Peer& peer) const {
+    if (!log_) return;
+    for (const PlayerRef player : peer.players)
+        log_->Seated(number_, player.Index(), peer.identity.userId, peer.spectator);
 }
 
 }  // namespace fizzwick::lockstep

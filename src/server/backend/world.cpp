@@ -1,5 +1,7 @@
 #include "server/backend/world.h"
 
+#include "server/progression/match_replays.h"
+
 namespace fizzwick::server {
 
 World::World(ServerOptions serverOptions, const Clock& serverClock)
@@ -10,7 +12,10 @@ World::World(ServerOptions serverOptions, const Clock& serverClock)
       random(options.seed ? *options.seed : ByteReader(RandomBytes(8)).Read<uint64_t>()),
       accessTokens(clock),
       loginThrottle(clock),
-      passwords(options.passwordCost) {}
+      passwords(options.passwordCost),
+      replays(options.shared ? std::make_unique<MatchReplays>(Simulation::LoadSimulationAssets()) : nullptr) {}
+
+World::~World() = default;
 
 UnixTime World::Now() const {
     return std::chrono::floor<std::chrono::seconds>(clock.Now()).time_since_epoch().count();

@@ -7,15 +7,19 @@
 #include "server/accounts/login_throttle.h"
 #include "server/accounts/password_hasher.h"
 #include "server/backend/current_matches.h"
+#include "server/backend/match_records.h"
 #include "server/content/content.h"
 #include "server/server_options.h"
 #include "server/store/store.h"
 
 namespace fizzwick::server {
 
+class MatchReplays;
+
 /// What all requests share. Any thread may use it; `store` and `random` only inside `store.Transact`.
 struct World {
     World(ServerOptions serverOptions, const Clock& serverClock);
+    ~World();
 
     UnixTime Now() const;
 
@@ -32,6 +36,9 @@ struct World {
     LoginThrottle loginThrottle;
     PasswordHasher passwords;
     CurrentMatches currentMatches;
+    MatchRecords matchRecords{clock};
+    /// Only on a shared server.
+    std::unique_ptr<MatchReplays> replays;
 };
 
 }  // namespace fizzwick::server

@@ -45,12 +45,12 @@ bool WithinLimits(const to_server::Hello& hello) {
 class RealtimeServer::Gateway {
 public:
     Gateway(Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits,
-            MatchEntered matchEntered)
+            MatchEntered matchEntered, RelayLogs relayLogs)
         : listener_(listener),
           clock_(clock),
           checkToken_(std::move(checkToken)),
           limits_(limits),
-          rooms_(limits.rooms, std::move(matchEntered)) {}
+          rooms_(limits.rooms, std::move(matchEntered), std::move(relayLogs)) {}
 
     ~Gateway() {
         for (auto& [id, client] : clients_) client.peer.Drop(DisconnectReason::ServerStopped);
@@ -166,8 +166,9 @@ private:
 };
 
 RealtimeServer::RealtimeServer(Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits,
-                               MatchEntered matchEntered)
-    : gateway_(std::make_unique<Gateway>(listener, clock, std::move(checkToken), limits, std::move(matchEntered))) {}
+                               MatchEntered matchEntered, RelayLogs relayLogs)
+    : gateway_(std::make_unique<Gateway>(listener, clock, std::move(checkToken), limits, std::move(matchEntered),
+                                         std::move(relayLogs))) {}
 
 RealtimeServer::~RealtimeServer() = default;
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/clock.h"
+#include "lockstep/net/relay_log.h"
 #include "services/protocol/realtime/transport.h"
 
 namespace fizzwick::server {
@@ -19,6 +20,9 @@ using TokenCheck = std::function<std::optional<std::string>(std::string_view tok
 
 /// Told when a player enters the match of a room, and with the same serial when it comes back to it.
 using MatchEntered = std::function<void(std::string_view playerId, uint64_t matchSerial)>;
+
+/// The log for the relay of a new room, which keeps the record of its matches.
+using RelayLogs = std::function<std::shared_ptr<lockstep::RelayLog>(uint64_t roomSerial)>;
 
 struct RealtimeLimits {
     size_t rooms = 1000;
@@ -31,7 +35,7 @@ class RealtimeServer {
 public:
     /// The listener and the clock must outlive the server.
     RealtimeServer(services::Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits = {},
-                   MatchEntered matchEntered = {});
+                   MatchEntered matchEntered = {}, RelayLogs relayLogs = {});
     ~RealtimeServer();
 
     /// Does what is due and returns. For a server inside the game, once a frame.

@@ -16,8 +16,8 @@ namespace fizzwick::server {
 
 class RoomService {
 public:
-    RoomService(size_t maxRooms, MatchEntered matchEntered)
-        : maxRooms_(maxRooms), matchEntered_(std::move(matchEntered)) {}
+    RoomService(size_t maxRooms, MatchEntered matchEntered, RelayLogs relayLogs = {})
+        : maxRooms_(maxRooms), matchEntered_(std::move(matchEntered)), relayLogs_(std::move(relayLogs)) {}
 
     /// Puts the peer in its pool's lobby. The session must not outlive the service or the peer.
     std::unique_ptr<PeerSession> Admit(Peer& peer, const std::string& gameVersion,
@@ -43,6 +43,7 @@ private:
 
     size_t maxRooms_;
     MatchEntered matchEntered_;
+    RelayLogs relayLogs_;
     size_t roomCount_ = 0;
     uint64_t lastSerial_ = 0;
     Duration nextListRefresh_{};

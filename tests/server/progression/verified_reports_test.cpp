@@ -1,0 +1,256 @@
+// A shared server credits a match only as it plays the match itself: from the relay's record of an online match, or
+// from the replay that the game sends of one on the device.
+
+#include <thread>
+
+#include "lockstep/input_packing.h"
+#include "lockstep/session/session.h"
+#include "server/backend/backend_rig.h"
+#include "server/progression/match_replays.h"
+#include "services/backend/http_transport.h"
+#include "simulation/commands.h"
+#include "simulation_rig/random_player.h"
+#include "simulation_rig/test_match.h"
+#include "support/server_process.h"
+
+namespace fizzwick::server {
+namespace {
+
+using namespace services;
+using namespace std::chrono_literals;
+using namespace testing;
+using lockstep::PlayerRef;
+using Simulation::Frame;
+
+Json Report(const MatchResult& match) {
+    return With("matchResult", WriteJson(match));
+}
+
+Json Report(const MatchResult& match, const lockstep::Replay& replay) {
+    Json parameter = Report(match);
+    parameter.Set("replay", ToBase64(replay.ToBson()));
+    return parameter;
+}
+
+int Score(TestClient& game, std::string statistic) {
+    return game.Call(GetLeaderboardAroundPlayer{std::move(statistic), {}, 1}).Leaderboard.at(0).StatValue;
+}
+
+/// A battle royale that no game could have played: the most players, rounds and knock-outs that the figures allow.
+const MatchResult kForgedRoyale{"BattleRoyale", 0, 65, 20, 20, 81'640, 1};
+const MatchResult kForgedRanked{"Ranked", 0, 4, 3, 0, 6, 1};
+
+// The server that a game plays alone believes its game; the shared one has seen no match of this account.
+TEST(VerifiedReports, AForgedReportCreditsNothingOnASharedServer) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path());
+    TestClient forger(MakeHttpTransport(ServerAddress::FromUrl(server.Url())));
+    forger.SignIn("forger");
+
+    const int points = Score(forger, "RankingPoints");
+    EXPECT_EQ(forger.Refuses("ProcessMatchResult", Report(kForgedRoyale)), ErrorCode::NotAllowed);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(5100ms);
+        EXPECT_EQ(forger.Refuses("ProcessMatchResult", Report(kForgedRanked)), ErrorCode::NotAllowed);
+    }
+    EXPECT_EQ(forger.Progress().CurrentLevel, 1);
+    EXPECT_EQ(Score(forger, "Kills"), 0);
+    EXPECT_EQ(Score(forger, "Wins"), 0);
+    EXPECT_EQ(Score(forger, "RankingPoints"), points);
+}
+
+/// What the game shows its first local player at the end, as its screens take it from the events.
+struct ShownFigures {
+    int place = -1;
+    int kills = 0;
+    int drawCount = 0;
+};
+
+/// A brawl of four on one device, two of them people pressing at random and two bots, to its end.
+struct PlayedBrawl {
+    explicit PlayedBrawl(int seed, int humans = 2) {
+        Simulation::RuntimeConfig config = Simulation::ArenaConfig("workshop", Simulation::GameMode::Brawl, seed);
+        config.WinsRequired = 1;
+        const lockstep::SessionConfig session{.PlayerCount = static_cast<int>(config.BotRandomNumbers.size())};
+        lockstep::Session live(Simulation::CreateGameFactory(Simulation::TestAssets()),
+                               {.config = session, .runtimeConfig = config.ToByteArray(), .localPlayerCount = humans},
+                               events);
+        std::map<PlayerRef, Simulation::RandomPlayer> players;
+        live.pollInput = [&](PlayerRef player) {
+            return lockstep::PlayerInput{
+                lockstep::PackInput(players.try_emplace(player, seed + player.Index()).first->second.Next())};
+        };
+        Watch(live);
+        live.Update(0s);
+        for (const PlayerRef player : live.LocalPlayers()) {
+            live.SendPlayerData(player, Simulation::Loadout(Simulation::kAbilities[player.Index()]).ToByteArray());
+        }
+        live.SendCommand(Simulation::StartMatchCommand{});
+        while (!live.VerifiedFrame<Frame>().IsGameOver() && live.ElapsedTime() < 15min) live.Update(100ms);
+        replay = live.RecordedReplay();
+        length = live.ElapsedTime();
+    }
+
+    /// As the game's death and results screens count them.
+    void Watch(lockstep::Session& live) {
+        events.OnRaised<Simulation::EventVuzoraVadDeceased>().Subscribe(
+            &lifetime, [&](const Simulation::EventVuzoraVadDeceased& event) {
+                const Frame& frame = live.CurrentFrame<Frame>();
+                const Simulation::VuzoraVad* dead = frame.GetVuzoraVad(event.Man);
+                if (!dead || dead->Player().Index() >= std::ssize(shown)) return;
+                int place = frame.GetPlayerCount();
+                for (const Simulation::VuzoraVad& other : frame.GetAllVeriziVod()) {
+                    if (&other != dead) place -= other.Fields.Deceased;
+                }
+                shown[dead->Player().Index()] = {place, frame.Global().ScoreContainer.Data(dead->Player()).KillCount};
+            });
+        events.OnRaised<Simulation::EventRoundFinished>().Subscribe(
+            &lifetime, [&](const Simulation::EventRoundFinished& event) {
+                if (!event.GameOver || event.Winner.Index() >= std::ssize(shown) || !event.Winner.IsValid()) return;
+                shown[event.Winner.Index()] = {1, event.ScoreContainer.Data(event.Winner).KillCount, event.DrawCount};
+            });
+    }
+
+    MatchResult Honest(int player, const PostGameReward& reward) const {
+        const ShownFigures& figures = shown.at(player);
+        const int kills = std::max(figures.kills, 0);
+        return {"Brawl",
+                RewardForPlace(reward.RankXP, figures.place) + kills * reward.KillXP,
+                4,
+                1,
+                figures.drawCount,
+                kills,
+                figures.place};
+    }
+
+    Lifetime lifetime;
+    lockstep::EventHandlers events;
+    std::array<ShownFigures, 2> shown;
+    lockstep::Replay replay;
+    Duration length{};
+};
+
+class SharedServer : public BackendTest {
+protected:
+    SharedServer() {
+        ServerOptions options = TestOptions(folder.Path());
+        options.shared = true;
+        backend.emplace(options, clock);
+    }
+
+    const PostGameReward& Rewards() { return GetContent().matchRewards.Brawl; }
+
+    /// Tells the server's records what the relay of a room would, up to `lastTick` or the end.
+    void Relay(uint64_t room, const lockstep::Replay& replay, const std::vector<const TestClient*>& seated,
+               std::optional<int> lastTick = {}) {
+        const auto log = backend->GetWorld().matchRecords.ForRoom(room);
+        const lockstep::InputBatch& inputs = replay.history.inputs;
+        log->Began(1, replay.config, replay.runtimeConfig, inputs.afterTick);
+        for (int player = 0; player < std::ssize(seated); ++player) log->Seated(1, player, seated[player]->id, false);
+        lockstep::InputPlayer ticks(inputs.afterTick, replay.config.PlayerCount);
+        ticks.Add(inputs.changes);
+        for (const lockstep::TimedPayload& payload : replay.history.payloads) ticks.Add(payload);
+        while (ticks.Tick() < lastTick.value_or(inputs.lastTick)) log->Confirmed(1, ticks.Next());
+        if (!lastTick) log->Ended(1);
+    }
+
+    std::string Credited(TestClient& game, const Json& report) {
+        clock.Advance(1min);
+        return WriteJson(game.Run<ProcessedMatchResult>("ProcessMatchResult", report));
+    }
+
+    /// What the rules give for these figures.
+    std::string Reckoned(const MatchResult& figures) {
+        return WriteJson(ProcessedMatchResult{.SPBonus = RewardForPlace(Rewards().RankSP, figures.Rank),
+                                              .PositionBonus = RewardForPlace(Rewards().RankXP, figures.Rank),
+                                              .KillBonus = figures.KillCount * Rewards().KillXP});
+    }
+};
+
+TEST_F(SharedServer, CreditsAnOnlineMatchAsItPlaysItOnceForEachPlayerInIt) {
+    const PlayedBrawl brawl(11);
+    TestClient ann = NewPlayer("ann");
+    TestClient bob = NewPlayer("bob");
+    TestClient stranger = NewPlayer("stranger");
+
+    Relay(1, brawl.replay, {&ann, &bob}, brawl.replay.history.inputs.lastTick / 2);
+    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(brawl.Honest(0, Rewards()))), ErrorCode::NotAllowed)
+        << "the match has not ended";
+    Relay(2, brawl.replay, {&ann, &bob});
+
+    for (const auto& [game, player] : {std::pair{&ann, 0}, std::pair{&bob, 1}}) {
+        const MatchResult honest = brawl.Honest(player, Rewards());
+        EXPECT_EQ(Credited(*game, Report(honest)), Reckoned(honest)) << "player " << player;
+        EXPECT_EQ(Score(*game, "Kills"), honest.KillCount);
+        EXPECT_EQ(Score(*game, "Wins"), honest.Rank == 1);
+    }
+    const int xp = ann.Progress().TotalXP;
+    EXPECT_EQ(Credited(ann, Report(kForgedRoyale)), Reckoned(brawl.Honest(0, Rewards())))
+        << "a second report is a retry, whatever it claims";
+    EXPECT_EQ(ann.Progress().TotalXP, xp);
+    EXPECT_EQ(stranger.Refuses("ProcessMatchResult", Report(brawl.Honest(0, Rewards()))), ErrorCode::NotAllowed);
+}
+
+TEST_F(SharedServer, CreditsALocalMatchFromItsReplayWhenItFitsTheTimeSinceItBegan) {
+    const PlayedBrawl brawl(23, 1);
+    TestClient ann = NewPlayer("ann");
+    const MatchResult honest = brawl.Honest(0, Rewards());
+    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(honest, brawl.replay)), ErrorCode::NotAllowed)
+        << "the server did not see it begin";
+
+    ASSERT_GT(brawl.length, 30s);
+    ann.Run("StartLocalMatch");
+    clock.Advance(5s);
+    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(honest, brawl.replay)), ErrorCode::NotAllowed)
+        << "it is longer than the time since";
+
+    ann.Run("StartLocalMatch");
+    clock.Advance(std::chrono::duration_cast<std::chrono::seconds>(brawl.length));
+    MatchResult forged = honest;
+    forged.KillCount = 40;
+    EXPECT_EQ(WriteJson(ann.Run<ProcessedMatchResult>("ProcessMatchResult", Report(forged, brawl.replay))),
+              Reckoned(honest));
+    const int xp = ann.Progress().TotalXP;
+    EXPECT_EQ(Credited(ann, Report(forged, brawl.replay)), Reckoned(honest));
+    EXPECT_EQ(ann.Progress().TotalXP, xp) << "once";
+}
+
+TEST_F(SharedServer, RefusesAMalformedReplayWithItsReason) {
+    const PlayedBrawl brawl(5, 1);
+    TestClient ann = NewPlayer("ann");
+    ann.Run("StartLocalMatch");
+    clock.Advance(brawl.length + 1min);
+
+    Bytes damaged = brawl.replay.ToBson();
+    damaged[damaged.size() / 2] ^= 0x5a;
+    lockstep::Replay unplayable = brawl.replay;
+    unplayable.runtimeConfig = {1, 2, 3};
+    const MatchResult honest = brawl.Honest(0, Rewards());
+    Json notText = Report(honest);
+    notText.Set("replay", 17);
+    Json damagedReport = Report(honest);
+    damagedReport.Set("replay", ToBase64(damaged));
+    for (const Json& report : {Report(honest, unplayable), notText, damagedReport}) {
+        EXPECT_EQ(ann.Fails(ExecuteCloudScript{"ProcessMatchResult", report}), ErrorCode::InvalidParams)
+            << report.Dump();
+        EXPECT_THAT(ann.lastError.message, HasSubstr("replay")) << report.Dump();
+    }
+    EXPECT_EQ(ann.Progress().TotalXP, 0);
+}
+
+TEST(RelayedMatch, ARecordThatCannotBePlayedIsRefusedBeforeItIsPlayed) {
+    const PlayedBrawl brawl(3, 1);
+    const RelayedMatch record{
+        brawl.replay.config, brawl.replay.runtimeConfig, {"ann", "", "", ""}, brawl.replay.history};
+    EXPECT_EQ(DecodeRelayedMatch(EncodeRelayedMatch(record)).ToReplay(), brawl.replay);
+
+    RelayedMatch fewerSeats = record;
+    fewerSeats.seats.pop_back();
+    const Bytes encoded = EncodeRelayedMatch(record);
+    for (const Bytes& bytes : {EncodeRelayedMatch(fewerSeats), Bytes(encoded.begin(), encoded.begin() + 40), Bytes()}) {
+        EXPECT_THROW(DecodeRelayedMatch(bytes), FormatError);
+    }
+}
+
+}  // namespace
+}  // namespace fizzwick::server
