@@ -38,7 +38,7 @@ void OnlyLogLines(const ScriptAnswer& answer) {
 
 }  // namespace
 
-void PlayFabManager::SendMatchResults(const services::MatchResult& matchResult,
+void PlayFabManager::SendMatchResults(const services::MatchResult& matchResult, const std::optional<Bytes>& replay,
                                       const Callback<bool, const std::optional<ProcessedMatchResult>&>& success) {
     const auto answered = [this, success](const ScriptAnswer& answer) {
         ReportAllErrors(answer);
@@ -51,7 +51,13 @@ void PlayFabManager::SendMatchResults(const services::MatchResult& matchResult,
         LogError("Uploading match results failed");
         success(false, ProcessedMatchResult{});
     };
-    CallFunction("ProcessMatchResult", TextParameter("matchResult", matchResult), answered, failed);
+    Json parameter = TextParameter("matchResult", matchResult);
+    if (replay) parameter.Set("replay", ToBase64(*replay));
+    CallFunction("ProcessMatchResult", std::move(parameter), answered, failed);
+}
+
+void PlayFabManager::StartLocalMatch() {
+    CallFunction("StartLocalMatch", {}, {}, {});
 }
 
 void PlayFabManager::RequestRewardedAdXp(int bonusXp, const Callback<bool>& callback) {

@@ -42,7 +42,7 @@ RelayMatch::RelayMatch(const JoinMessage& first, int number, RelayLog* log)
       startTick_(first.snapshotTick != 0 ? first.snapshotTick : config_.RollbackWindow),
       seats_(config_.PlayerCount),
       recorder_(startTick_, config_.PlayerCount) {
-    LogBeginning();
+    LogBeginning(first.snapshotTick == 0);
 }
 
 bool RelayMatch::HasSeatFor(const PeerIdentity& identity) const {
@@ -239,14 +239,10 @@ void RelayMatch::SendTicks(Peer& peer) {
     peer.sentTick = lastTick;
 }
 
-/// Only a match from its first frame can be played again from its inputs.
-void RelayMatch::LogBeginning() {
-    if (!log_) return;
-    if (startTick_ != config_.RollbackWindow) {
-        log_ = nullptr;
-        return;
-    }
-    log_->Began(number_, config_, runtimeConfig_, startTick_);
+/// Only a match from its first frame can be played again from its inputs; a saved game too may be renumbered to it.
+void RelayMatch::LogBeginning(bool fromFirstFrame) {
+    if (!fromFirstFrame) log_ = nullptr;
+    if (log_) log_->Began(number_, config_, runtimeConfig_, startTick_);
 }
 
 void RelayMatch::LogSeats(const Peer& peer) const {

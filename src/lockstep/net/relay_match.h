@@ -79,7 +79,7 @@ private:
     void Confirm(int tick);
     void SendTicks(Peer& peer);
 
-    void LogBeginning();
+    void LogBeginning(bool fromFirstFrame);
     void LogSeats(const Peer& peer) const;
 
     RelayLog* log_;

@@ -39,7 +39,7 @@ private:
     void OnPlayerDied(int rank, int killCount);
     void OnRoundFinished(const Simulation::EventRoundFinished& e);
     void StartReport();
-    Routine Report(services::MatchResult report, bool ranked);
+    Routine Report(services::MatchResult report, bool ranked, std::optional<Bytes> replay);
     services::ProcessedMatchResult LocalFigures() const;
 
     Routine Display(bool reportedEarlier);

@@ -103,8 +103,15 @@ void MatchRecords::Confirmed(const std::string& match, const lockstep::TickInput
     const auto entry = matches_.find(match);
     if (entry == matches_.end() || !entry->second.recorder) return;
     lockstep::InputRecorder& recorder = *entry->second.recorder;
+    const size_t changesBefore = recorder.History().inputs.changes.size();
     recorder.Append(inputs);
+    size_t added = (recorder.History().inputs.changes.size() - changesBefore) * sizeof(lockstep::InputChange);
+    for (const lockstep::Payload& payload : inputs.payloads)
+        added += sizeof(lockstep::TimedPayload) + payload.data.size();
+    entry->second.bytes += added;
+    bytes_ += added;
     if (recorder.History().inputs.changes.size() > limits_.changes) Drop(entry);
+    while (bytes_ > limits_.bytes && !matches_.empty()) DropOldest();
 }
 
 void MatchRecords::Ended(const std::string& match) {
@@ -119,6 +126,8 @@ void MatchRecords::Ended(const std::string& match) {
     // Encoded, a change takes about three bytes rather than a dozen.
     ended.encoded = EncodeRelayedMatch(ended.record);
     ended.record.history = {};
+    bytes_ = bytes_ - ended.bytes + ended.encoded.size();
+    ended.bytes = ended.encoded.size();
 }
 
 void MatchRecords::Prune(Duration now) {
@@ -128,14 +137,17 @@ void MatchRecords::Prune(Duration now) {
             match.ended ? now - *match.ended > limits_.keptAfterEnd : now - match.began > limits_.longest;
         if (stale) Drop(std::prev(entry));
     }
-    while (matches_.size() >= limits_.matches) {
-        Drop(std::ranges::min_element(matches_, {}, [](const auto& entry) { return entry.second.began; }));
-    }
+    while (matches_.size() >= limits_.matches) DropOldest();
 }
 
 void MatchRecords::Drop(std::map<std::string, Entry>::iterator entry) {
     std::erase_if(lastByUser_, [&](const auto& last) { return last.second == entry->first; });
+    bytes_ -= entry->second.bytes;
     matches_.erase(entry);
+}
+
+void MatchRecords::DropOldest() {
+    Drop(std::ranges::min_element(matches_, {}, [](const auto& entry) { return entry.second.began; }));
 }
 
 }  // namespace fizzwick::server

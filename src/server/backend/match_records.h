@@ -46,6 +46,8 @@ struct MatchRecordLimits {
     Duration keptAfterEnd = std::chrono::minutes(15);
     /// A match with more input changes than this is dropped, and cannot be reported.
     size_t changes = 1'000'000;
+    /// All records together. Beyond it the oldest go.
+    size_t bytes = size_t{256} << 20;
 };
 
 /// The records of the relays' matches, for the reports of their players. Safe on any thread.
@@ -78,6 +80,8 @@ private:
         std::optional<Duration> ended;
         /// The record, encoded once the match has ended.
         Bytes encoded;
+        /// About what it takes.
+        size_t bytes = 0;
     };
 
     void Began(const std::string& match, RelayedMatch record, int firstTick);
@@ -86,12 +90,14 @@ private:
     void Ended(const std::string& match);
     void Prune(Duration now);
     void Drop(std::map<std::string, Entry>::iterator entry);
+    void DropOldest();
 
     const Clock& clock_;
     const MatchRecordLimits limits_;
     const std::string run_;
     mutable std::mutex mutex_;
     std::map<std::string, Entry> matches_;
+    size_t bytes_ = 0;
     std::map<std::string, std::string, std::less<>> lastByUser_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "base/enum_names.h"
 #include "server/backend/refusal.h"
+#include "server/backend/world.h"
 #include "simulation/frame.h"
 
 namespace fizzwick::server {
@@ -85,12 +86,46 @@ MatchOutcome PlayAgain(const SharedAssets& assets, const lockstep::Replay& repla
         }
     }
     outcome.ticks = frame->Number() - inputs.afterTick;
+    const PlayerScoreContainer& scores = game.Global().ScoreContainer;
     for (int index = 0; index < replay.config.PlayerCount; ++index) {
-        const PlayerScore& score = game.Global().ScoreContainer.Data(index);
-        outcome.players[index].wins = score.WinCount;
-        outcome.players[index].survivedFrames = score.SurvivedFrames;
+        outcome.players[index].wins = scores.Data(index).WinCount;
+        outcome.players[index].totalKills = scores.Data(index).KillCount;
+        outcome.players[index].survivedFrames = scores.Data(index).SurvivedFrames;
     }
+    std::vector<PlayerRef> standings;
+    for (const VuzoraVad& robot : game.GetAllVeriziVod()) {
+        const RuntimePlayer* record = game.GetPlayerData(robot.Player());
+        if (!(record && record->Spectator) && robot.Player().Index() < replay.config.PlayerCount) {
+            standings.push_back(robot.Player());
+        }
+    }
+    std::ranges::sort(standings, std::greater(), [&](PlayerRef player) {
+        const PlayerScore& score = scores.Data(player);
+        return std::tuple(score.WinCount, score.SurvivedFrames, score.KillCount, player.Index());
+    });
+    for (int place = 1; const PlayerRef player : standings) outcome.players[player.Index()].standing = place++;
     return outcome;
+}
+
+MatchOutcome PlayOrRefuse(World& world, std::string_view what, std::function<lockstep::Replay()> replay) {
+    try {
+        return world.replays->Play(std::move(replay));
+    } catch (const FormatError& error) {
+        throw Refusal(ErrorCode::InvalidParams, "The {} cannot be played: {}", what, error.what());
+    }
+}
+
+RelayedOutcome PlayLastMatchOf(World& world, const std::string& playerId) {
+    const std::optional<MatchRecords::Found> found = world.matchRecords.LastOf(playerId);
+    if (!found) throw Refusal(ErrorCode::NotAllowed, "The server has seen no match of yours to count.");
+    RelayedOutcome played{.match = found->match, .player = found->player};
+    played.outcome = PlayOrRefuse(world, "match", [&] {
+        RelayedMatch record = DecodeRelayedMatch(found->record);
+        played.seats = record.seats;
+        return record.ToReplay();
+    });
+    if (!played.outcome.over) throw Refusal(ErrorCode::NotAllowed, "That match has not ended.");
+    return played;
 }
 
 MatchReplays::MatchReplays(SharedAssets assets, int threads, size_t queued, ReplayLimits limits)

@@ -20,8 +20,13 @@ struct PlayerOutcome {
     int wins = 0;
     /// Those of the player's last round, or the whole match's for the winner, as the game shows them.
     int kills = 0;
+    /// Those of the whole match, as a tournament counts them.
+    int totalKills = 0;
     /// The tick of the last knock-out; 0 for a player who was never knocked out.
     int survivedFrames = 0;
+    /// Among all robots but the spectators' at the end, as a tournament counts it: the most wins first, then the
+    /// longest survived, then the most knock-outs. 0 for a spectator.
+    int standing = 0;
 };
 
 struct MatchOutcome {
@@ -50,6 +55,26 @@ struct ReplayLimits {
 /// rules cannot play or that breaks the limits.
 MatchOutcome PlayAgain(const Simulation::SharedAssets& assets, const lockstep::Replay& replay,
                        const ReplayLimits& limits = {});
+
+struct World;
+
+/// An online match as the server plays it again.
+struct RelayedOutcome {
+    /// A name that no other match has.
+    std::string match;
+    /// The reporting player's first slot.
+    int player = 0;
+    /// The account of each slot; empty for a bot's or a spectator's.
+    std::vector<std::string> seats;
+    MatchOutcome outcome;
+};
+
+/// Plays the player's last online match again, on the server's workers, and refuses unless it has ended. Only on a
+/// shared server.
+RelayedOutcome PlayLastMatchOf(World& world, const std::string& playerId);
+
+/// Turns the reason why a match cannot be played into the refusal of a request that sent or named it.
+MatchOutcome PlayOrRefuse(World& world, std::string_view what, std::function<lockstep::Replay()> replay);
 
 /// Plays matches again on threads of their own, so that no request waits for another's. Safe on any thread.
 class MatchReplays {

@@ -162,30 +162,21 @@ ProcessedMatchResult Award(Player& player, const MatchResult& report) {
 /// match or from the replay that the game sends of one on the device.
 std::any PlayReported(World& world, const std::string& playerId, const Json& parameter) {
     if (!world.options.shared) return {};
-    const auto playAgain = [&](std::string_view what, std::function<lockstep::Replay()> replay) {
-        try {
-            return world.replays->Play(std::move(replay));
-        } catch (const FormatError& error) {
-            throw Refusal(ErrorCode::InvalidParams, "The {} cannot be played: {}", what, error.what());
-        }
-    };
-
     PlayedMatch played;
     if (const Json* upload = parameter.Find("replay")) {
         const Bytes bytes =
             ReadFromClient([&] { return FromBase64(FromJson<std::string>(*upload, JsonNames::Exact, "replay")); });
         played.local = true;
-        played.outcome = playAgain("replay", [&bytes] { return lockstep::Replay::FromBson(bytes); });
+        played.outcome = PlayOrRefuse(world, "replay", [&bytes] { return lockstep::Replay::FromBson(bytes); });
+        if (!played.outcome.over) throw Refusal(ErrorCode::NotAllowed, "That match has not ended.");
         // The device's first player reports.
         if (!played.outcome.players.empty()) played.player = played.outcome.players.front();
     } else {
-        const std::optional<MatchRecords::Found> found = world.matchRecords.LastOf(playerId);
-        if (!found) throw Refusal(ErrorCode::NotAllowed, "The server has seen no match of yours to reward.");
-        played.match = found->match;
-        played.outcome = playAgain("match", [&found] { return DecodeRelayedMatch(found->record).ToReplay(); });
-        played.player = played.outcome.players.at(found->player);
+        RelayedOutcome online = PlayLastMatchOf(world, playerId);
+        played.match = std::move(online.match);
+        played.player = online.outcome.players.at(online.player);
+        played.outcome = std::move(online.outcome);
     }
-    if (!played.outcome.over) throw Refusal(ErrorCode::NotAllowed, "That match has not ended.");
     return played;
 }
 

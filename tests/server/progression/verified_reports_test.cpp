@@ -252,5 +252,45 @@ TEST(RelayedMatch, ARecordThatCannotBePlayedIsRefusedBeforeItIsPlayed) {
     }
 }
 
+TEST(MatchRecords, KeepAnEndedMatchForItsReportsAndDropWhatNeverEndsOrOverflows) {
+    ManualClock clock;
+    MatchRecords records(clock, {.matches = 3, .longest = 2h, .keptAfterEnd = 15min, .changes = 100});
+    const auto log = records.ForRoom(1);
+    const lockstep::SessionConfig config{.PlayerCount = 2};
+    const auto begin = [&](int match, const std::string& user) {
+        log->Began(match, config, {}, config.RollbackWindow);
+        log->Seated(match, 1, user, false);
+        log->Seated(match, 0, user + " watching", true);
+    };
+    const auto matchOf = [&](const std::string& user) {
+        const auto found = records.LastOf(user);
+        return found ? std::optional(std::pair(found->match.substr(found->match.rfind('-') + 1), found->player))
+                     : std::nullopt;
+    };
+
+    begin(1, "ann");
+    begin(2, "bob");
+    log->Ended(2);
+    EXPECT_EQ(matchOf("ann"), std::pair(std::string("1"), 1));
+    EXPECT_EQ(matchOf("ann watching"), std::nullopt) << "a spectator reports no match";
+    EXPECT_TRUE(records.LastOf("bob")->ended);
+
+    clock.Advance(20min);
+    begin(3, "cid");
+    EXPECT_EQ(matchOf("bob"), std::nullopt) << "an ended match waits a quarter of an hour";
+    EXPECT_TRUE(matchOf("ann"));
+    clock.Advance(2h);
+    begin(4, "dee");
+    EXPECT_EQ(matchOf("ann"), std::nullopt) << "a match that never ends goes after two hours";
+    begin(5, "eve");
+    begin(6, "fay");
+    EXPECT_EQ(matchOf("cid"), std::nullopt) << "the oldest makes room";
+    EXPECT_TRUE(matchOf("fay"));
+
+    for (int tick = 0; tick < 101; ++tick)
+        log->Confirmed(6, lockstep::TickInputs(2, lockstep::PlayerInput{static_cast<lockstep::PackedInput>(tick)}));
+    EXPECT_EQ(matchOf("fay"), std::nullopt) << "too long a match is not kept";
+}
+
 }  // namespace
 }  // namespace fizzwick::server
