@@ -57,7 +57,8 @@ void PlayFabManager::SendMatchResults(const services::MatchResult& matchResult, 
 }
 
 void PlayFabManager::StartLocalMatch() {
-    CallFunction("StartLocalMatch", {}, {}, {});
+    // The match goes on meanwhile: nothing waits for the answer.
+    CallFunction("StartLocalMatch", {}, {}, Logging("The server did not hear of the match"), Counted::No);
 }
 
 void PlayFabManager::RequestRewardedAdXp(int bonusXp, const Callback<bool>& callback) {

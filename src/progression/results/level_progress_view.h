@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/bytes.h"
 #include "framework/layers/view.h"
 #include "services/protocol/backend/progression_records.h"
 

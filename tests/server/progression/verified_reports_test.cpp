@@ -1,6 +1,7 @@
 // A shared server credits a match only as it plays the match itself: from the relay's record of an online match, or
 // from the replay that the game sends of one on the device.
 
+#include <list>
 #include <thread>
 
 #include "lockstep/input_packing.h"
@@ -11,6 +12,7 @@
 #include "simulation/commands.h"
 #include "simulation_rig/random_player.h"
 #include "simulation_rig/test_match.h"
+#include "online_rig/online_player.h"
 #include "support/server_process.h"
 
 namespace fizzwick::server {
@@ -59,76 +61,194 @@ TEST(VerifiedReports, AForgedReportCreditsNothingOnASharedServer) {
     EXPECT_EQ(Score(forger, "RankingPoints"), points);
 }
 
-/// What the game shows its first local player at the end, as its screens take it from the events.
+/// What the game shows each player at the end, as its death and results screens take it from the events.
 struct ShownFigures {
     int place = -1;
     int kills = 0;
     int drawCount = 0;
 };
 
-/// A brawl of four on one device, two of them people pressing at random and two bots, to its end.
-struct PlayedBrawl {
-    explicit PlayedBrawl(int seed, int humans = 2) {
-        Simulation::RuntimeConfig config = Simulation::ArenaConfig("workshop", Simulation::GameMode::Brawl, seed);
-        config.WinsRequired = 1;
-        const lockstep::SessionConfig session{.PlayerCount = static_cast<int>(config.BotRandomNumbers.size())};
-        lockstep::Session live(Simulation::CreateGameFactory(Simulation::TestAssets()),
-                               {.config = session, .runtimeConfig = config.ToByteArray(), .localPlayerCount = humans},
-                               events);
-        std::map<PlayerRef, Simulation::RandomPlayer> players;
-        live.pollInput = [&](PlayerRef player) {
-            return lockstep::PlayerInput{
-                lockstep::PackInput(players.try_emplace(player, seed + player.Index()).first->second.Next())};
-        };
-        Watch(live);
-        live.Update(0s);
-        for (const PlayerRef player : live.LocalPlayers()) {
-            live.SendPlayerData(player, Simulation::Loadout(Simulation::kAbilities[player.Index()]).ToByteArray());
-        }
-        live.SendCommand(Simulation::StartMatchCommand{});
-        while (!live.VerifiedFrame<Frame>().IsGameOver() && live.ElapsedTime() < 15min) live.Update(100ms);
-        replay = live.RecordedReplay();
-        length = live.ElapsedTime();
-    }
-
-    /// As the game's death and results screens count them.
-    void Watch(lockstep::Session& live) {
+class FiguresShown {
+public:
+    explicit FiguresShown(lockstep::EventHandlers& events, const lockstep::Session& live) {
         events.OnRaised<Simulation::EventVuzoraVadDeceased>().Subscribe(
-            &lifetime, [&](const Simulation::EventVuzoraVadDeceased& event) {
+            &lifetime_, [&](const Simulation::EventVuzoraVadDeceased& event) {
                 const Frame& frame = live.CurrentFrame<Frame>();
                 const Simulation::VuzoraVad* dead = frame.GetVuzoraVad(event.Man);
-                if (!dead || dead->Player().Index() >= std::ssize(shown)) return;
+                if (!dead) return;
                 int place = frame.GetPlayerCount();
                 for (const Simulation::VuzoraVad& other : frame.GetAllVeriziVod()) {
                     if (&other != dead) place -= other.Fields.Deceased;
                 }
-                shown[dead->Player().Index()] = {place, frame.Global().ScoreContainer.Data(dead->Player()).KillCount};
+                shown_[dead->Player().Index()] = {place,
+                                                  frame.Global().ScoreContainer.Data(dead->Player()).KillCount};
             });
         events.OnRaised<Simulation::EventRoundFinished>().Subscribe(
-            &lifetime, [&](const Simulation::EventRoundFinished& event) {
-                if (!event.GameOver || event.Winner.Index() >= std::ssize(shown) || !event.Winner.IsValid()) return;
-                shown[event.Winner.Index()] = {1, event.ScoreContainer.Data(event.Winner).KillCount, event.DrawCount};
+            &lifetime_, [&](const Simulation::EventRoundFinished& event) {
+                if (!event.GameOver || !event.Winner.IsValid()) return;
+                shown_[event.Winner.Index()] = {1, event.ScoreContainer.Data(event.Winner).KillCount,
+                                                event.DrawCount};
             });
     }
 
+    /// The report that the game sends for this player of a brawl of four.
     MatchResult Honest(int player, const PostGameReward& reward) const {
-        const ShownFigures& figures = shown.at(player);
+        const ShownFigures& figures = shown_.at(player);
         const int kills = std::max(figures.kills, 0);
-        return {"Brawl",
-                RewardForPlace(reward.RankXP, figures.place) + kills * reward.KillXP,
-                4,
-                1,
-                figures.drawCount,
-                kills,
-                figures.place};
+        return {"Brawl", RewardForPlace(reward.RankXP, figures.place) + kills * reward.KillXP, 4, 1,
+                figures.drawCount, kills, figures.place};
     }
 
-    Lifetime lifetime;
+private:
+    Lifetime lifetime_;
+    std::map<int, ShownFigures> shown_;
+};
+
+Simulation::RuntimeConfig BrawlOfFour(int seed) {
+    Simulation::RuntimeConfig config = Simulation::ArenaConfig("workshop", Simulation::GameMode::Brawl, seed);
+    config.WinsRequired = 1;
+    return config;
+}
+
+lockstep::StartParameters Brawl(int seed, int humans) {
+    return {.config = {.PlayerCount = 4}, .runtimeConfig = BrawlOfFour(seed).ToByteArray(), .localPlayerCount = humans};
+}
+
+/// Presses at random, as a person would.
+lockstep::InputPoll RandomPresses(int seed) {
+    return [players = std::make_shared<std::map<PlayerRef, Simulation::RandomPlayer>>(), seed](PlayerRef player) {
+        return lockstep::PlayerInput{
+            lockstep::PackInput(players->try_emplace(player, seed + player.Index()).first->second.Next())};
+    };
+}
+
+void SendRecords(lockstep::Session& live) {
+    for (const PlayerRef player : live.LocalPlayers()) {
+        live.SendPlayerData(player, Simulation::Loadout(Simulation::kAbilities[player.Index()]).ToByteArray());
+    }
+}
+
+/// A brawl of four on one device, people pressing at random and the rest bots, to its end.
+struct PlayedBrawl {
+    explicit PlayedBrawl(int seed, int humans = 2) {
+        lockstep::Session live(Simulation::CreateGameFactory(Simulation::TestAssets()), Brawl(seed, humans), events);
+        live.pollInput = RandomPresses(seed);
+        const FiguresShown watching(events, live);
+        live.Update(0s);
+        SendRecords(live);
+        live.SendCommand(Simulation::StartMatchCommand{});
+        while (!live.VerifiedFrame<Frame>().IsGameOver() && live.ElapsedTime() < 15min) live.Update(100ms);
+        replay = live.RecordedReplay();
+        length = live.ElapsedTime();
+        const PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
+        for (int player = 0; player < humans; ++player) honest.push_back(watching.Honest(player, rewards));
+    }
+
     lockstep::EventHandlers events;
-    std::array<ShownFigures, 2> shown;
+    std::vector<MatchResult> honest;
     lockstep::Replay replay;
     Duration length{};
 };
+
+/// A game of a shared server, in a brawl of four through its relay with another such game and two bots.
+class OnlineBrawler : public Owner {
+public:
+    OnlineBrawler(const ServerAddress& server, std::string name) : player_(server, std::move(name)) {}
+
+    bool InLobby() { return player_.Rooms().InLobby(); }
+    bool InRoomOfTwo() { return player_.Rooms().InRoom() && player_.Rooms().CurrentRoom()->PlayerCount() == 2; }
+    void JoinRoom() { player_.Rooms().JoinOrCreateRoom("brawl", {.maxPlayers = 2}); }
+
+    void Start(int seed) {
+        lockstep::StartParameters parameters = Brawl(seed, 1);
+        parameters.mode = lockstep::SessionMode::Multiplayer;
+        parameters.link = player_.Rooms().MatchLink();
+        session_.emplace(Simulation::CreateGameFactory(Simulation::TestAssets()), std::move(parameters), events_);
+        session_->pollInput = RandomPresses(seed * 7 + player_.Rooms().LocalPlayer().actor);
+        figures_.emplace(events_, *session_);
+    }
+
+    /// Sends its record once the match runs, and the first starts it once both records are in.
+    void Service(Duration elapsed) {
+        player_.Service();
+        if (!session_) return;
+        session_->Update(elapsed);
+        if (!session_->HasStarted()) return;
+        if (!std::exchange(sentRecord_, true)) SendRecords(*session_);
+        const Frame& frame = session_->VerifiedFrame<Frame>();
+        if (Slot() == 0 && !sentStart_ && frame.GetPlayerData(0) && frame.GetPlayerData(1)) {
+            session_->SendCommand(Simulation::StartMatchCommand{});
+            sentStart_ = true;
+        }
+    }
+
+    bool Over() const { return session_ && session_->HasStarted() && session_->VerifiedFrame<Frame>().IsGameOver(); }
+    int Slot() const { return session_->LocalPlayers().front().Index(); }
+    MatchResult Honest(const PostGameReward& rewards) const { return figures_->Honest(Slot(), rewards); }
+
+    /// Sends the report, and keeps the answer.
+    void SendReport(const MatchResult& report) {
+        player_.Backend().Send(ExecuteCloudScript{"ProcessMatchResult", Report(report)},
+                               {this, [this](const ExecuteCloudScriptResult& result) { answer = result; }},
+                               {this, [this](const BackendError& error) { failure = error.Report(); }});
+    }
+
+    std::optional<ExecuteCloudScriptResult> answer;
+    std::string failure;
+
+private:
+    OnlinePlayer player_;
+    lockstep::EventHandlers events_;
+    std::optional<lockstep::Session> session_;
+    std::optional<FiguresShown> figures_;
+    bool sentRecord_ = false;
+    bool sentStart_ = false;
+};
+
+// Two games play a brawl through a real server's relay. One reports what it saw, the other a battle royale that never
+// was; each is credited with what it did.
+TEST(VerifiedReports, AnOnlineMatchThroughTheRelayIsCreditedAsItWasPlayed) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path());
+    const ServerAddress address = ServerAddress::FromUrl(server.Url());
+    std::list<OnlineBrawler> games;
+    games.emplace_back(address, "ann");
+    games.emplace_back(address, "bob");
+    SystemClock clock;
+    Duration last = clock.Elapsed();
+    const auto serviceUntil = [&](const std::function<bool()>& done, Duration longest) {
+        const Duration deadline = clock.Elapsed() + longest;
+        while (!done() && clock.Elapsed() < deadline) {
+            std::this_thread::sleep_for(2ms);
+            const Duration now = clock.Elapsed();
+            for (OnlineBrawler& game : games) game.Service(now - last);
+            last = now;
+        }
+        return done();
+    };
+    const auto all = [&](auto test) { return [&, test] { return std::ranges::all_of(games, test); }; };
+
+    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::InLobby), 20s));
+    for (OnlineBrawler& game : games) game.JoinRoom();
+    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::InRoomOfTwo), 20s));
+    for (OnlineBrawler& game : games) game.Start(31);
+    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::Over), 5min)) << server.Process().Output();
+
+    const PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
+    games.front().SendReport(games.front().Honest(rewards));
+    games.back().SendReport(kForgedRoyale);
+    ASSERT_TRUE(serviceUntil(all([](const OnlineBrawler& game) { return game.answer || !game.failure.empty(); }), 30s));
+    for (const OnlineBrawler& game : games) {
+        ASSERT_TRUE(game.answer) << game.failure;
+        ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
+        const MatchResult honest = game.Honest(rewards);
+        EXPECT_GE(honest.Rank, 1) << "every robot but the winner is knocked out";
+        EXPECT_EQ(FromJson<ProcessedMatchResult>(game.answer->FunctionResult).KillBonus,
+                  honest.KillCount * rewards.KillXP);
+        EXPECT_EQ(FromJson<ProcessedMatchResult>(game.answer->FunctionResult).PositionBonus,
+                  RewardForPlace(rewards.RankXP, honest.Rank));
+    }
+}
 
 class SharedServer : public BackendTest {
 protected:
@@ -174,27 +294,27 @@ TEST_F(SharedServer, CreditsAnOnlineMatchAsItPlaysItOnceForEachPlayerInIt) {
     TestClient stranger = NewPlayer("stranger");
 
     Relay(1, brawl.replay, {&ann, &bob}, brawl.replay.history.inputs.lastTick / 2);
-    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(brawl.Honest(0, Rewards()))), ErrorCode::NotAllowed)
+    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(brawl.honest.at(0))), ErrorCode::NotAllowed)
         << "the match has not ended";
     Relay(2, brawl.replay, {&ann, &bob});
 
     for (const auto& [game, player] : {std::pair{&ann, 0}, std::pair{&bob, 1}}) {
-        const MatchResult honest = brawl.Honest(player, Rewards());
+        const MatchResult honest = brawl.honest.at(player);
         EXPECT_EQ(Credited(*game, Report(honest)), Reckoned(honest)) << "player " << player;
         EXPECT_EQ(Score(*game, "Kills"), honest.KillCount);
         EXPECT_EQ(Score(*game, "Wins"), honest.Rank == 1);
     }
     const int xp = ann.Progress().TotalXP;
-    EXPECT_EQ(Credited(ann, Report(kForgedRoyale)), Reckoned(brawl.Honest(0, Rewards())))
+    EXPECT_EQ(Credited(ann, Report(kForgedRoyale)), Reckoned(brawl.honest.at(0)))
         << "a second report is a retry, whatever it claims";
     EXPECT_EQ(ann.Progress().TotalXP, xp);
-    EXPECT_EQ(stranger.Refuses("ProcessMatchResult", Report(brawl.Honest(0, Rewards()))), ErrorCode::NotAllowed);
+    EXPECT_EQ(stranger.Refuses("ProcessMatchResult", Report(brawl.honest.at(0))), ErrorCode::NotAllowed);
 }
 
 TEST_F(SharedServer, CreditsALocalMatchFromItsReplayWhenItFitsTheTimeSinceItBegan) {
     const PlayedBrawl brawl(23, 1);
     TestClient ann = NewPlayer("ann");
-    const MatchResult honest = brawl.Honest(0, Rewards());
+    const MatchResult honest = brawl.honest.at(0);
     EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(honest, brawl.replay)), ErrorCode::NotAllowed)
         << "the server did not see it begin";
 
@@ -225,7 +345,7 @@ TEST_F(SharedServer, RefusesAMalformedReplayWithItsReason) {
     damaged[damaged.size() / 2] ^= 0x5a;
     lockstep::Replay unplayable = brawl.replay;
     unplayable.runtimeConfig = {1, 2, 3};
-    const MatchResult honest = brawl.Honest(0, Rewards());
+    const MatchResult honest = brawl.honest.at(0);
     Json notText = Report(honest);
     notText.Set("replay", 17);
     Json damagedReport = Report(honest);
