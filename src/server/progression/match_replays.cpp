@@ -86,6 +86,7 @@ MatchOutcome PlayAgain(const SharedAssets& assets, const lockstep::Replay& repla
         }
     }
     outcome.ticks = frame->Number() - inputs.afterTick;
+    outcome.length = replay.config.TimeOf(outcome.ticks);
     const PlayerScoreContainer& scores = game.Global().ScoreContainer;
     for (int index = 0; index < replay.config.PlayerCount; ++index) {
         outcome.players[index].wins = scores.Data(index).WinCount;

@@ -38,8 +38,9 @@ struct MatchOutcome {
     int drawCount = 0;
     /// Whether a player has the wins required.
     bool over = false;
-    /// How long the match ran, in ticks.
+    /// How long the match ran, in ticks and in time.
     int ticks = 0;
+    Duration length{};
     /// By slot.
     std::vector<PlayerOutcome> players;
 };

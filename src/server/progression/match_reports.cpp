@@ -198,7 +198,7 @@ std::string NameLocalMatch(Player& player, const PlayedMatch& played) {
     const auto start = player.Load<LocalMatchStart>();
     if (start.time == 0) throw Refusal(ErrorCode::NotAllowed, "The server did not see that match begin.");
     const int64_t since = player.now - start.time;
-    const int64_t length = played.outcome.ticks / 60;
+    const int64_t length = std::chrono::floor<std::chrono::seconds>(played.outcome.length).count();
     ExpectPossible(since >= 0 && since <= kLongestLocalMatchSeconds && length <= since + kLocalMatchGraceSeconds,
                    "it does not fit the time since the match began");
     ExpectPossible(played.outcome.gameMode != "Ranked", "a ranked match is played online");

@@ -6,13 +6,13 @@
 
 #include "lockstep/input_packing.h"
 #include "lockstep/session/session.h"
+#include "online_rig/online_player.h"
 #include "server/backend/backend_rig.h"
 #include "server/progression/match_replays.h"
 #include "services/backend/http_transport.h"
 #include "simulation/commands.h"
 #include "simulation_rig/random_player.h"
 #include "simulation_rig/test_match.h"
-#include "online_rig/online_player.h"
 #include "support/server_process.h"
 
 namespace fizzwick::server {
@@ -80,14 +80,12 @@ public:
                 for (const Simulation::VuzoraVad& other : frame.GetAllVeriziVod()) {
                     if (&other != dead) place -= other.Fields.Deceased;
                 }
-                shown_[dead->Player().Index()] = {place,
-                                                  frame.Global().ScoreContainer.Data(dead->Player()).KillCount};
+                shown_[dead->Player().Index()] = {place, frame.Global().ScoreContainer.Data(dead->Player()).KillCount};
             });
         events.OnRaised<Simulation::EventRoundFinished>().Subscribe(
             &lifetime_, [&](const Simulation::EventRoundFinished& event) {
                 if (!event.GameOver || !event.Winner.IsValid()) return;
-                shown_[event.Winner.Index()] = {1, event.ScoreContainer.Data(event.Winner).KillCount,
-                                                event.DrawCount};
+                shown_[event.Winner.Index()] = {1, event.ScoreContainer.Data(event.Winner).KillCount, event.DrawCount};
             });
     }
 
@@ -95,8 +93,13 @@ public:
     MatchResult Honest(int player, const PostGameReward& reward) const {
         const ShownFigures& figures = shown_.at(player);
         const int kills = std::max(figures.kills, 0);
-        return {"Brawl", RewardForPlace(reward.RankXP, figures.place) + kills * reward.KillXP, 4, 1,
-                figures.drawCount, kills, figures.place};
+        return {"Brawl",
+                RewardForPlace(reward.RankXP, figures.place) + kills * reward.KillXP,
+                4,
+                1,
+                figures.drawCount,
+                kills,
+                figures.place};
     }
 
 private:
