@@ -13,7 +13,8 @@ World::World(ServerOptions serverOptions, const Clock& serverClock)
       accessTokens(clock),
       loginThrottle(clock),
       passwords(options.passwordCost),
-      replays(options.shared ? std::make_unique<MatchReplays>(Simulation::LoadSimulationAssets()) : nullptr) {}
+      replays(options.shared ? std::make_unique<MatchReplays>(Simulation::LoadSimulationAssets(options.assetFolder))
+                             : nullptr) {}
 
 World::~World() = default;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/enum_names.h"
+#include "base/error.h"
 #include "server/backend/refusal.h"
 #include "server/backend/world.h"
 #include "simulation/frame.h"
@@ -131,6 +132,8 @@ RelayedOutcome PlayLastMatchOf(World& world, const std::string& playerId) {
 
 MatchReplays::MatchReplays(SharedAssets assets, int threads, size_t queued, ReplayLimits limits)
     : assets_(std::move(assets)), queued_(queued), limits_(limits) {
+    if (!assets_->Find<VuzoraVadSettings>(kSettings.Guid))
+        throw Error("the rules' assets are missing, so no match can be played again");
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 

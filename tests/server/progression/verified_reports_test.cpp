@@ -4,14 +4,13 @@
 #include <list>
 #include <thread>
 
-#include "lockstep/input_packing.h"
 #include "lockstep/session/session.h"
 #include "online_rig/online_player.h"
 #include "server/backend/backend_rig.h"
 #include "server/progression/match_replays.h"
+#include "server/progression/played_brawl.h"
 #include "services/backend/http_transport.h"
 #include "simulation/commands.h"
-#include "simulation_rig/random_player.h"
 #include "simulation_rig/test_match.h"
 #include "support/server_process.h"
 
@@ -60,98 +59,6 @@ TEST(VerifiedReports, AForgedReportCreditsNothingOnASharedServer) {
     EXPECT_EQ(Score(forger, "Wins"), 0);
     EXPECT_EQ(Score(forger, "RankingPoints"), points);
 }
-
-/// What the game shows each player at the end, as its death and results screens take it from the events.
-struct ShownFigures {
-    int place = -1;
-    int kills = 0;
-    int drawCount = 0;
-};
-
-class FiguresShown {
-public:
-    explicit FiguresShown(lockstep::EventHandlers& events, const lockstep::Session& live) {
-        events.OnRaised<Simulation::EventVuzoraVadDeceased>().Subscribe(
-            &lifetime_, [&](const Simulation::EventVuzoraVadDeceased& event) {
-                const Frame& frame = live.CurrentFrame<Frame>();
-                const Simulation::VuzoraVad* dead = frame.GetVuzoraVad(event.Man);
-                if (!dead) return;
-                int place = frame.GetPlayerCount();
-                for (const Simulation::VuzoraVad& other : frame.GetAllVeriziVod()) {
-                    if (&other != dead) place -= other.Fields.Deceased;
-                }
-                shown_[dead->Player().Index()] = {place, frame.Global().ScoreContainer.Data(dead->Player()).KillCount};
-            });
-        events.OnRaised<Simulation::EventRoundFinished>().Subscribe(
-            &lifetime_, [&](const Simulation::EventRoundFinished& event) {
-                if (!event.GameOver || !event.Winner.IsValid()) return;
-                shown_[event.Winner.Index()] = {1, event.ScoreContainer.Data(event.Winner).KillCount, event.DrawCount};
-            });
-    }
-
-    /// The report that the game sends for this player of a brawl of four.
-    MatchResult Honest(int player, const PostGameReward& reward) const {
-        const ShownFigures& figures = shown_.at(player);
-        const int kills = std::max(figures.kills, 0);
-        return {"Brawl",
-                RewardForPlace(reward.RankXP, figures.place) + kills * reward.KillXP,
-                4,
-                1,
-                figures.drawCount,
-                kills,
-                figures.place};
-    }
-
-private:
-    Lifetime lifetime_;
-    std::map<int, ShownFigures> shown_;
-};
-
-Simulation::RuntimeConfig BrawlOfFour(int seed) {
-    Simulation::RuntimeConfig config = Simulation::ArenaConfig("workshop", Simulation::GameMode::Brawl, seed);
-    config.WinsRequired = 1;
-    return config;
-}
-
-lockstep::StartParameters Brawl(int seed, int humans) {
-    return {.config = {.PlayerCount = 4}, .runtimeConfig = BrawlOfFour(seed).ToByteArray(), .localPlayerCount = humans};
-}
-
-/// Presses at random, as a person would.
-lockstep::InputPoll RandomPresses(int seed) {
-    return [players = std::make_shared<std::map<PlayerRef, Simulation::RandomPlayer>>(), seed](PlayerRef player) {
-        return lockstep::PlayerInput{
-            lockstep::PackInput(players->try_emplace(player, seed + player.Index()).first->second.Next())};
-    };
-}
-
-void SendRecords(lockstep::Session& live) {
-    for (const PlayerRef player : live.LocalPlayers()) {
-        live.SendPlayerData(player, Simulation::Loadout(Simulation::kAbilities[player.Index()]).ToByteArray());
-    }
-}
-
-/// A brawl of four on one device, people pressing at random and the rest bots, to its end.
-struct PlayedBrawl {
-    explicit PlayedBrawl(int seed, int humans = 2) {
-        lockstep::Session live(Simulation::CreateGameFactory(Simulation::TestAssets()), Brawl(seed, humans), events);
-        live.pollInput = RandomPresses(seed);
-        const FiguresShown watching(events, live);
-        live.Update(0s);
-        SendRecords(live);
-        live.SendCommand(Simulation::StartMatchCommand{});
-        while (!live.VerifiedFrame<Frame>().IsGameOver() && live.ElapsedTime() < 15min) live.Update(100ms);
-        replay = live.RecordedReplay();
-        length = live.ElapsedTime();
-        const PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
-        for (int player = 0; player < humans; ++player) honest.push_back(watching.Honest(player, rewards));
-    }
-
-    lockstep::EventHandlers events;
-    std::vector<MatchResult> honest;
-    lockstep::Replay replay;
-    Duration length{};
-};
 
 /// A game of a shared server, in a brawl of four through its relay with another such game and two bots.
 class OnlineBrawler : public Owner {
@@ -263,18 +170,11 @@ protected:
 
     const PostGameReward& Rewards() { return GetContent().matchRewards.Brawl; }
 
-    /// Tells the server's records what the relay of a room would, up to `lastTick` or the end.
     void Relay(uint64_t room, const lockstep::Replay& replay, const std::vector<const TestClient*>& seated,
                std::optional<int> lastTick = {}) {
-        const auto log = backend->GetWorld().matchRecords.ForRoom(room);
-        const lockstep::InputBatch& inputs = replay.history.inputs;
-        log->Began(1, replay.config, replay.runtimeConfig, inputs.afterTick);
-        for (int player = 0; player < std::ssize(seated); ++player) log->Seated(1, player, seated[player]->id, false);
-        lockstep::InputPlayer ticks(inputs.afterTick, replay.config.PlayerCount);
-        ticks.Add(inputs.changes);
-        for (const lockstep::TimedPayload& payload : replay.history.payloads) ticks.Add(payload);
-        while (ticks.Tick() < lastTick.value_or(inputs.lastTick)) log->Confirmed(1, ticks.Next());
-        if (!lastTick) log->Ended(1);
+        std::vector<std::string> seats;
+        for (const TestClient* game : seated) seats.push_back(game->id);
+        RelayAsItWasPlayed(backend->GetWorld().matchRecords, room, replay, seats, lastTick);
     }
 
     std::string Credited(TestClient& game, const Json& report) {
