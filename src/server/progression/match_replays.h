@@ -15,7 +15,7 @@
 namespace fizzwick::server {
 
 struct PlayerOutcome {
-    /// 1 for the winner, as the game counts it when the player is knocked out. 0 for one who never was and did not win.
+    /// As the game counts it when the player is knocked out, and 1 for the winner. 0 for one who was neither.
     int place = 0;
     int wins = 0;
     /// Those of the player's last round, or the whole match's for the winner, as the game shows them.
@@ -80,6 +80,7 @@ MatchOutcome PlayOrRefuse(World& world, std::string_view what, std::function<loc
 /// Plays matches again on threads of their own, so that no request waits for another's. Safe on any thread.
 class MatchReplays {
 public:
+    /// Throws Error when the assets lack what the rules need.
     MatchReplays(Simulation::SharedAssets assets, int threads = 2, size_t queued = 64, ReplayLimits limits = {});
     ~MatchReplays();
 
