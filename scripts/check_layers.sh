@@ -34,7 +34,7 @@ may_include simulation 'base|lockstep|simulation'
 may_include synth 'synth|engine/audio'
 may_include engine 'base|engine'
 may_include services 'base|lockstep|services'
-may_include server 'base|lockstep|services/protocol|server'
+may_include server 'base|lockstep|simulation|services/protocol|server'
 may_include "$game" "base|lockstep|simulation|engine|services|$game"
 reject "includes are written from src/, without .." "$(includes_in . | grep -F '../' || true)"
 

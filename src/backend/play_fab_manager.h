@@ -12,6 +12,7 @@
 #include "backend/records/player_inventory.h"
 #include "backend/records/player_records.h"
 #include "backend/records/title_data.h"
+#include "base/bytes.h"
 #include "framework/core/singleton.h"
 #include "multiplayer/social/friends/friend.h"
 #include "progression/robot/character.h"
@@ -180,9 +181,11 @@ public:
 
     // Matches, abilities and seasons.
 
-    /// The record is none when the function returned nothing.
-    void SendMatchResults(const services::MatchResult& matchResult,
+    /// The record is none when the function returned nothing. A match on this device goes with its replay, from which a
+    /// shared server takes the figures, and which it credits only after StartLocalMatch.
+    void SendMatchResults(const services::MatchResult& matchResult, const std::optional<Bytes>& replay = {},
                           const Callback<bool, const std::optional<services::ProcessedMatchResult>&>& success = {});
+    void StartLocalMatch();
     void RequestRewardedAdXp(int bonusXp, const Callback<bool>& callback);
     void AddRageQuitPenalty();
     /// The callback also hears of a request that failed, and follows OnAbilityUpgraded.

@@ -3,8 +3,10 @@
 namespace fizzwick::server {
 namespace {
 
-ServerOptions WithPublicUrl(ServerOptions options, const services::ServerAddress& address) {
+/// A server on the network is shared.
+ServerOptions ForTheNetwork(ServerOptions options, const services::ServerAddress& address) {
     if (options.publicUrl.empty()) options.publicUrl = address.Url();
+    options.shared = true;
     return options;
 }
 
@@ -14,7 +16,7 @@ NetworkServer::NetworkServer(const HttpOptions& http, ServerOptions options, con
     : front_(http),
       address_{front_.Secure(), http.host, front_.Port()},
       listener_(address_.host, address_.port),
-      server_(WithPublicUrl(std::move(options), address_), clock, listener_),
+      server_(ForTheNetwork(std::move(options), address_), clock, listener_),
       realtimeThread_([this](const std::stop_token& stop) {
           while (!stop.stop_requested()) server_.realtime.Serve();
       }) {

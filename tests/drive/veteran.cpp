@@ -63,7 +63,8 @@ private:
 
     Json Run(Player& player, std::string_view function, const Json& parameter = Json::Object({})) {
         std::vector<LogStatement> logs;
-        CloudCall call{player, parameter, logs};
+        const std::any prepared;
+        CloudCall call{player, parameter, logs, prepared};
         return backend_.GetRoutes().functions.at(function)(call);
     }
 

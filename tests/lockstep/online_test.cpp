@@ -14,9 +14,34 @@ using testing::ElementsAre;
 using testing::Ge;
 using testing::HasSubstr;
 using testing::Le;
+using testing::Pair;
 
 constexpr LinkQuality kSteady{100ms};
 constexpr LinkQuality kAwful{250ms, 30ms, 10, 5};
+
+/// What the relay tells of its matches, kept as its host keeps it.
+struct KeptLog : RelayLog {
+    struct Match {
+        SessionConfig config;
+        Bytes runtimeConfig;
+        InputRecorder recorder;
+        std::map<int, std::string> seats;
+        bool ended = false;
+    };
+
+    void Began(int match, const SessionConfig& config, ByteView runtimeConfig, int firstTick) override {
+        matches.try_emplace(match, Match{config, ToBytes(runtimeConfig), {firstTick, config.PlayerCount}, {}});
+    }
+
+    void Seated(int match, int player, std::string_view userId, bool spectator) override {
+        matches.at(match).seats[player] = fmt::format("{}{}", userId, spectator ? " watching" : "");
+    }
+
+    void Confirmed(int match, const TickInputs& inputs) override { matches.at(match).recorder.Append(inputs); }
+    void Ended(int match) override { matches.at(match).ended = true; }
+
+    std::map<int, Match> matches;
+};
 
 struct Online : testing::Test {
     VirtualPeer& Join(const std::string& user, LinkQuality quality = kSteady, StartParameters match = TinyMatch(4)) {
@@ -85,7 +110,8 @@ struct Online : testing::Test {
         return late;
     }
 
-    VirtualRoom room;
+    std::shared_ptr<KeptLog> relayLog = std::make_shared<KeptLog>();
+    VirtualRoom room{1, relayLog};
     std::string failure;
     Lifetime life;
     LogCapture log;
@@ -409,6 +435,47 @@ TEST_F(Online, ARematchBeginsAnewWhileOthersAreStillInTheOldMatch) {
         EXPECT_THAT(ann.session->LocalPlayers(), ElementsAre(1));
         ExpectInStep(ann, bob);
     }
+}
+
+// The host plays a match again from what its relay logs: that must be the match that its peers played.
+TEST_F(Online, TheRelayLogsEachMatchFromItsFirstFrameAsItsPeersPlayIt) {
+    VirtualPeer& ann = Join("ann", kAwful);
+    VirtualPeer& bob = Join("bob", kAwful);
+    StartParameters watching = TinyMatch(4);
+    watching.spectator = true;
+    Join("spy", kSteady, watching);
+    for (int amount = 0; amount < 10; ++amount) {
+        bob.session->SendCommand(AddCommand{amount});
+        room.Run(300ms);
+    }
+    ASSERT_EQ(relayLog->matches.size(), 1);
+    const KeptLog::Match& logged = relayLog->matches.at(1);
+    EXPECT_THAT(logged.seats, ElementsAre(Pair(0, "ann"), Pair(1, "bob"), Pair(3, "spy watching")));
+
+    const int tick = VerifiedTick(ann);
+    ASSERT_GE(logged.recorder.LastTick(), tick);
+    const auto context = TinyGame()(logged.config, logged.runtimeConfig);
+    const auto frame = context->CreateFrame();
+    frame->Initialize();
+    InputPlayer ticks(logged.recorder.History().inputs.afterTick, logged.config.PlayerCount);
+    ticks.Add(logged.recorder.History().inputs.changes);
+    for (const TimedPayload& payload : logged.recorder.History().payloads) ticks.Add(payload);
+    while (frame->Number() < tick) frame->Simulate(ticks.Next(), true);
+    EXPECT_EQ(frame->Serialize(), ann.session->VerifiedFrame().Serialize());
+
+    // A match that goes on from a saved game cannot be played from its inputs alone.
+    StartParameters saved = From(ann);
+    saved.snapshot->tick = saved.config.RollbackWindow;
+    for (VirtualPeer* peer : {&ann, &bob}) {
+        peer->session->Shutdown();
+        Start(*peer, saved);
+    }
+    room.Run(2s);
+    EXPECT_TRUE(Verified(bob).VerifiedTicks > 0);
+    for (VirtualPeer& peer : room.Peers()) room.Drop(peer);
+    room.Run(1s);
+    EXPECT_EQ(relayLog->matches.size(), 1);
+    EXPECT_TRUE(relayLog->matches.at(1).ended);
 }
 
 TEST_F(Online, BadMessagesHarmNobodyElse) {

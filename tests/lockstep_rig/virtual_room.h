@@ -5,6 +5,7 @@
 #include <list>
 
 #include "lockstep/net/relay.h"
+#include "lockstep/net/relay_log.h"
 #include "lockstep/session/session.h"
 #include "lockstep_rig/bad_link.h"
 
@@ -38,7 +39,7 @@ struct VirtualPeer {
 
 class VirtualRoom {
 public:
-    explicit VirtualRoom(int seed = 1) : rng_(seed) {}
+    explicit VirtualRoom(int seed = 1, std::shared_ptr<RelayLog> log = nullptr) : rng_(seed), relay_(std::move(log)) {}
 
     /// Connects a device under a new actor number. It lives as long as the room.
     VirtualPeer& Enter(std::string userId, LinkQuality quality = {});

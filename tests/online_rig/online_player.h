@@ -16,6 +16,8 @@ public:
     void Service();
 
     RealtimeClient& Rooms() { return clients_.realtime; }
+    /// Signed in once the rooms are connected.
+    BackendClient& Backend() { return clients_.backend; }
     /// Left for the caller to connect.
     ChatClient& Chat() { return clients_.chat; }
 

@@ -57,7 +57,7 @@ fs::path ServerWithAFinal(const fs::path& folder, UtcTime start) {
     fs::create_directories(folder / "bin");
     fs::create_directories(folder / "assets");
     fs::copy_file(ProgramFolder() / "fizzwick-server", folder / "bin/fizzwick-server");
-    for (const char* content : {"server", "balance"}) {
+    for (const char* content : {"server", "balance", "simulation", "arenas"}) {
         fs::copy(AssetPath(content), folder / "assets" / content, fs::copy_options::recursive);
     }
 

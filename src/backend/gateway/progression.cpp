@@ -39,7 +39,7 @@ void OnlyLogLines(const ScriptAnswer& answer) {
 
 }  // namespace
 
-void PlayFabManager::SendMatchResults(const services::MatchResult& matchResult,
+void PlayFabManager::SendMatchResults(const services::MatchResult& matchResult, const std::optional<Bytes>& replay,
                                       const Callback<bool, const std::optional<ProcessedMatchResult>&>& success) {
     const auto answered = [this, success](const ScriptAnswer& answer) {
         ReportAllErrors(answer);
@@ -52,7 +52,14 @@ void PlayFabManager::SendMatchResults(const services::MatchResult& matchResult,
         LogError("Uploading match results failed");
         success(false, ProcessedMatchResult{});
     };
-    CallFunction("ProcessMatchResult", TextParameter("matchResult", matchResult), answered, failed);
+    Json parameter = TextParameter("matchResult", matchResult);
+    if (replay) parameter.Set("replay", ToBase64(*replay));
+    CallFunction("ProcessMatchResult", std::move(parameter), answered, failed);
+}
+
+void PlayFabManager::StartLocalMatch() {
+    // The match goes on meanwhile: nothing waits for the answer.
+    CallFunction("StartLocalMatch", {}, {}, Logging("The server did not hear of the match"), Counted::No);
 }
 
 void PlayFabManager::RequestRewardedAdXp(int bonusXp, const Callback<bool>& callback) {

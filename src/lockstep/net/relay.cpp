@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "lockstep/net/relay_log.h"
 #include "lockstep/net/relay_match.h"
 
 namespace fizzwick::lockstep {
@@ -27,8 +28,20 @@ void Validate(const JoinMessage& join) {
 
 }  // namespace
 
-Relay::Relay() = default;
-Relay::~Relay() = default;
+Relay::Relay(std::shared_ptr<RelayLog> log) : log_(std::move(log)) {}
+
+Relay::~Relay() {
+    EndMatches([](const auto&) { return true; });
+}
+
+/// Removes the matches that `which` picks, and tells the log that they have ended.
+void Relay::EndMatches(auto which) {
+    std::erase_if(matches_, [&](const auto& entry) {
+        if (!which(entry)) return false;
+        if (log_ && entry.second->Logged()) log_->Ended(entry.first);
+        return true;
+    });
+}
 
 void Relay::Connect(PeerIdentity identity, std::shared_ptr<Link> link) {
     const int actorNumber = identity.actorNumber;
@@ -47,7 +60,7 @@ void Relay::Update(Duration now) {
     for (const auto& [number, match] : matches_) match->AdvanceClock(elapsed);
     for (auto& [actorNumber, connection] : connections_) Read(connection);
     // The newest stays even when empty: its last player may have handed out a snapshot just before it went.
-    std::erase_if(matches_, [&](const auto& entry) { return entry.first != matchesBegun_ && entry.second->Empty(); });
+    EndMatches([&](const auto& entry) { return entry.first != matchesBegun_ && entry.second->Empty(); });
     for (const auto& [number, match] : matches_) match->ConfirmAndSend();
 }
 
@@ -100,7 +113,8 @@ int Relay::ChooseMatch(const Connection& connection, const JoinMessage& join) {
         }
     }
     if (chosen != 0) return chosen;
-    matches_[++matchesBegun_] = std::make_unique<RelayMatch>(join);
+    ++matchesBegun_;
+    matches_[matchesBegun_] = std::make_unique<RelayMatch>(join, matchesBegun_, log_.get());
     return matchesBegun_;
 }
 

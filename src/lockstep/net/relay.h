@@ -10,6 +10,7 @@
 
 namespace fizzwick::lockstep {
 
+class RelayLog;
 class RelayMatch;
 struct JoinMessage;
 
@@ -18,7 +19,8 @@ struct JoinMessage;
 /// its life; matches begin and end as the clients' sessions do. Nothing that a client sends makes it throw.
 class Relay {
 public:
-    Relay();
+    /// The log, if any, is told of every match from its first frame.
+    explicit Relay(std::shared_ptr<RelayLog> log = nullptr);
     ~Relay();
 
     /// Call when an actor enters the room. It replaces any earlier link of that actor.
@@ -46,6 +48,9 @@ private:
     int ChooseMatch(const Connection& connection, const JoinMessage& join);
     RelayMatch* MatchOf(const Connection& connection);
     void LeaveMatch(const Connection& connection);
+    void EndMatches(auto which);
+
+    std::shared_ptr<RelayLog> log_;
 
     std::map<int, Connection> connections_;
     /// A match goes on for those who are still in it while others begin the next.

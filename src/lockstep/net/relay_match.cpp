@@ -34,12 +34,16 @@ void RelayMatch::Peer::SendReliably(const RelayMessage& message) const {
     link->Send(EncodeMessage(session, message), Delivery::Reliable);
 }
 
-RelayMatch::RelayMatch(const JoinMessage& first)
-    : config_(first.config),
+RelayMatch::RelayMatch(const JoinMessage& first, int number, RelayLog* log)
+    : log_(log),
+      number_(number),
+      config_(first.config),
       runtimeConfig_(first.runtimeConfig),
       startTick_(first.snapshotTick != 0 ? first.snapshotTick : config_.RollbackWindow),
       seats_(config_.PlayerCount),
-      recorder_(startTick_, config_.PlayerCount) {}
+      recorder_(startTick_, config_.PlayerCount) {
+    LogBeginning(first.snapshotTick == 0);
+}
 
 bool RelayMatch::HasSeatFor(const PeerIdentity& identity) const {
     return std::ranges::any_of(seats_, [&](const RelaySeat& seat) { return seat.userId == identity.userId; });
@@ -65,6 +69,7 @@ void RelayMatch::Join(const PeerIdentity& identity, std::shared_ptr<Link> link, 
                                                        .nextPayload = payloadsBefore,
                                                        .heardTime = clock_,
                                                        .firstTick = tick};
+    LogSeats(peer);
     peer.SendReliably(AcceptMessage{config_, runtimeConfig_, peer.players, startTick_, BaselineAt(tick)});
 }
 
@@ -253,6 +258,7 @@ void RelayMatch::Confirm(int tick) {
     }
     payloads_.FillTick(inputs_);
     recorder_.Append(inputs_);
+    if (log_) log_->Confirmed(number_, inputs_);
 }
 
 void RelayMatch::SendTicks(Peer& peer) {
@@ -272,6 +278,18 @@ void RelayMatch::SendTicks(Peer& peer) {
     const Delivery delivery = SendQuickly(*peer.link, EncodeMessage(peer.session, std::move(message)));
     if (delivery == Delivery::Reliable) peer.acknowledgedTick = lastTick;
     peer.sentTick = lastTick;
+}
+
+/// Only a match from its first frame can be played again from its inputs; a saved game too may be renumbered to it.
+void RelayMatch::LogBeginning(bool fromFirstFrame) {
+    if (!fromFirstFrame) log_ = nullptr;
+    if (log_) log_->Began(number_, config_, runtimeConfig_, startTick_);
+}
+
+void RelayMatch::LogSeats(const Peer& peer) const {
+    if (!log_) return;
+    for (const PlayerRef player : peer.players)
+        log_->Seated(number_, player.Index(), peer.identity.userId, peer.spectator);
 }
 
 }  // namespace fizzwick::lockstep

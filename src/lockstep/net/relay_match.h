@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lockstep/net/messages.h"
+#include "lockstep/net/relay_log.h"
 #include "lockstep/net/relay_seat.h"
 
 namespace fizzwick::lockstep {
@@ -11,8 +12,12 @@ namespace fizzwick::lockstep {
 /// One match on the relay. Its clock starts with the first join and waits for nobody.
 class RelayMatch {
 public:
-    /// With the configurations and the first frame of the client that begins it.
-    explicit RelayMatch(const JoinMessage& first);
+    /// With the configurations and the first frame of the client that begins it. The log, if any, hears of it under
+    /// `number` when it begins with its first frame.
+    explicit RelayMatch(const JoinMessage& first, int number = 0, RelayLog* log = nullptr);
+
+    /// Whether the log has heard of it.
+    bool Logged() const { return log_ != nullptr; }
 
     bool Empty() const { return peers_.empty(); }
     bool HasSeatFor(const PeerIdentity& identity) const;
@@ -80,6 +85,12 @@ private:
     bool MayConfirm(int tick) const;
     void Confirm(int tick);
     void SendTicks(Peer& peer);
+
+    void LogBeginning(bool fromFirstFrame);
+    void LogSeats(const Peer& peer) const;
+
+    RelayLog* log_;
+    int number_;
 
     SessionConfig config_;
     Bytes runtimeConfig_;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/bytes.h"
 #include "framework/layers/view.h"
 #include "services/protocol/backend/progression_records.h"
 
@@ -39,7 +40,7 @@ private:
     void OnPlayerDied(int rank, int killCount);
     void OnRoundFinished(const Simulation::EventRoundFinished& e);
     void StartReport();
-    Routine Report(services::MatchResult report, bool ranked);
+    Routine Report(services::MatchResult report, bool ranked, std::optional<Bytes> replay);
     services::ProcessedMatchResult LocalFigures() const;
 
     Routine Display(bool reportedEarlier);

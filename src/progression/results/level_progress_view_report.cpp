@@ -33,6 +33,11 @@ void LevelProgressView::OnGameStarted() {
     // A box that the new-rank screen went past waits on the menu, and may be opened there before this match ends.
     gotLootBox_ = false;
     SettleXp();
+    // A shared server credits a match on this device only if it has seen it begin.
+    if (const MatchGame* game = RunningGame();
+        game && game->Mode() == SessionMode::Local && !PlayFabManager::Instance()->IsOfflineMode) {
+        PlayFabManager::Instance()->StartLocalMatch();
+    }
     alreadyReceivedXP_ = false;
     processedMatchResult_.reset();
     killCount_ = drawCount_ = 0;
@@ -84,18 +89,23 @@ void LevelProgressView::StartReport() {
 
     const Config& config = *Config::Instance();
     const RuntimeConfig& match = config.CurrentRuntimeConfig.value();
-    report_ = StartRoutine(Report({.GameMode = EnumName(match.GameMode),
-                                   .XP = xpEarned_,
-                                   .PlayerCount = config.CurrentPlayerCount,
-                                   .WinsRequired = match.WinsRequired,
-                                   .DrawCount = drawCount_,
-                                   .KillCount = killCount_,
-                                   .Rank = rank_,
-                                   .RankingData = {}},
-                                  Events::Instance()->GetGameplayStatus() == GameplayStatus::Ranked));
+    std::optional<Bytes> replay;
+    if (const MatchGame* game = RunningGame(); game && game->Mode() == SessionMode::Local) {
+        replay = game->RecordedReplay().ToBson();
+    }
+    report_ =
+        StartRoutine(Report({.GameMode = EnumName(match.GameMode),
+                             .XP = xpEarned_,
+                             .PlayerCount = config.CurrentPlayerCount,
+                             .WinsRequired = match.WinsRequired,
+                             .DrawCount = drawCount_,
+                             .KillCount = killCount_,
+                             .Rank = rank_,
+                             .RankingData = {}},
+                            Events::Instance()->GetGameplayStatus() == GameplayStatus::Ranked, std::move(replay)));
 }
 
-Routine LevelProgressView::Report(services::MatchResult report, bool ranked) {
+Routine LevelProgressView::Report(services::MatchResult report, bool ranked, std::optional<Bytes> replay) {
     const Lifetime waiting;
     const std::vector<std::string> others = OtherUserIds();
     std::optional<bool> succeeded;
@@ -108,7 +118,7 @@ Routine LevelProgressView::Report(services::MatchResult report, bool ranked) {
         if (ranked) co_await GatherRanks(others, &report);
         LogInfo("sending match result to playfab");
         succeeded.reset();
-        PlayFabManager::Instance()->SendMatchResults(report, {&waiting, answered});
+        PlayFabManager::Instance()->SendMatchResults(report, replay, {&waiting, answered});
         co_await Until([&] { return succeeded.has_value(); });
     }
     reportFailed_ = succeeded != true;

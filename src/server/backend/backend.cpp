@@ -53,9 +53,15 @@ ExecuteCloudScriptResult Backend::RunCloudFunction(const Caller& caller, const E
     if (function == routes_.functions.end()) throw Refusal(ErrorCode::UnknownCall, "There is no such function.");
     ExecuteCloudScriptResult result;
     try {
+        std::any prepared;
+        if (const auto preparation = routes_.preparations.find(request.FunctionName);
+            preparation != routes_.preparations.end()) {
+            const std::string playerId = world_.store.Transact([&] { return Authenticate(world_, caller.ticket); });
+            prepared = preparation->second(world_, playerId, request.FunctionParameter);
+        }
         result.FunctionResult = AsPlayer(world_, caller, [&](Player& player) {
             if (request.GeneratePlayStreamEvent) LogDebug("[Server] {} calls {}", player.id, function->first);
-            CloudCall call{player, request.FunctionParameter, result.Logs};
+            CloudCall call{player, request.FunctionParameter, result.Logs, prepared};
             return function->second(call);
         });
     } catch (const Refusal& refusal) {

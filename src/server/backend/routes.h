@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <map>
 
@@ -39,6 +40,8 @@ struct CloudCall {
     Player& player;
     const Json& parameter;
     std::vector<services::LogStatement>& logs;
+    /// What the function's preparation gave, if it has one.
+    const std::any& prepared;
 
     template <class T>
     T Argument(std::string_view name) const {
@@ -64,6 +67,9 @@ struct CloudCall {
 struct Routes {
     using Handler = std::function<std::string(World&, const Caller&, std::string_view body)>;
     using CloudFunction = std::function<Json(CloudCall&)>;
+    /// Slow work that a cloud function needs before its transaction, such as playing a match again. It runs outside
+    /// any transaction, for the player who holds the ticket, and what it gives is the function's CloudCall::prepared.
+    using Preparation = std::function<std::any(World&, const std::string& playerId, const Json& parameter)>;
 
     /// A request of a signed-in player. The handler is one transaction.
     template <class Request>
@@ -116,6 +122,7 @@ struct Routes {
 
     std::map<std::string_view, Handler> handlers;
     std::map<std::string_view, CloudFunction> functions;
+    std::map<std::string_view, Preparation> preparations;
 };
 
 }  // namespace fizzwick::server

@@ -1,6 +1,7 @@
 #include "server/backend/world.h"
 
 #include "server/accounts/name_folding.h"
+#include "server/progression/match_replays.h"
 
 namespace fizzwick::server {
 
@@ -14,12 +15,16 @@ World::World(ServerOptions serverOptions, const Clock& serverClock)
       accessTokens(clock),
       loginThrottle(clock),
       newAccounts(clock, options.newAccountsPerAddress),
-      passwords(options.passwordCost, options.hashing) {
+      passwords(options.passwordCost, options.hashing),
+      replays(options.shared ? std::make_unique<MatchReplays>(Simulation::LoadSimulationAssets(options.assetFolder))
+                             : nullptr) {
     store.Transact([this] {
         KeyStoredNames(store);
         friends.Load(store);
     });
 }
+
+World::~World() = default;
 
 UnixTime World::Now() const {
     return std::chrono::floor<std::chrono::seconds>(clock.Now()).time_since_epoch().count();

@@ -8,6 +8,7 @@
 #include "server/accounts/login_throttle.h"
 #include "server/accounts/password_hasher.h"
 #include "server/backend/current_matches.h"
+#include "server/backend/match_records.h"
 #include "server/content/content.h"
 #include "server/server_options.h"
 #include "server/social/friend_graph.h"
@@ -15,9 +16,12 @@
 
 namespace fizzwick::server {
 
+class MatchReplays;
+
 /// What all requests share. Any thread may use it; `store` and `random` only inside `store.Transact`.
 struct World {
     World(ServerOptions serverOptions, const Clock& serverClock);
+    ~World();
 
     UnixTime Now() const;
 
@@ -36,6 +40,9 @@ struct World {
     PasswordHasher passwords;
     CurrentMatches currentMatches;
     FriendGraph friends;
+    MatchRecords matchRecords{clock};
+    /// Only on a shared server.
+    std::unique_ptr<MatchReplays> replays;
 };
 
 }  // namespace fizzwick::server

@@ -45,12 +45,12 @@ bool WithinLimits(const to_server::Hello& hello) {
 class RealtimeServer::Gateway {
 public:
     Gateway(Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits,
-            MatchEntered matchEntered, const FriendCheck& areFriends)
+            MatchEntered matchEntered, const FriendCheck& areFriends, RelayLogs relayLogs)
         : listener_(listener),
           clock_(clock),
           checkToken_(std::move(checkToken)),
           limits_(limits),
-          rooms_(limits.rooms, std::move(matchEntered), areFriends),
+          rooms_(limits.rooms, std::move(matchEntered), areFriends, std::move(relayLogs)),
           chat_(areFriends) {}
 
     ~Gateway() {
@@ -192,10 +192,10 @@ private:
 };
 
 RealtimeServer::RealtimeServer(Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits,
-                               MatchEntered matchEntered, FriendCheck areFriends)
+                               MatchEntered matchEntered, FriendCheck areFriends, RelayLogs relayLogs)
     : gateway_(std::make_unique<Gateway>(
           listener, clock, std::move(checkToken), limits, std::move(matchEntered),
-          areFriends ? areFriends : [](std::string_view, std::string_view) { return false; })) {}
+          areFriends ? areFriends : [](std::string_view, std::string_view) { return false; }, std::move(relayLogs))) {}
 
 RealtimeServer::~RealtimeServer() = default;
 

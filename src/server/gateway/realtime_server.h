@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/clock.h"
+#include "lockstep/net/relay_log.h"
 #include "services/protocol/realtime/transport.h"
 
 namespace fizzwick::server {
@@ -22,6 +23,8 @@ using MatchEntered = std::function<void(std::string_view playerId, uint64_t matc
 
 /// Whether two players are friends. It must not wait for the database either.
 using FriendCheck = std::function<bool(std::string_view one, std::string_view other)>;
+/// The log for the relay of a new room, which keeps the record of its matches.
+using RelayLogs = std::function<std::shared_ptr<lockstep::RelayLog>(uint64_t roomSerial)>;
 
 struct RealtimeLimits {
     size_t rooms = 1000;
@@ -38,7 +41,7 @@ class RealtimeServer {
 public:
     /// The listener and the clock must outlive the server. Without `areFriends`, nobody has friends.
     RealtimeServer(services::Listener& listener, const Clock& clock, TokenCheck checkToken, RealtimeLimits limits = {},
-                   MatchEntered matchEntered = {}, FriendCheck areFriends = {});
+                   MatchEntered matchEntered = {}, FriendCheck areFriends = {}, RelayLogs relayLogs = {});
     ~RealtimeServer();
 
     /// Does what is due and returns. For a server inside the game, once a frame.

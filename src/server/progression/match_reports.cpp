@@ -1,11 +1,13 @@
 #include "server/progression/match_reports.h"
 
 #include <algorithm>
+#include <any>
 
 #include "server/backend/routes.h"
 #include "server/economy/boosts.h"
 #include "server/progression/leaderboards.h"
 #include "server/progression/levels.h"
+#include "server/progression/match_replays.h"
 #include "server/progression/seasons.h"
 
 namespace fizzwick::server {
@@ -23,6 +25,10 @@ constexpr int64_t kShortestMatchSeconds = 5;
 constexpr int64_t kRetrySeconds = 20;
 // A boost may run out between the game's reckoning and the server's.
 constexpr int64_t kBoostGraceSeconds = 60;
+// A match on the device runs no faster than time: this is for the clocks' seconds and the calls' journeys.
+constexpr int64_t kLocalMatchGraceSeconds = 10;
+// A local match that began longer ago is reported no more.
+constexpr int64_t kLongestLocalMatchSeconds = 3 * 60 * 60;
 
 struct LastReport {
     static constexpr std::string_view kKey = "lastReport";
@@ -58,6 +64,24 @@ struct Penalty {
         member("season", season);
         member("points", points);
     }
+};
+
+/// When the game began its last match on the device, as it told the server.
+struct LocalMatchStart {
+    static constexpr std::string_view kKey = "localMatchStart";
+
+    UnixTime time = 0;
+
+    void Members(JsonMembers& member) { member("time", time); }
+};
+
+/// A match that a shared server has played again, and the reporting player's part in it.
+struct PlayedMatch {
+    /// A name that no other match has.
+    std::string match;
+    bool local = false;
+    MatchOutcome outcome;
+    PlayerOutcome player;
 };
 
 void ExpectPossible(bool possible, std::string_view what) {
@@ -134,7 +158,74 @@ ProcessedMatchResult Award(Player& player, const MatchResult& report) {
     return result;
 }
 
+/// Out of the transaction: a shared server plays the match again, from the relay's record of the player's last online
+/// match or from the replay that the game sends of one on the device.
+std::any PlayReported(World& world, const std::string& playerId, const Json& parameter) {
+    if (!world.options.shared) return {};
+    PlayedMatch played;
+    if (const Json* upload = parameter.Find("replay")) {
+        const Bytes bytes =
+            ReadFromClient([&] { return FromBase64(FromJson<std::string>(*upload, JsonNames::Exact, "replay")); });
+        played.local = true;
+        played.outcome = PlayOrRefuse(world, "replay", [&bytes] { return lockstep::Replay::FromBson(bytes); });
+        if (!played.outcome.over) throw Refusal(ErrorCode::NotAllowed, "That match has not ended.");
+        // The device's first player reports.
+        if (!played.outcome.players.empty()) played.player = played.outcome.players.front();
+    } else {
+        RelayedOutcome online = PlayLastMatchOf(world, playerId);
+        played.match = std::move(online.match);
+        played.player = online.outcome.players.at(online.player);
+        played.outcome = std::move(online.outcome);
+    }
+    return played;
+}
+
+/// The report with the figures of the server's own play.
+MatchResult Derived(const PlayedMatch& played, const MatchResult& report) {
+    const PlayerOutcome& player = played.player;
+    return {.GameMode = played.outcome.gameMode,
+            .XP = report.XP,
+            .PlayerCount = played.outcome.playerCount,
+            .WinsRequired = played.outcome.winsRequired,
+            .DrawCount = player.place == 1 ? played.outcome.drawCount : 0,
+            // A robot's own bombs count against it, but never below none.
+            .KillCount = std::max(player.kills, 0),
+            .Rank = player.place >= 1 ? player.place : -1};
+}
+
+/// A local match fits the time since the game said that it began, and counts once.
+std::string NameLocalMatch(Player& player, const PlayedMatch& played) {
+    const auto start = player.Load<LocalMatchStart>();
+    if (start.time == 0) throw Refusal(ErrorCode::NotAllowed, "The server did not see that match begin.");
+    const int64_t since = player.now - start.time;
+    const int64_t length = std::chrono::floor<std::chrono::seconds>(played.outcome.length).count();
+    ExpectPossible(since >= 0 && since <= kLongestLocalMatchSeconds && length <= since + kLocalMatchGraceSeconds,
+                   "it does not fit the time since the match began");
+    ExpectPossible(played.outcome.gameMode != "Ranked", "a ranked match is played online");
+    return fmt::format("local-{}", start.time);
+}
+
+ProcessedMatchResult ProcessVerified(CloudCall& call, const PlayedMatch& played) {
+    Player& player = call.player;
+    const auto claimed = call.EncodedArgument<MatchResult>("matchResult");
+    const std::string match = played.local ? NameLocalMatch(player, played) : played.match;
+    const auto last = player.Load<LastReport>();
+    // Once for each match: again, it is a retry of an answer that was lost.
+    if (last.match == match) return last.answer;
+    ExpectPossible(std::abs(player.now - last.time) >= kShortestMatchSeconds, "it follows the last one too soon");
+
+    const MatchResult report = Derived(played, claimed);
+    const ProcessedMatchResult result = Award(player, report);
+    player.Save(LastReport{player.now, match, WriteJson(report), result, result.PositionBonus + result.KillBonus});
+    return result;
+}
+
+void StartLocalMatch(Player& player) {
+    player.Save(LocalMatchStart{player.now});
+}
+
 ProcessedMatchResult ProcessReport(CloudCall& call) {
+    if (const auto* played = std::any_cast<PlayedMatch>(&call.prepared)) return ProcessVerified(call, *played);
     Player& player = call.player;
     auto report = call.EncodedArgument<MatchResult>("matchResult");
     // Gathered anew for each attempt, and no part of the reckoning.
@@ -165,6 +256,8 @@ void AwardAdXp(CloudCall& call) {
 
 void AddMatchReportRoutes(Routes& routes) {
     routes.AddFunction("ProcessMatchResult", ProcessReport);
+    routes.preparations["ProcessMatchResult"] = PlayReported;
+    routes.AddFunction("StartLocalMatch", StartLocalMatch);
     routes.AddFunction("RequestRewardedAdXp", AwardAdXp);
     routes.AddFunction("AddRageQuitPenalty", BookPenalty);
 }

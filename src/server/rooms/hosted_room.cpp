@@ -8,7 +8,8 @@ namespace fizzwick::server {
 
 using namespace services;
 
-HostedRoom::HostedRoom(std::string name, uint64_t serial, RoomOptions options, MatchEntered matchEntered)
+HostedRoom::HostedRoom(std::string name, uint64_t serial, RoomOptions options, MatchEntered matchEntered,
+                       std::shared_ptr<lockstep::RelayLog> relayLog)
     : name_(std::move(name)),
       serial_(serial),
       settings_{
@@ -17,7 +18,8 @@ HostedRoom::HostedRoom(std::string name, uint64_t serial, RoomOptions options, M
       leader_(std::move(options.leader)),
       masterKeys_(std::move(options.masterKeys)),
       secretName_(options.secretName),
-      matchEntered_(std::move(matchEntered)) {}
+      matchEntered_(std::move(matchEntered)),
+      relay_(std::move(relayLog)) {}
 
 RoomListing HostedRoom::Listing() const {
     RoomListing listing{.name = name_,

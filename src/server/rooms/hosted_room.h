@@ -26,7 +26,8 @@ public:
         uint32_t visit;
     };
 
-    HostedRoom(std::string name, uint64_t serial, services::RoomOptions options, MatchEntered matchEntered);
+    HostedRoom(std::string name, uint64_t serial, services::RoomOptions options, MatchEntered matchEntered,
+               std::shared_ptr<lockstep::RelayLog> relayLog = nullptr);
 
     const std::string& Name() const { return name_; }
     uint64_t Serial() const { return serial_; }

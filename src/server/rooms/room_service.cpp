@@ -206,7 +206,10 @@ HostedRoom* RoomService::Pool::Find(const std::string& name) {
 HostedRoom& RoomService::Create(Pool& pool, const std::string& name,
                                 RoomOptions options) {  // NOLINT(performance-unnecessary-value-param)
     const uint64_t serial = ++lastSerial_;
-    HostedRoom& room = pool.rooms.try_emplace(serial, name, serial, std::move(options), matchEntered_).first->second;
+    HostedRoom& room = pool.rooms
+                           .try_emplace(serial, name, serial, std::move(options), matchEntered_,
+                                        relayLogs_ ? relayLogs_(serial) : nullptr)
+                           .first->second;
     pool.roomsByName.emplace(name, &room);
     ++roomCount_;
     return room;

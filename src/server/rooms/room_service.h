@@ -17,8 +17,11 @@ namespace fizzwick::server {
 
 class RoomService {
 public:
-    RoomService(size_t maxRooms, MatchEntered matchEntered, FriendCheck areFriends)
-        : maxRooms_(maxRooms), matchEntered_(std::move(matchEntered)), areFriends_(std::move(areFriends)) {}
+    RoomService(size_t maxRooms, MatchEntered matchEntered, FriendCheck areFriends, RelayLogs relayLogs = {})
+        : maxRooms_(maxRooms),
+          matchEntered_(std::move(matchEntered)),
+          areFriends_(std::move(areFriends)),
+          relayLogs_(std::move(relayLogs)) {}
 
     /// Puts the peer in its pool's lobby. The session must not outlive the service or the peer.
     std::unique_ptr<PeerSession> Admit(Peer& peer, const std::string& gameVersion,
@@ -51,6 +54,7 @@ private:
     Acquaintances acquaintances_;
     Duration now_{};
     Duration nextForgetting_{};
+    RelayLogs relayLogs_;
     size_t roomCount_ = 0;
     uint64_t lastSerial_ = 0;
     Duration nextListRefresh_{};

@@ -1,4 +1,6 @@
+#include "server/accounts/sessions.h"
 #include "server/backend/routes.h"
+#include "server/progression/match_replays.h"
 #include "server/tournaments/cup_views.h"
 #include "server/tournaments/tournament_routes.h"
 
@@ -98,6 +100,28 @@ void KeepReplay(const Entrant& user, const ReportGameSession& request) {
         {user.player.now - kReplayLifetime});
 }
 
+/// The game's places and statistics as the server has played it, for each slot's account that has logged in to the
+/// tournaments. The game's own figures count for nothing but the teams' numbers.
+GameSession Played(Player& player, const GameSession& reported, const RelayedOutcome& played) {
+    GameSession game = reported;
+    game.Users.clear();
+    game.Stats.clear();
+    for (int slot = 0; slot < std::ssize(played.seats); ++slot) {
+        const std::string& account = played.seats[slot];
+        const std::optional<Row> row =
+            account.empty() ? std::nullopt
+                            : player.store.QueryOne("SELECT id FROM tournament_users WHERE player = ?", {account});
+        if (!row) continue;
+        const int64_t user = row->Integer(0);
+        const PlayerOutcome& outcome = played.outcome.players.at(slot);
+        const auto named = std::ranges::find(reported.Users, user, &GameSession::User::UserId);
+        game.Users.push_back({user, named == reported.Users.end() ? uint8_t{0} : named->TeamId, outcome.standing});
+        game.Stats.push_back({user, GameSession::Stat::kKills, static_cast<double>(outcome.totalKills)});
+        game.Stats.push_back({user, GameSession::Stat::kSurvivedFrames, static_cast<double>(outcome.survivedFrames)});
+    }
+    return game;
+}
+
 EmptyResult Report(Player& player, const ReportGameSession& request) {
     const Entrant user(player);
     const std::optional<Row> game =
@@ -145,7 +169,19 @@ std::string GetReplay(Player& player, const GetGameSessionReplay& request) {
 void AddTournamentGameRoutes(Routes& routes) {
     routes.Add(CheckInUser);
     routes.Add(Open);
-    routes.Add(Report);
+    // A shared server plays the game again first, outside the transaction.
+    routes.AddUnguarded<ReportGameSession>([](World& world, const Caller& caller, const ReportGameSession& request) {
+        std::optional<RelayedOutcome> played;
+        if (world.options.shared) {
+            played = PlayLastMatchOf(world, world.store.Transact([&] { return Authenticate(world, caller.ticket); }));
+        }
+        return AsPlayer(world, caller, [&](Player& player) {
+            if (!played) return Report(player, request);
+            ReportGameSession verified = request;
+            verified.Session = Played(player, request.Session, *played);
+            return Report(player, verified);
+        });
+    });
     routes.Add(GetGames);
     routes.Add(GetReplay);
 }

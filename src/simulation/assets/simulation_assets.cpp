@@ -39,8 +39,12 @@ lockstep::AssetTypes SimulationAssetTypes() {
 }
 
 SharedAssets LoadSimulationAssets() {
+    return LoadSimulationAssets(AssetPath());
+}
+
+SharedAssets LoadSimulationAssets(const std::filesystem::path& assetFolder) {
     return std::make_shared<const lockstep::AssetDatabase>(
-        lockstep::AssetDatabase::Load(SimulationAssetTypes(), {AssetPath("simulation"), AssetPath("arenas")}));
+        lockstep::AssetDatabase::Load(SimulationAssetTypes(), {assetFolder / "simulation", assetFolder / "arenas"}));
 }
 
 }  // namespace fizzwick::Simulation

@@ -2,6 +2,7 @@
 
 #include "server/backend/backend_rig.h"
 #include "server/economy/inventory.h"
+#include "server/progression/played_brawl.h"
 #include "services/tournaments/spindrel_client.h"
 
 namespace fizzwick::server {
@@ -166,6 +167,31 @@ TEST_F(TournamentService, ABadResultIsRefusedAndChangesNothing) {
     EXPECT_EQ(ada.account.Fails(ReportGameSession{result}), std::nullopt);
     EXPECT_EQ(ada.account.Fails(ReportGameSession{result}), ErrorCode::NotAllowed);
     EXPECT_EQ(bob.account.Fails(ReportGameSession{reversed}), ErrorCode::NotAllowed);
+    Pass(3s);
+    EXPECT_EQ(ada.match->CurrentGameCount, 1);
+}
+
+/// On a shared server, which counts a game only as it plays it again from the relay's record.
+class SharedTournamentService : public TournamentService {
+protected:
+    SharedTournamentService() {
+        ServerOptions options = TestOptions(folder.Path());
+        options.shared = true;
+        backend.emplace(options, clock);
+    }
+};
+
+TEST_F(SharedTournamentService, AGameCountsAsTheServerPlaysItWhateverItsReportsSay) {
+    BothEnter("Sprocket Sprint");
+    const GameSession claimed = AdaWins();
+    EXPECT_EQ(ada.account.Fails(ReportGameSession{claimed}), ErrorCode::NotAllowed) << "no game was played";
+
+    const PlayedBrawl brawl(17);
+    RelayAsItWasPlayed(backend->GetWorld().matchRecords, 1, brawl.replay, {ada.account.id, bob.account.id});
+    GameSession reversed = claimed;
+    std::swap(reversed.Users[0].Place, reversed.Users[1].Place);
+    EXPECT_EQ(ada.account.Fails(ReportGameSession{claimed}), std::nullopt);
+    EXPECT_EQ(bob.account.Fails(ReportGameSession{reversed}), std::nullopt) << "both count as the server played it";
     Pass(3s);
     EXPECT_EQ(ada.match->CurrentGameCount, 1);
 }

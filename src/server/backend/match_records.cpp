@@ -1,0 +1,153 @@
+#include "server/backend/match_records.h"
+
+#include <algorithm>
+
+#include "base/crypto.h"
+#include "base/error.h"
+#include "lockstep/fields.h"
+
+namespace fizzwick::server {
+
+lockstep::Replay RelayedMatch::ToReplay() const {
+    if (std::ssize(seats) != config.PlayerCount) throw FormatError("match record: the slots do not fit the players");
+    // The replay's reader checks the rest: the configuration, the ticks and the payloads.
+    return lockstep::Replay::FromBson(lockstep::Replay{config, runtimeConfig, std::nullopt, history}.ToBson());
+}
+
+Bytes EncodeRelayedMatch(const RelayedMatch& record) {
+    return lockstep::Encode(record);
+}
+
+RelayedMatch DecodeRelayedMatch(ByteView bytes) {
+    auto record = lockstep::Decode<RelayedMatch>(bytes, "match record");
+    record.ToReplay();
+    return record;
+}
+
+class MatchRecords::RoomLog final : public lockstep::RelayLog {
+public:
+    RoomLog(MatchRecords& records, std::string room) : records_(records), room_(std::move(room)) {}
+
+    void Began(int match, const lockstep::SessionConfig& config, ByteView runtimeConfig, int firstTick) override {
+        records_.Began(NameOf(match),
+                       {.config = config,
+                        .runtimeConfig = Bytes(runtimeConfig.begin(), runtimeConfig.end()),
+                        .seats = std::vector<std::string>(std::max(config.PlayerCount, 0))},
+                       firstTick);
+    }
+
+    void Seated(int match, int player, std::string_view userId, bool spectator) override {
+        records_.Seated(NameOf(match), player, userId, spectator);
+    }
+
+    void Confirmed(int match, const lockstep::TickInputs& inputs) override {
+        records_.Confirmed(NameOf(match), inputs);
+    }
+
+    void Ended(int match) override { records_.Ended(NameOf(match)); }
+
+private:
+    std::string NameOf(int match) const { return room_ + "-" + std::to_string(match); }
+
+    MatchRecords& records_;
+    std::string room_;
+};
+
+MatchRecords::MatchRecords(const Clock& clock, MatchRecordLimits limits)
+    : clock_(clock), limits_(limits), run_(RandomToken(8)) {}
+
+std::shared_ptr<lockstep::RelayLog> MatchRecords::ForRoom(uint64_t roomSerial) {
+    return std::make_shared<RoomLog>(*this, run_ + "-" + std::to_string(roomSerial));
+}
+
+std::optional<MatchRecords::Found> MatchRecords::LastOf(const std::string& userId) const {
+    const std::lock_guard lock(mutex_);
+    const auto last = lastByUser_.find(userId);
+    if (last == lastByUser_.end()) return std::nullopt;
+    const auto entry = matches_.find(last->second);
+    if (entry == matches_.end()) return std::nullopt;
+    const Entry& match = entry->second;
+    Found found{.match = entry->first,
+                .player = static_cast<int>(std::ranges::find(match.record.seats, userId) - match.record.seats.begin()),
+                .ended = match.ended.has_value()};
+    if (match.recorder) {
+        RelayedMatch record = match.record;
+        record.history = match.recorder->History();
+        found.record = EncodeRelayedMatch(record);
+    } else {
+        found.record = match.encoded;
+    }
+    return found;
+}
+
+void MatchRecords::Began(const std::string& match, RelayedMatch record, int firstTick) {
+    const Duration now = clock_.Elapsed();
+    const std::lock_guard lock(mutex_);
+    Prune(now);
+    const int players = record.config.PlayerCount;
+    matches_.insert_or_assign(
+        match,
+        Entry{.record = std::move(record), .recorder = lockstep::InputRecorder(firstTick, players), .began = now});
+}
+
+void MatchRecords::Seated(const std::string& match, int player, std::string_view userId, bool spectator) {
+    const std::lock_guard lock(mutex_);
+    const auto entry = matches_.find(match);
+    if (entry == matches_.end() || player < 0 || player >= std::ssize(entry->second.record.seats)) return;
+    entry->second.record.seats[player] = spectator ? std::string() : std::string(userId);
+    if (!spectator) lastByUser_.insert_or_assign(std::string(userId), match);
+}
+
+void MatchRecords::Confirmed(const std::string& match, const lockstep::TickInputs& inputs) {
+    const std::lock_guard lock(mutex_);
+    const auto entry = matches_.find(match);
+    if (entry == matches_.end() || !entry->second.recorder) return;
+    lockstep::InputRecorder& recorder = *entry->second.recorder;
+    const size_t changesBefore = recorder.History().inputs.changes.size();
+    recorder.Append(inputs);
+    size_t added = (recorder.History().inputs.changes.size() - changesBefore) * sizeof(lockstep::InputChange);
+    for (const lockstep::Payload& payload : inputs.payloads)
+        added += sizeof(lockstep::TimedPayload) + payload.data.size();
+    entry->second.bytes += added;
+    bytes_ += added;
+    if (recorder.History().inputs.changes.size() > limits_.changes) Drop(entry);
+    while (bytes_ > limits_.bytes && !matches_.empty()) DropOldest();
+}
+
+void MatchRecords::Ended(const std::string& match) {
+    const Duration now = clock_.Elapsed();
+    const std::lock_guard lock(mutex_);
+    const auto entry = matches_.find(match);
+    if (entry == matches_.end() || entry->second.ended) return;
+    Entry& ended = entry->second;
+    ended.ended = now;
+    ended.record.history = ended.recorder->History();
+    ended.recorder.reset();
+    // Encoded, a change takes about three bytes rather than a dozen.
+    ended.encoded = EncodeRelayedMatch(ended.record);
+    ended.record.history = {};
+    bytes_ = bytes_ - ended.bytes + ended.encoded.size();
+    ended.bytes = ended.encoded.size();
+}
+
+void MatchRecords::Prune(Duration now) {
+    for (auto entry = matches_.begin(); entry != matches_.end();) {
+        const Entry& match = (entry++)->second;
+        const bool stale =
+            match.ended ? now - *match.ended > limits_.keptAfterEnd : now - match.began > limits_.longest;
+        if (stale) Drop(std::prev(entry));
+    }
+    while (matches_.size() >= limits_.matches) DropOldest();
+}
+
+void MatchRecords::Drop(std::map<std::string, Entry>::iterator entry) {
+    std::erase_if(lastByUser_, [&](const auto& last) { return last.second == entry->first; });
+    bytes_ -= entry->second.bytes;
+    matches_.erase(entry);
+}
+
+void MatchRecords::DropOldest() {
+    Drop(std::ranges::min_element(matches_, {}, [](const auto& entry) { return entry.second.began; }));
+}
+
+}  // namespace fizzwick::server

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/clock.h"
+#include "lockstep/net/relay_log.h"
+#include "lockstep/session/replay.h"
+
+namespace fizzwick::server {
+
+/// What the relay confirmed of one match, enough to play it again: its configurations, whose each slot was, and every
+/// tick's inputs, records and commands.
+struct RelayedMatch {
+    lockstep::SessionConfig config;
+    Bytes runtimeConfig;
+    /// Empty for a bot's slot or a spectator's.
+    std::vector<std::string> seats;
+    lockstep::InputHistory history;
+
+    /// Throws FormatError for a record that cannot be a match from its first frame.
+    lockstep::Replay ToReplay() const;
+
+    void Describe(auto& field) {
+        field("config", config);
+        field("runtimeConfig", runtimeConfig);
+        field("seats", seats);
+        field("history", history);
+    }
+};
+
+Bytes EncodeRelayedMatch(const RelayedMatch& record);
+/// Throws FormatError for bytes that are not a record, or a record that cannot be played.
+RelayedMatch DecodeRelayedMatch(ByteView bytes);
+
+struct MatchRecordLimits {
+    /// Matches kept at once, ended or not. Beyond it the oldest goes.
+    size_t matches = 512;
+    /// A match that has not ended after this long is dropped.
+    Duration longest = std::chrono::hours(2);
+    /// How long an ended match waits for its reports.
+    Duration keptAfterEnd = std::chrono::minutes(15);
+    /// A match with more input changes than this is dropped, and cannot be reported.
+    size_t changes = 1'000'000;
+    /// All records together. Beyond it the oldest go.
+    size_t bytes = size_t{256} << 20;
+};
+
+/// The records of the relays' matches, for the reports of their players. Safe on any thread.
+class MatchRecords {
+public:
+    explicit MatchRecords(const Clock& clock, MatchRecordLimits limits = {});
+
+    /// For the relay of one room. It must not outlive these records.
+    std::shared_ptr<lockstep::RelayLog> ForRoom(uint64_t roomSerial);
+
+    struct Found {
+        /// A name that no other match of this server ever has.
+        std::string match;
+        /// The user's first slot in it.
+        int player = 0;
+        bool ended = false;
+        /// The record in its encoded form.
+        Bytes record;
+    };
+
+    /// The last match in which the user took a slot to play, while it is kept.
+    std::optional<Found> LastOf(const std::string& userId) const;
+
+private:
+    class RoomLog;
+    struct Entry {
+        RelayedMatch record;
+        std::optional<lockstep::InputRecorder> recorder;
+        Duration began{};
+        std::optional<Duration> ended;
+        /// The record, encoded once the match has ended.
+        Bytes encoded;
+        /// About what it takes.
+        size_t bytes = 0;
+    };
+
+    void Began(const std::string& match, RelayedMatch record, int firstTick);
+    void Seated(const std::string& match, int player, std::string_view userId, bool spectator);
+    void Confirmed(const std::string& match, const lockstep::TickInputs& inputs);
+    void Ended(const std::string& match);
+    void Prune(Duration now);
+    void Drop(std::map<std::string, Entry>::iterator entry);
+    void DropOldest();
+
+    const Clock& clock_;
+    const MatchRecordLimits limits_;
+    const std::string run_;
+    mutable std::mutex mutex_;
+    std::map<std::string, Entry> matches_;
+    size_t bytes_ = 0;
+    std::map<std::string, std::string, std::less<>> lastByUser_;
+};
+
+}  // namespace fizzwick::server

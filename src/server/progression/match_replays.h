@@ -1,0 +1,108 @@
+#pragma once
+
+// The server plays a reported match again from its inputs, and takes the result from its own simulation.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <thread>
+#include <vector>
+
+#include "lockstep/session/replay.h"
+#include "simulation/assets/simulation_assets.h"
+
+namespace fizzwick::server {
+
+struct PlayerOutcome {
+    /// As the game counts it when the player is knocked out, and 1 for the winner. 0 for one who was neither.
+    int place = 0;
+    int wins = 0;
+    /// Those of the player's last round, or the whole match's for the winner, as the game shows them.
+    int kills = 0;
+    /// Those of the whole match, as a tournament counts them.
+    int totalKills = 0;
+    /// The tick of the last knock-out; 0 for a player who was never knocked out.
+    int survivedFrames = 0;
+    /// Among all robots but the spectators' at the end, as a tournament counts it: the most wins first, then the
+    /// longest survived, then the most knock-outs. 0 for a spectator.
+    int standing = 0;
+};
+
+struct MatchOutcome {
+    /// As the game names it.
+    std::string gameMode;
+    /// The session's slots.
+    int playerCount = 0;
+    int winsRequired = 0;
+    int drawCount = 0;
+    /// Whether a player has the wins required.
+    bool over = false;
+    /// How long the match ran, in ticks and in time.
+    int ticks = 0;
+    Duration length{};
+    /// By slot.
+    std::vector<PlayerOutcome> players;
+};
+
+struct ReplayLimits {
+    /// No match that the game plays runs longer.
+    int ticks = 60 * 60 * 60;
+    /// Of the server's own time, for one match.
+    Duration time = std::chrono::seconds(20);
+};
+
+/// Plays the match from its first frame up to its end, or as far as its inputs go. Throws FormatError for one that the
+/// rules cannot play or that breaks the limits.
+MatchOutcome PlayAgain(const Simulation::SharedAssets& assets, const lockstep::Replay& replay,
+                       const ReplayLimits& limits = {});
+
+struct World;
+
+/// An online match as the server plays it again.
+struct RelayedOutcome {
+    /// A name that no other match has.
+    std::string match;
+    /// The reporting player's first slot.
+    int player = 0;
+    /// The account of each slot; empty for a bot's or a spectator's.
+    std::vector<std::string> seats;
+    MatchOutcome outcome;
+};
+
+/// Plays the player's last online match again, on the server's workers, and refuses unless it has ended. Only on a
+/// shared server.
+RelayedOutcome PlayLastMatchOf(World& world, const std::string& playerId);
+
+/// Turns the reason why a match cannot be played into the refusal of a request that sent or named it.
+MatchOutcome PlayOrRefuse(World& world, std::string_view what, std::function<lockstep::Replay()> replay);
+
+/// Plays matches again on threads of their own, so that no request waits for another's. Safe on any thread.
+class MatchReplays {
+public:
+    /// Throws Error when the assets lack what the rules need.
+    MatchReplays(Simulation::SharedAssets assets, int threads = 2, size_t queued = 64, ReplayLimits limits = {});
+    ~MatchReplays();
+
+    /// Waits for the outcome of the work, which makes a replay and may throw. Throws Refusal when too many wait, and
+    /// FormatError, as PlayAgain does, for a match that cannot be played.
+    MatchOutcome Play(std::function<lockstep::Replay()> replay);
+
+private:
+    struct Job {
+        std::function<lockstep::Replay()> replay;
+        std::promise<MatchOutcome> outcome;
+    };
+
+    void Work(const std::stop_token& stop);
+
+    const Simulation::SharedAssets assets_;
+    const size_t queued_;
+    const ReplayLimits limits_;
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<Job> jobs_;
+    std::vector<std::jthread> threads_;
+};
+
+}  // namespace fizzwick::server

@@ -1,0 +1,319 @@
+// A shared server credits a match only as it plays the match itself: from the relay's record of an online match, or
+// from the replay that the game sends of one on the device.
+
+#include <list>
+#include <thread>
+
+#include "lockstep/session/session.h"
+#include "online_rig/online_player.h"
+#include "server/backend/backend_rig.h"
+#include "server/progression/match_replays.h"
+#include "server/progression/played_brawl.h"
+#include "services/backend/http_transport.h"
+#include "simulation/commands.h"
+#include "simulation_rig/test_match.h"
+#include "support/server_process.h"
+
+namespace fizzwick::server {
+namespace {
+
+using namespace services;
+using namespace std::chrono_literals;
+using namespace testing;
+using lockstep::PlayerRef;
+using Simulation::Frame;
+
+Json Report(const MatchResult& match) {
+    return With("matchResult", WriteJson(match));
+}
+
+Json Report(const MatchResult& match, const lockstep::Replay& replay) {
+    Json parameter = Report(match);
+    parameter.Set("replay", ToBase64(replay.ToBson()));
+    return parameter;
+}
+
+int Score(TestClient& game, std::string statistic) {
+    return game.Call(GetLeaderboardAroundPlayer{std::move(statistic), {}, 1}).Leaderboard.at(0).StatValue;
+}
+
+/// A battle royale that no game could have played: the most players, rounds and knock-outs that the figures allow.
+const MatchResult kForgedRoyale{"BattleRoyale", 0, 65, 20, 20, 81'640, 1};
+const MatchResult kForgedRanked{"Ranked", 0, 4, 3, 0, 6, 1};
+
+// The server that a game plays alone believes its game; the shared one has seen no match of this account.
+TEST(VerifiedReports, AForgedReportCreditsNothingOnASharedServer) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path());
+    TestClient forger(MakeHttpTransport(ServerAddress::FromUrl(server.Url())));
+    forger.SignIn("forger");
+
+    const int points = Score(forger, "RankingPoints");
+    EXPECT_EQ(forger.Refuses("ProcessMatchResult", Report(kForgedRoyale)), ErrorCode::NotAllowed);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(5100ms);
+        EXPECT_EQ(forger.Refuses("ProcessMatchResult", Report(kForgedRanked)), ErrorCode::NotAllowed);
+    }
+    EXPECT_EQ(forger.Progress().CurrentLevel, 1);
+    EXPECT_EQ(Score(forger, "Kills"), 0);
+    EXPECT_EQ(Score(forger, "Wins"), 0);
+    EXPECT_EQ(Score(forger, "RankingPoints"), points);
+}
+
+/// A game of a shared server, in a brawl of four through its relay with another such game and two bots.
+class OnlineBrawler : public Owner {
+public:
+    OnlineBrawler(const ServerAddress& server, std::string name) : player_(server, std::move(name)) {}
+
+    bool InLobby() { return player_.Rooms().InLobby(); }
+    bool InRoomOfTwo() { return player_.Rooms().InRoom() && player_.Rooms().CurrentRoom()->PlayerCount() == 2; }
+    void JoinRoom() { player_.Rooms().JoinOrCreateRoom("brawl", {.maxPlayers = 2}); }
+
+    void Start(int seed) {
+        lockstep::StartParameters parameters = Brawl(seed, 1);
+        parameters.mode = lockstep::SessionMode::Multiplayer;
+        parameters.link = player_.Rooms().MatchLink();
+        session_.emplace(Simulation::CreateGameFactory(Simulation::TestAssets()), std::move(parameters), events_);
+        session_->pollInput = RandomPresses(seed * 7 + player_.Rooms().LocalPlayer().actor);
+        figures_.emplace(events_, *session_);
+    }
+
+    /// Sends its record once the match runs, and the first starts it once both records are in.
+    void Service(Duration elapsed) {
+        player_.Service();
+        if (!session_) return;
+        session_->Update(elapsed);
+        if (!session_->HasStarted()) return;
+        if (!std::exchange(sentRecord_, true)) SendRecords(*session_);
+        const Frame& frame = session_->VerifiedFrame<Frame>();
+        if (Slot() == 0 && !sentStart_ && frame.GetPlayerData(0) && frame.GetPlayerData(1)) {
+            session_->SendCommand(Simulation::StartMatchCommand{});
+            sentStart_ = true;
+        }
+    }
+
+    bool Over() const { return session_ && session_->HasStarted() && session_->VerifiedFrame<Frame>().IsGameOver(); }
+    int Slot() const { return session_->LocalPlayers().front().Index(); }
+    MatchResult Honest(const PostGameReward& rewards) const { return figures_->Honest(Slot(), rewards); }
+
+    /// Sends the report, and keeps the answer.
+    void SendReport(const MatchResult& report) {
+        player_.Backend().Send(ExecuteCloudScript{"ProcessMatchResult", Report(report)},
+                               {this, [this](const ExecuteCloudScriptResult& result) { answer = result; }},
+                               {this, [this](const BackendError& error) { failure = error.Report(); }});
+    }
+
+    std::optional<ExecuteCloudScriptResult> answer;
+    std::string failure;
+
+private:
+    OnlinePlayer player_;
+    lockstep::EventHandlers events_;
+    std::optional<lockstep::Session> session_;
+    std::optional<FiguresShown> figures_;
+    bool sentRecord_ = false;
+    bool sentStart_ = false;
+};
+
+// Two games play a brawl through a real server's relay. One reports what it saw, the other a battle royale that never
+// was; each is credited with what it did.
+TEST(VerifiedReports, AnOnlineMatchThroughTheRelayIsCreditedAsItWasPlayed) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path());
+    const ServerAddress address = ServerAddress::FromUrl(server.Url());
+    std::list<OnlineBrawler> games;
+    games.emplace_back(address, "ann");
+    games.emplace_back(address, "bob");
+    SystemClock clock;
+    Duration last = clock.Elapsed();
+    const auto serviceUntil = [&](const std::function<bool()>& done, Duration longest) {
+        const Duration deadline = clock.Elapsed() + longest;
+        while (!done() && clock.Elapsed() < deadline) {
+            std::this_thread::sleep_for(2ms);
+            const Duration now = clock.Elapsed();
+            for (OnlineBrawler& game : games) game.Service(now - last);
+            last = now;
+        }
+        return done();
+    };
+    const auto all = [&](auto test) { return [&, test] { return std::ranges::all_of(games, test); }; };
+
+    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::InLobby), 20s));
+    for (OnlineBrawler& game : games) game.JoinRoom();
+    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::InRoomOfTwo), 20s));
+    for (OnlineBrawler& game : games) game.Start(31);
+    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::Over), 5min)) << server.Process().Output();
+
+    const PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
+    games.front().SendReport(games.front().Honest(rewards));
+    games.back().SendReport(kForgedRoyale);
+    ASSERT_TRUE(serviceUntil(all([](const OnlineBrawler& game) { return game.answer || !game.failure.empty(); }), 30s));
+    for (const OnlineBrawler& game : games) {
+        ASSERT_TRUE(game.answer) << game.failure;
+        ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
+        const MatchResult honest = game.Honest(rewards);
+        EXPECT_GE(honest.Rank, 1) << "every robot but the winner is knocked out";
+        EXPECT_EQ(FromJson<ProcessedMatchResult>(game.answer->FunctionResult).KillBonus,
+                  honest.KillCount * rewards.KillXP);
+        EXPECT_EQ(FromJson<ProcessedMatchResult>(game.answer->FunctionResult).PositionBonus,
+                  RewardForPlace(rewards.RankXP, honest.Rank));
+    }
+}
+
+class SharedServer : public BackendTest {
+protected:
+    SharedServer() {
+        ServerOptions options = TestOptions(folder.Path());
+        options.shared = true;
+        backend.emplace(options, clock);
+    }
+
+    const PostGameReward& Rewards() { return GetContent().matchRewards.Brawl; }
+
+    void Relay(uint64_t room, const lockstep::Replay& replay, const std::vector<const TestClient*>& seated,
+               std::optional<int> lastTick = {}) {
+        std::vector<std::string> seats;
+        for (const TestClient* game : seated) seats.push_back(game->id);
+        RelayAsItWasPlayed(backend->GetWorld().matchRecords, room, replay, seats, lastTick);
+    }
+
+    std::string Credited(TestClient& game, const Json& report) {
+        clock.Advance(1min);
+        return WriteJson(game.Run<ProcessedMatchResult>("ProcessMatchResult", report));
+    }
+
+    /// What the rules give for these figures.
+    std::string Reckoned(const MatchResult& figures) {
+        return WriteJson(ProcessedMatchResult{.SPBonus = RewardForPlace(Rewards().RankSP, figures.Rank),
+                                              .PositionBonus = RewardForPlace(Rewards().RankXP, figures.Rank),
+                                              .KillBonus = figures.KillCount * Rewards().KillXP});
+    }
+};
+
+TEST_F(SharedServer, CreditsAnOnlineMatchAsItPlaysItOnceForEachPlayerInIt) {
+    const PlayedBrawl brawl(11);
+    TestClient ann = NewPlayer("ann");
+    TestClient bob = NewPlayer("bob");
+    TestClient stranger = NewPlayer("stranger");
+
+    Relay(1, brawl.replay, {&ann, &bob}, brawl.replay.history.inputs.lastTick / 2);
+    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(brawl.honest.at(0))), ErrorCode::NotAllowed)
+        << "the match has not ended";
+    Relay(2, brawl.replay, {&ann, &bob});
+
+    for (const auto& [game, player] : {std::pair{&ann, 0}, std::pair{&bob, 1}}) {
+        const MatchResult honest = brawl.honest.at(player);
+        EXPECT_EQ(Credited(*game, Report(honest)), Reckoned(honest)) << "player " << player;
+        EXPECT_EQ(Score(*game, "Kills"), honest.KillCount);
+        EXPECT_EQ(Score(*game, "Wins"), honest.Rank == 1);
+    }
+    const int xp = ann.Progress().TotalXP;
+    EXPECT_EQ(Credited(ann, Report(kForgedRoyale)), Reckoned(brawl.honest.at(0)))
+        << "a second report is a retry, whatever it claims";
+    EXPECT_EQ(ann.Progress().TotalXP, xp);
+    EXPECT_EQ(stranger.Refuses("ProcessMatchResult", Report(brawl.honest.at(0))), ErrorCode::NotAllowed);
+}
+
+TEST_F(SharedServer, CreditsALocalMatchFromItsReplayWhenItFitsTheTimeSinceItBegan) {
+    const PlayedBrawl brawl(23, 1);
+    TestClient ann = NewPlayer("ann");
+    const MatchResult honest = brawl.honest.at(0);
+    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(honest, brawl.replay)), ErrorCode::NotAllowed)
+        << "the server did not see it begin";
+
+    ASSERT_GT(brawl.length, 30s);
+    ann.Run("StartLocalMatch");
+    clock.Advance(5s);
+    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(honest, brawl.replay)), ErrorCode::NotAllowed)
+        << "it is longer than the time since";
+
+    ann.Run("StartLocalMatch");
+    clock.Advance(std::chrono::duration_cast<std::chrono::seconds>(brawl.length));
+    MatchResult forged = honest;
+    forged.KillCount = 40;
+    EXPECT_EQ(WriteJson(ann.Run<ProcessedMatchResult>("ProcessMatchResult", Report(forged, brawl.replay))),
+              Reckoned(honest));
+    const int xp = ann.Progress().TotalXP;
+    EXPECT_EQ(Credited(ann, Report(forged, brawl.replay)), Reckoned(honest));
+    EXPECT_EQ(ann.Progress().TotalXP, xp) << "once";
+}
+
+TEST_F(SharedServer, RefusesAMalformedReplayWithItsReason) {
+    const PlayedBrawl brawl(5, 1);
+    TestClient ann = NewPlayer("ann");
+    ann.Run("StartLocalMatch");
+    clock.Advance(brawl.length + 1min);
+
+    Bytes damaged = brawl.replay.ToBson();
+    damaged[damaged.size() / 2] ^= 0x5a;
+    lockstep::Replay unplayable = brawl.replay;
+    unplayable.runtimeConfig = {1, 2, 3};
+    const MatchResult honest = brawl.honest.at(0);
+    Json notText = Report(honest);
+    notText.Set("replay", 17);
+    Json damagedReport = Report(honest);
+    damagedReport.Set("replay", ToBase64(damaged));
+    for (const Json& report : {Report(honest, unplayable), notText, damagedReport}) {
+        EXPECT_EQ(ann.Fails(ExecuteCloudScript{"ProcessMatchResult", report}), ErrorCode::InvalidParams)
+            << report.Dump();
+        EXPECT_THAT(ann.lastError.message, HasSubstr("replay")) << report.Dump();
+    }
+    EXPECT_EQ(ann.Progress().TotalXP, 0);
+}
+
+TEST(RelayedMatch, ARecordThatCannotBePlayedIsRefusedBeforeItIsPlayed) {
+    const PlayedBrawl brawl(3, 1);
+    const RelayedMatch record{
+        brawl.replay.config, brawl.replay.runtimeConfig, {"ann", "", "", ""}, brawl.replay.history};
+    EXPECT_EQ(DecodeRelayedMatch(EncodeRelayedMatch(record)).ToReplay(), brawl.replay);
+
+    RelayedMatch fewerSeats = record;
+    fewerSeats.seats.pop_back();
+    const Bytes encoded = EncodeRelayedMatch(record);
+    for (const Bytes& bytes : {EncodeRelayedMatch(fewerSeats), Bytes(encoded.begin(), encoded.begin() + 40), Bytes()}) {
+        EXPECT_THROW(DecodeRelayedMatch(bytes), FormatError);
+    }
+}
+
+TEST(MatchRecords, KeepAnEndedMatchForItsReportsAndDropWhatNeverEndsOrOverflows) {
+    ManualClock clock;
+    MatchRecords records(clock, {.matches = 3, .longest = 2h, .keptAfterEnd = 15min, .changes = 100});
+    const auto log = records.ForRoom(1);
+    const lockstep::SessionConfig config{.PlayerCount = 2};
+    const auto begin = [&](int match, const std::string& user) {
+        log->Began(match, config, {}, config.RollbackWindow);
+        log->Seated(match, 1, user, false);
+        log->Seated(match, 0, user + " watching", true);
+    };
+    const auto matchOf = [&](const std::string& user) {
+        const auto found = records.LastOf(user);
+        return found ? std::optional(std::pair(found->match.substr(found->match.rfind('-') + 1), found->player))
+                     : std::nullopt;
+    };
+
+    begin(1, "ann");
+    begin(2, "bob");
+    log->Ended(2);
+    EXPECT_EQ(matchOf("ann"), std::pair(std::string("1"), 1));
+    EXPECT_EQ(matchOf("ann watching"), std::nullopt) << "a spectator reports no match";
+    EXPECT_TRUE(records.LastOf("bob")->ended);
+
+    clock.Advance(20min);
+    begin(3, "cid");
+    EXPECT_EQ(matchOf("bob"), std::nullopt) << "an ended match waits a quarter of an hour";
+    EXPECT_TRUE(matchOf("ann"));
+    clock.Advance(2h);
+    begin(4, "dee");
+    EXPECT_EQ(matchOf("ann"), std::nullopt) << "a match that never ends goes after two hours";
+    begin(5, "eve");
+    begin(6, "fay");
+    EXPECT_EQ(matchOf("cid"), std::nullopt) << "the oldest makes room";
+    EXPECT_TRUE(matchOf("fay"));
+
+    for (int tick = 0; tick < 101; ++tick)
+        log->Confirmed(6, lockstep::TickInputs(2, lockstep::PlayerInput{static_cast<lockstep::PackedInput>(tick)}));
+    EXPECT_EQ(matchOf("fay"), std::nullopt) << "too long a match is not kept";
+}
+
+}  // namespace
+}  // namespace fizzwick::server
