@@ -94,7 +94,7 @@ void PhotonChatManager::OnPresence(const services::Presence& presence) {
     if (presence.userId != Client().UserId()) return;
     const std::string device =
         TryReadJson<StatusMessage>(presence.message).value_or(StatusMessage{}).deviceUniqueIdentifier;
-    // A status without a device, as the server has it before any was set, is nobody's second device.
+    // A status that names no device tells of no second device, and must not throw the player out.
     if (!device.empty() && device != ownDevice_) YieldToOtherDevice();
 }
 
