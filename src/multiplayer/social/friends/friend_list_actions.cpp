@@ -87,6 +87,8 @@ void FriendListActions::SendFriendRequestToOnlineFriend(const User& friendReques
 
 void FriendListActions::SendFriendRequestToOfflineFriend(const User& friendRequestReceiver, const Callback<>& success) {
     Gateway().DirectlyUpdateFriendsReceivedFriendRequests(friendRequestReceiver,
+                                                          // Only once the server has it, or a failed request
+                                                          // would be reported as sent.
                                                           OnGateway<>(std::function<void()>([success] {
                                                               Inform(Toasts::FriendInviteSent);
                                                               success();
