@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "engine/localization/localization.h"
 #include "framework/config/config.h"
 #include "match/session/match_game.h"
 #include "multiplayer/online_steps.h"
@@ -53,6 +54,14 @@ TEST_P(CustomMatch, TheOwnerChangesTheRulesAndRemovesPlayers) {
     guest.Wait("InfoBox");
     guest.Wait("Main");
     owner.Expect("Players [1/8]");
+}
+
+TEST_P(CustomMatch, TheSummaryNamesTheArenaSizeAlikeInEveryLanguage) {
+    guest.GetApp();
+    Localization::Current().SetLanguage("German");
+    ChangeSetup("Arenas/Medium/warehouse");
+    guest.Click("RulesMenu/Rules");
+    guest.Expect("Medium");
 }
 
 TEST_P(CustomMatch, OnlyTheOwnerStartsTheMatch) {

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/input/input_event.h"
+#include "engine/localization/localization.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/drawables/flat_drawables.h"
 #include "engine/scene/scene.h"
@@ -101,6 +102,16 @@ TEST_F(EmojiWheel, TheStickPointsAtAnEmojiAndLettingGoSendsIt) {
         EXPECT_EQ(FindNode("PlayerMenu/Container/OwnSlot/MainPlayer/BotRig")->LocalRotation(), facing);
         game.Run(2);
     }
+}
+
+TEST_F(EmojiWheel, EveryLanguageNamesTheEmojisAlike) {
+    game.GetApp();
+    Localization::Current().SetLanguage("German");
+    game.Click("Main/Container/EmojiBar/Toggle");
+    game.Expect("Laugh");
+    game.PressPad(1, PadControl::RightStickButton, 0.1);
+    game.GetHost().Post(PadChanged{1, PadControl::RightStickRight, 1});
+    game.Expect("Kiss");
 }
 
 TEST_F(EmojiWheel, StaysShutUnderADialogAndLeavesItTheFocus) {

@@ -1,3 +1,4 @@
+#include "engine/localization/localization.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "match/session/match_game.h"
@@ -149,7 +150,14 @@ TEST(Lobby, RankedWaitsForAFullRoomAndThenHoldsItsPlayers) {
     for (int i = 0; i < 4; ++i) ChooseMode(*players.emplace_back(&games.AddPlayer()), "Ranked");
     OnlineGame& a = *players.front();
     for (OnlineGame* player : players) {
-        if (player == players.back()) a.Expect("Searching for players... (15)", 15);
+        if (player == players.back()) {
+            // The same words in every language.
+            a.GetApp();
+            Localization::Current().SetLanguage("German");
+            a.Expect("Searching for players... (15)", 15);
+            a.GetApp();
+            Localization::Current().SetLanguage("English");
+        }
         player->Click("Start/Play");
         player->Run(1.2);
     }

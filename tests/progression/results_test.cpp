@@ -227,6 +227,24 @@ TEST_F(AfterAMatch, AReportThatFailedUnseenIsTriedAgainWhenTheScreenOpens) {
     ExpectTheServersProgress();
 }
 
+TEST_F(AfterAMatch, AReportUnderWayIsNotSentTwiceAfterAnEarlierMatchsReportFailed) {
+    StartMatch();
+    Fail("ProcessMatchResult");
+    game.Allow("Uploading match results failed");
+    FinishRound(true, 2);
+    Settle();
+    ASSERT_EQ(Calls("ProcessMatchResult"), 4);
+
+    replies.clear();
+    StartMatch();
+    FinishRound(true, 2);
+    SessionRunner::ShutdownAll();
+    ShowLayer(Layer::LevelProgress, 0);
+    AwaitCountUp();
+    EXPECT_EQ(Calls("ProcessMatchResult"), 5);
+    ExpectTheServersProgress();
+}
+
 TEST_F(AfterAMatch, KillsCountOnceAndTheCountsOutlastARestart) {
     StartMatch();
     game.AwaitRound();

@@ -160,8 +160,11 @@ TEST_F(Shop, RotatingTilesLeaveOnMondayAtNineUtcInEveryTimeZone) {
     using namespace std::chrono;
     const int monday = Epoch::DateTimeToEpochInSeconds(sys_days(2027y / January / 11) + 9h);
     game.GetHost().utcOffset = [](UtcTime) { return 10h; };
-    game.Skip(monday - 90 * 60 - Epoch::Current());
+    Localization::Current().SetLanguage("German");
+    game.Skip(monday - 2 * kDay - 3 * 60 * 60 - 90 * 60 - Epoch::Current());
     OpenShop();
+    game.Expect("02d 04h");
+    game.Skip(2 * kDay + 3 * 60 * 60);
     game.Expect("01h 29m");
     game.Skip(90 * 60);
     game.ExpectAbsent("Alley Cat");

@@ -20,6 +20,7 @@ void CamMovement::OnCreate() {
 
 void CamMovement::OnStart() {
     UpdateMovement();
+    // The first real drag takes hold where it begins, not where the pointer happened to be at the start.
     drag_ = false;
 }
 

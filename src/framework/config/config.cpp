@@ -98,6 +98,7 @@ void Config::UpdateEnabledAbilities() {
     }
 }
 
+// The number comes from the room or the match, so one beyond the names gives the plain name rather than a crash.
 std::string Config::GetRandomBotNameById(int index) const {
     return index >= 0 && index < std::ssize(BotNames) ? BotNames[index] : "Bot";
 }

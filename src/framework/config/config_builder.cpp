@@ -34,6 +34,7 @@ std::optional<RuntimeConfig> Config::Build(GameMode gameMode, const MapPreset& p
         if (Host::Current().IsMobile()) config.RecordingFlags = Simulation::RecordingFlags::None;
         return config;
     } catch (const Error& error) {
+        // Nothing of a configuration that could not be finished is kept: the last one stays, whole.
         LogError("[Config] The title data is not fit for a match: {}", error.what());
         return std::nullopt;
     }

@@ -28,6 +28,7 @@ void UIManager::Switch(Layer layer, UIAction action, float delay) {
     if (layer == Layer::None || action == UIAction::None) return;
 
     const LayerManager& layers = *LayerManager::Instance();
+    // Before the stack: a layer that the scene lacks is never shown, and must not become the top screen.
     if (layers.GetAction(layer) == UIAction::None) return LogWarning("Layer named {} not found", EnumName(layer));
     if (action == UIAction::Toggle) action = layers.GetToggledStatus(layer);
     if (layers.IsAction(layer, action)) return;
@@ -42,6 +43,7 @@ void UIManager::Switch(const LayerConfig& layerConfig, UIAction action, float de
         Switch(entry->Layer, action, delay);
 }
 
+// A screen that is on its way in would otherwise open over the clear screen once its delay is over.
 void UIManager::HideAll(Layer exception, float delay) {
     std::vector<Layer> opening;
     for (const auto& [layer, action] : delayed_) {
@@ -85,6 +87,7 @@ void UIManager::Close(Layer layer) {
     lastClosedLayer = layer;
 }
 
+// Once only: a hide takes a layer off the stack, and a second entry would leave it as the top screen while hidden.
 void UIManager::PutOnStack(Layer layer) {
     if (layer == Layer::Quests) return;
     std::erase(layerStack, layer);

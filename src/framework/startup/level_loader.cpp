@@ -21,6 +21,7 @@ Routine LevelLoader::Load() {
     }
     if (load->failed) co_return;
 
+    // Full once loaded, even when the load was over before a step could show its progress.
     UpdateBars(1);
     for (const Ref<Node>& object : destroyObjects_) {
         if (object) object->Destroy();

@@ -52,6 +52,8 @@ Routine PhotonInitManager::MoveTo(Region region, RoutineHandle earlierMove) {
     } else {
         Realtime().ConnectToRegion(region, Config::GetConnectionVersion());
     }
+    // A failed connect ends the change too, rather than leave the waiting layer up for good: the error handling, on
+    // again, tells the player.
     co_await Until([] { return Realtime().State() != RealtimeState::Connecting; });
     if (Realtime().IsConnected()) LogInfo("connected to new region {}", EnumName(region));
     co_await NextFrame();

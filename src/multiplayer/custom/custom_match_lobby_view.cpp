@@ -143,7 +143,7 @@ void CustomMatchLobbyView::UpdateMatchOptions() {
     const auto add = [this](const ScriptTerm& name, const std::string& value, std::optional<Color> color = {}) {
         Instantiate(matchOptionPrefab_, *matchOptionParent_)->Init(name(), value, color);
     };
-    add(Names::ArenaButton, Translate("Menu/CustomCreate/ArenaTypes/" + EnumName(rooms.GetArenaType())));
+    add(Names::ArenaButton, EnumName(rooms.GetArenaType()));
     add(Names::PlayerNumberButton, std::to_string(rooms.GetMaxSlots()));
     add(Names::RoundTimeButton,
         config->RoundTimeInSec > 0 ? std::to_string(config->RoundTimeInSec) : Names::RoundTimeInfiniteText());

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kStartDelay = 3;
 constexpr int kRankedStartDelay = 10;
-constexpr std::string_view kSearchingTerm = "Menu/Lobby/SearchingForPlayersText";
+constexpr std::string_view kSearchingText = "Searching for players... ({TIME})";
 
 bool IsRanked() {
     return Events::Instance()->GetGameplayStatus() == GameplayStatus::Ranked;
@@ -30,7 +30,7 @@ int LobbyTime() {
 }  // namespace
 
 void LobbyView::StartTimer() {
-    timerText_ = IsRanked() ? kSearchingTerm : ScriptTerms::Shared::GameStartsInText.key;
+    timerText_ = IsRanked() ? std::string(kSearchingText) : ScriptLocalization::Shared::GameStartsInText();
     additionalTime_ = IsRanked() ? 0 : kStartDelay;
     currentTime_ = IsRanked() ? 1 : LobbyTime();
     if (currentTime_ == 0) LogWarning("[Lobby] RoyaleLobbyTime is zero!");
@@ -56,7 +56,7 @@ Routine LobbyView::CountUp() {
 }
 
 void LobbyView::ShowTime(int seconds) {
-    countdownText_->SetText(ScriptTerm{timerText_}("{TIME}", seconds));
+    countdownText_->SetText(ReplaceAll(timerText_, "{TIME}", std::to_string(seconds)));
 }
 
 void LobbyView::BeginMatchStart() {
@@ -67,7 +67,7 @@ void LobbyView::BeginMatchStart() {
 
 Routine LobbyView::MatchStart() {
     const int delay = IsRanked() ? kRankedStartDelay : kStartDelay;
-    timerText_ = ScriptTerms::Shared::GameStartsInText.key;
+    timerText_ = ScriptLocalization::Shared::GameStartsInText();
     currentTime_ = delay;
     backButton_->SetActive(!IsRanked());
     waitingForPlayers_->SetActive(false);

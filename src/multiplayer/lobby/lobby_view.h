@@ -84,7 +84,8 @@ private:
     Ref<CustomMatchLobbyView> customMatchLobbyView_;
 
     /// The term of the countdown's line.
-    std::string_view timerText_;
+    /// The countdown line, with "{TIME}" for the number.
+    std::string timerText_;
     int currentTime_ = 0;
     /// The last seconds, which MatchStart counts.
     int additionalTime_ = 0;

@@ -17,6 +17,7 @@ void GameModeManager::OnLayerChange(Layer layer, UIAction action) {
     Events::Instance()->SetGameplayStatus(GameplayStatus::Quickplay);
     if (auto& config = Config::Instance()->CurrentRuntimeConfig) config->GameMode = GameMode::Quickplay;
     Events::Instance()->FireOnGameModeSet(GameMode::Quickplay);
+    // The party follows its leader's match setup, so the mode that quickplay brought back is published to it.
     if (RoomHas(RoomKeys::USINGFRIENDFEATURE_KEY)) RoomManager::Instance()->UpdateRuntimeConfig();
 }
 
@@ -34,11 +35,14 @@ void RematchManager::OnEnable() {
 void RematchManager::SetupRematch() {
     const std::optional<RuntimeConfig>& config = Config::Instance()->CurrentRuntimeConfig;
     if (config && config->IsLocalGame) {
+        // As the lobby does before a match: else the match-over podium stays behind the arena.
         UIManager::Instance()->Switch(GameEnvironment::Default, 0);
+        // A session that has already ended sends no word of its end, so the match starts again at once.
         shouldRematch_ = static_cast<bool>(SessionRunner::Default());
         if (!shouldRematch_) RoomManager::Instance()->StartMatch();
     } else {
         RoomManager::Instance()->SetupRematchRoom();
+        // Back in the lobby already, no join of it follows to start the rematch.
         if (Realtime().InLobby()) JoinRematchRoom();
     }
 }

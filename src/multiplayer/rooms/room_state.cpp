@@ -221,6 +221,7 @@ int RoomManager::SessionPlayerCount() const {
     const bool bots = config.CurrentRuntimeConfig->EnableBots;
     const int localPlayers = static_cast<int>(LocalRuntimePlayerManager::Instance()->Players.size());
     if (config.CurrentRuntimeConfig->IsLocalGame) return bots ? config.CurrentPlayerCount : localPlayers;
+    // Without bots a robot for every player of every device, not one for each device in the room.
     return (bots ? GetMaxSlots() : static_cast<int>(GetAllPlayerProperties().size())) + kSpectatorSlots;
 }
 

@@ -161,6 +161,7 @@ void CustomizingView::ApplyCurrentSelection() {
         navigationComponent_->PlayAnimToMain();
     } else {
         ShowLayer(Layer::LockerRoom);
+        // As on leaving without changes: else the camera stays on the robot behind the locker room's menu.
         navigationComponent_->PlayAnimToLockerRoom();
     }
 }

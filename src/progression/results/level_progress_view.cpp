@@ -142,6 +142,7 @@ Routine LevelProgressView::UpdateProgressBarFillAmount() {
     const int speed = XpBarSpeed(pendingXp_);
     if (pendingXp_ > 0 && !IsAtMaxLevel(Progress(), Levels())) barSound_ = SoundManager::Instance()->Play("UI_XPBar");
     while (pendingXp_ > 0 && !IsAtMaxLevel(Progress(), Levels())) {
+        // The last step adds only what is left, so that the bar ends on the XP that was granted.
         const int step = std::min(speed, pendingXp_);
         pendingXp_ -= step;
         Progress().TotalXP += step;

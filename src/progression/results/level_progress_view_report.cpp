@@ -54,6 +54,7 @@ void LevelProgressView::OnRoundFinished(const Simulation::EventRoundFinished& e)
     const GameplayStatus status = Events::Instance()->GetGameplayStatus();
     const std::vector<PlayerRef>& players = RunningGame()->LocalPlayers();
     if (!e.GameOver || status == GameplayStatus::Custom || status == GameplayStatus::Tournament) return;
+    // Offline there is no server to take the report, and every attempt would fail.
     if (players.empty() || PlayFabManager::Instance()->IsOfflineMode) return;
     const Simulation::RuntimePlayer* record = CurrentFrame().GetPlayerData(players.front());
     if (record && record->Spectator) return;
@@ -86,6 +87,8 @@ void LevelProgressView::StartReport() {
     if (figures.KillBonus == 0) killCount_ = 0;
     xpEarned_ = XpOf(figures);
     PelvaroManager::Instance()->UpdatePelvaroKillScore(killCount_);
+    // An earlier match's failure would have the screen send this match's report once more while it is under way.
+    reportFailed_ = false;
 
     const Config& config = *Config::Instance();
     const RuntimeConfig& match = config.CurrentRuntimeConfig.value();

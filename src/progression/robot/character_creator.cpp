@@ -134,6 +134,8 @@ Routine CharacterCreator::SetTexturesAndColor(std::vector<Ref<MeshRenderer>> ren
         }
     }
 
+    // Every material asked for in a frame arrives at the start of the next, before this resumes. One that failed to
+    // load never arrives: the robot is shown all the same, in its own material.
     if (!awaited.empty()) co_await NextFrame();
     for (const Ref<MaterialHandle>& handle : awaited) {
         if (handle && handle->load.IsDone()) WearVariant(*handle->Get<MeshRenderer>(), handle->load.Result());

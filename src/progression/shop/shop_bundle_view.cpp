@@ -53,7 +53,7 @@ int SecondsUntil(UnixTime time) {
 }
 
 std::string TimeLeftText(int seconds) {
-    if (seconds >= kDay) return Epoch::SecondsToDayHour(seconds);
+    if (seconds >= kDay) return fmt::format("{:02}d {:02}h", seconds / kDay, seconds % kDay / kHour);
     return fmt::format("{:02}h {:02}m", seconds / kHour, seconds % kHour / kMinute);
 }
 

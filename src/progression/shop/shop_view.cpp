@@ -58,11 +58,13 @@ void ShopView::Describe(Fields& fields) {
 
 void ShopView::OnEnable() {
     Listen(PlayFabManager::Instance()->OnShopItemsRefreshed, &ShopView::UpdateShopItems);
+    // Also while the detail screen is in front, so that a bundle bought there shows as bought on return.
     Listen(Events::Instance()->OnInventoryUpdate, &ShopView::RefreshViews);
 }
 
 void ShopView::onShow() {
     AnalyticsEventManager::Instance()->SendEvent(OpenShopEvent());
+    // A tile whose time ran out is hidden, and focus on it would leave the pad with nothing to move.
     if (!lastSelected_ || !lastSelected_->IsActiveAndEnabled()) {
         const auto first =
             std::ranges::find_if(bundleViews_, [](const auto& tile) { return tile->IsActiveAndEnabled(); });

@@ -36,6 +36,7 @@ void PhotonChatManager::OnEnable() {
            [](services::ChatState state) { LogInfo("[CHAT] Chat state changed to: {}", EnumName(state)); });
     Listen(Client().OnDisconnected, [] { LogInfo("[CHAT] Disonnected from chat."); });
     Listen(Client().OnConnected, [] {
+        // One chat server serves every region, so there is no region to name.
         LogInfo("[CHAT] Connected to chat.");
         Events::Instance()->Chat.FireOnConnectedToChat();
     });
@@ -93,6 +94,7 @@ void PhotonChatManager::OnPresence(const services::Presence& presence) {
     if (presence.userId != Client().UserId()) return;
     const std::string device =
         TryReadJson<StatusMessage>(presence.message).value_or(StatusMessage{}).deviceUniqueIdentifier;
+    // A status that names no device tells of no second device, and must not throw the player out.
     if (!device.empty() && device != ownDevice_) YieldToOtherDevice();
 }
 

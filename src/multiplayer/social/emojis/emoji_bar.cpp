@@ -3,7 +3,6 @@
 #include "backend/play_fab_manager.h"
 #include "base/log.h"
 #include "engine/animation/animator.h"
-#include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "frontend/collections/sprite_collection_database.h"
@@ -41,7 +40,7 @@ void EmojiButton::OnCreate() {
 void EmojiButton::Init(Emojis emoji) {
     emoji_ = emoji;
     image_->SetSprite(SpriteCollectionDatabase::Instance()->GetEmojiSprite(emoji));
-    text_->SetTerm("Emojis/" + EmojiLabel(emoji));
+    text_->SetText(EmojiLabel(emoji));
 }
 
 // The bar.

@@ -5,7 +5,6 @@
 
 #include "backend/play_fab_manager.h"
 #include "base/log.h"
-#include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "frontend/collections/sprite_collection_database.h"
@@ -191,7 +190,7 @@ void Kessa_RadialMenu::SelectButton(int i) {
     }
     EventSystem::Current().Select(element.button);
     element.active = true;
-    if (textLabel_) textLabel_->SetText(Translate("Emojis/" + EmojiLabel(element.GetEmoji())));
+    if (textLabel_) textLabel_->SetText(EmojiLabel(element.GetEmoji()));
     if (previousActiveIndex_ >= 0 && previousActiveIndex_ != i && previousActiveIndex_ < elementCount_ &&
         elements[previousActiveIndex_]) {
         elements[previousActiveIndex_]->active = false;

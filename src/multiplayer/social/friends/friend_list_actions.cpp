@@ -88,6 +88,7 @@ void FriendListActions::SendFriendRequestToOnlineFriend(const User& friendReques
 // Presence reaches friends alone, so one who is none yet seems offline even while it plays: chat tells it at once if it
 // is online after all, and is lost on it otherwise.
 void FriendListActions::SendFriendRequestToOfflineFriend(const User& friendRequestReceiver, const Callback<>& success) {
+    // Only once the server has it, or a failed request would be reported as sent.
     Gateway().DirectlyUpdateFriendsReceivedFriendRequests(
         friendRequestReceiver, OnGateway<>(std::function<void()>([success, receiverId = friendRequestReceiver.userId] {
             Inform(Toasts::FriendInviteSent);

@@ -115,6 +115,7 @@ void NotificationManager::ManualFallbackChecks() {
 
 void NotificationManager::RemoveAnsweredFriendRequestBadges() {
     const PlayFabManager& gateway = *PlayFabManager::Instance();
+    // A list that could not be read names nobody, and would take every badge of a new request away.
     if (!gateway.ReceivedFriendRequestsLoaded) return;
     for (const std::string& name : std::vector(ListOf(NotificationType::FriendRequest))) {
         if (std::ranges::count(gateway.receivedFriendRequestUsers, name, &services::FriendRequestUser::userName) == 0) {
@@ -129,6 +130,7 @@ void NotificationManager::SyncNotifications() {
     if (!changesMadeSinceLastSync || !gateway.NotificationsLoaded) return;
     changesMadeSinceLastSync = false;
     gateway.SyncNotificationData({this, [this](bool synced) {
+                                      // Tried again the next time, or the server keeps the old badges for good.
                                       if (!synced) changesMadeSinceLastSync = true;
                                   }});
 }
