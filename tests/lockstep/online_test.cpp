@@ -381,6 +381,47 @@ TEST_P(FinalFrame, IsComparedBeforeTheMatchsResultIsHeardAndADifferenceThereIsAD
 INSTANTIATE_TEST_SUITE_P(Online, FinalFrame, testing::Bool(),
                          [](const auto& info) { return info.param ? "Damaged" : "Honest"; });
 
+/// Whether one peer's match ends later than the others' (it goes on past their last tick) or earlier.
+struct FinalTick : Online, testing::WithParamInterface<bool> {};
+
+TEST_P(FinalTick, OnOnePeerIsADesyncThatTheOthersHearOfBeforeTheMatchsResult) {
+    const bool later = GetParam();
+    struct End {
+        int tick = 0;
+        std::optional<Desync> desync;
+    };
+    std::map<std::string, End> ends;
+    for (const char* user : {"ann", "bob", "cid"}) {
+        VirtualPeer& peer = Join(user, kAwful);
+        peer.events.OnRaised<EventEnded>().Subscribe(
+            &life, [&, user](const EventEnded& event) { ends[user] = {event.Tick, peer.desync}; });
+    }
+    VirtualPeer& cid = room.Peers().back();
+    room.Run(2s);
+    const int early = VerifiedTick(cid) + 30;
+    cid.session->OnSimulateFinished.Subscribe(&life, [&, damaged = false](const FrameBase& frame) mutable {
+        TinyState& state = const_cast<TinyState&>(static_cast<const TinyFrame&>(frame).state);
+        if (damaged || !frame.IsVerified() || (later ? !state.Over : frame.Number() != early)) return;
+        state.Over = !later;
+        damaged = true;
+    });
+    room.Run(1s);
+    room.Peers().front().session->SendCommand(EndCommand());
+    room.Run(3s);
+
+    for (const char* user : {"ann", "bob"}) {
+        SCOPED_TRACE(user);
+        ASSERT_TRUE(ends.contains(user));
+        ASSERT_TRUE(ends[user].desync);
+        EXPECT_EQ(ends[user].desync->tick, later ? ends[user].tick : early);
+    }
+    EXPECT_TRUE(cid.desync);
+    EXPECT_FALSE(log.Contains("no word"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, FinalTick, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Later" : "Earlier"; });
+
 TEST_F(Online, APeerThatLeftOrHangsHoldsNobodysResultBack) {
     VirtualPeer& ann = Join("ann");
     VirtualPeer& bob = Join("bob");

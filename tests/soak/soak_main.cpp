@@ -31,6 +31,10 @@ void Describe(CLI::App& command, Arguments& arguments) {
     command.add_flag("--rejoin", options.rejoin, "Peers drop and come back from a snapshot");
     command.add_option("--corrupt", options.corruptTick,
                        "Damage one peer's frame at this tick of the match, which must be caught before the result");
+    command
+        .add_flag("--corrupt-end", options.corruptEnd,
+                  "The damage takes a win from every player, which moves the end of the match")
+        ->needs("--corrupt");
 }
 
 int Run(const Arguments& arguments) {

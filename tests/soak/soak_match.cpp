@@ -210,7 +210,13 @@ void SoakMatch::DropAndRejoin() {
 void SoakMatch::CorruptAtItsTick(const lockstep::FrameBase& frame) {
     if (corrupted_ || !frame.IsVerified() || frame.Number() != *options_.corruptTick) return;
     if (endTick_ && frame.Number() > *endTick_) return;
-    const_cast<Frame&>(static_cast<const Frame&>(frame)).Global().ScoreContainer.Data(0).KillCount += 1000;
+    Globals& globals = const_cast<Frame&>(static_cast<const Frame&>(frame)).Global();
+    if (options_.corruptEnd) {
+        for (int player = 0; player < match_.config.PlayerCount; ++player)
+            --globals.ScoreContainer.Data(player).WinCount;
+    } else {
+        globals.ScoreContainer.Data(0).KillCount += 1000;
+    }
     corrupted_ = true;
 }
 

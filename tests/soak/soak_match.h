@@ -14,6 +14,8 @@ struct Options {
     bool rejoin = false;
     /// Of the verified frame, after its periodic checksum is taken. It must be within the match.
     std::optional<int> corruptTick;
+    /// The damage takes a win from every player, so that the match ends later on that peer.
+    bool corruptEnd = false;
 };
 
 /// What all matches share.

@@ -63,8 +63,16 @@ struct FinalChecksumMessage {
     void Describe(auto& field) { field("checksum", checksum); }
 };
 
+/// The answer to a FinalQuestionMessage from a peer whose match was not settled at that tick. A peer whose match was
+/// settled there sends its FinalChecksumMessage instead.
+struct NotFinalMessage {
+    int32_t tick = 0;
+
+    void Describe(auto& field) { field("tick", tick); }
+};
+
 using ClientMessage =
-    std::variant<JoinMessage, LeaveMessage, InputMessage, Payload, TickChecksum, FinalChecksumMessage>;
+    std::variant<JoinMessage, LeaveMessage, InputMessage, Payload, TickChecksum, FinalChecksumMessage, NotFinalMessage>;
 
 struct AcceptMessage {
     SessionConfig config;
@@ -120,8 +128,16 @@ struct AgreementMessage {
     void Describe(auto& field) { field("tick", tick); }
 };
 
-using RelayMessage =
-    std::variant<AcceptMessage, RefusalMessage, TicksMessage, TimedPayload, DesyncMessage, AgreementMessage>;
+/// Another peer's match was settled at this tick. Once the peer has verified it, it answers with its own final
+/// checksum, or with a NotFinalMessage.
+struct FinalQuestionMessage {
+    int32_t tick = 0;
+
+    void Describe(auto& field) { field("tick", tick); }
+};
+
+using RelayMessage = std::variant<AcceptMessage, RefusalMessage, TicksMessage, TimedPayload, DesyncMessage,
+                                  AgreementMessage, FinalQuestionMessage>;
 
 constexpr uint8_t kSessionNumberMask = 0x1f;
 

@@ -26,6 +26,7 @@ public:
     void Send(Payload payload) override { SendReliably(std::move(payload)); }
     void CompareChecksum(TickChecksum checksum) override { SendReliably(checksum); }
     void CompareFinalChecksum(TickChecksum checksum) override { SendReliably(FinalChecksumMessage{checksum}); }
+    void DenyFinal(int tick) override { SendReliably(NotFinalMessage{tick}); }
 
 private:
     void Receive();
@@ -35,6 +36,7 @@ private:
     void Handle(TimedPayload& payload);
     void Handle(DesyncMessage desync) { NoteDesync(desync.tick); }
     void Handle(AgreementMessage agreement) { NoteAgreement(agreement.tick); }
+    void Handle(FinalQuestionMessage question) { NoteFinalQuestion(question.tick); }
     void UpdateCompleteTick();
 
     std::optional<Duration> MatchTime() const;

@@ -127,6 +127,8 @@ void RelayMatch::Handle(int actorNumber, ClientMessage message) {
         HandleChecksum(found->second, *checksum);
     } else if (const auto* final = std::get_if<FinalChecksumMessage>(&message)) {
         HandleFinalChecksum(found->second, final->checksum);
+    } else if (const auto* notFinal = std::get_if<NotFinalMessage>(&message)) {
+        HandleNotFinal(found->second, notFinal->tick);
     } else if (std::holds_alternative<LeaveMessage>(message)) {
         Leave(actorNumber);
     }
@@ -175,6 +177,27 @@ void RelayMatch::HandleFinalChecksum(Peer& peer, TickChecksum checksum) {
     }
     peer.finalChecksum = checksum;
     CompareChecksum(peer, checksum);
+    // A peer whose match goes on there, or ended earlier, would otherwise never say so.
+    for (auto& [otherNumber, other] : peers_) {
+        if (other.finalChecksum || other.askedFinalTick || other.firstTick >= checksum.Tick) continue;
+        other.askedFinalTick = checksum.Tick;
+        other.SendReliably(FinalQuestionMessage{checksum.Tick});
+    }
+}
+
+void RelayMatch::HandleNotFinal(Peer& peer, int tick) {
+    if (peer.deniedFinal || peer.askedFinalTick != tick) throw FormatError("tick {} was not asked about", tick);
+    peer.deniedFinal = true;
+    for (auto& [otherNumber, other] : peers_) {
+        if (other.finalChecksum && other.finalChecksum->Tick == tick) EndDifferently(other, peer);
+    }
+}
+
+void RelayMatch::EndDifferently(Peer& ended, Peer& goesOn) {
+    LogWarning("Actor {} goes on after the end of the match for actor {}", goesOn.identity.actorNumber,
+               ended.identity.actorNumber);
+    TellOfDesync(ended, ended.finalChecksum->Tick);
+    TellOfDesync(goesOn, ended.finalChecksum->Tick);
 }
 
 void RelayMatch::CompareChecksum(Peer& peer, TickChecksum checksum) {
@@ -203,8 +226,12 @@ void RelayMatch::AnswerFinalChecksums() {
         if (!peer.finalChecksum || peer.toldOfAgreement || peer.toldOfDesync) continue;
         const TickChecksum own = *peer.finalChecksum;
         bool complete = true;
-        for (const auto& [otherNumber, other] : peers_) {
+        for (auto& [otherNumber, other] : peers_) {
             if (otherNumber == actorNumber || other.firstTick >= own.Tick || !IsRecent(other.heardTime)) continue;
+            if (other.deniedFinal && other.askedFinalTick == own.Tick) {
+                EndDifferently(peer, other);
+                break;
+            }
             if (!other.finalChecksum) {
                 complete = false;
             } else if (*other.finalChecksum != own) {

@@ -57,6 +57,9 @@ private:
         /// The tick of its first frame. Only those that were in the match before it are asked for a final frame.
         int firstTick = 0;
         std::optional<TickChecksum> finalChecksum;
+        /// The final tick of another peer that it was asked about, and whether it said its match was not settled there.
+        std::optional<int> askedFinalTick;
+        bool deniedFinal = false;
         bool toldOfAgreement = false;
 
         bool Owns(int player) const;
@@ -76,8 +79,10 @@ private:
     void HandlePayload(const Peer& peer, Payload payload);
     void HandleChecksum(Peer& peer, TickChecksum checksum);
     void HandleFinalChecksum(Peer& peer, TickChecksum checksum);
+    void HandleNotFinal(Peer& peer, int tick);
     void CompareChecksum(Peer& peer, TickChecksum checksum);
     static void TellOfDesync(Peer& peer, int tick);
+    static void EndDifferently(Peer& ended, Peer& goesOn);
     void AnswerFinalChecksums();
 
     int ConfirmedTick() const { return recorder_.LastTick(); }

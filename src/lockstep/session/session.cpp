@@ -104,6 +104,7 @@ void Session::Step(Duration elapsed) {
     }
     if (awaitingFinal_) AwaitFinalAgreement(elapsed);
     if (Playing()) Simulate();
+    AnswerFinalQuestion();
     ReportDesync();
 }
 
@@ -231,6 +232,14 @@ void Session::AwaitFinalAgreement(Duration elapsed) {
                    *finalTick_);
     }
     awaitingFinal_ = false;
+}
+
+/// A peer whose own match was settled at the tick asked about has sent its final checksum already.
+void Session::AnswerFinalQuestion() {
+    const std::optional<int> asked = source_->AskedFinalTick();
+    if (!asked || finalQuestionAnswered_ || verified_->Number() < *asked) return;
+    finalQuestionAnswered_ = true;
+    if (finalTick_ != asked) source_->DenyFinal(*asked);
 }
 
 void Session::ReportDesync() {

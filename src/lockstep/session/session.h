@@ -169,6 +169,7 @@ private:
     void TakeChecksum();
     void CompareFinalFrame();
     void AwaitFinalAgreement(Duration elapsed);
+    void AnswerFinalQuestion();
     void ReportDesync();
     void Send(Payload payload);
     static const FrameBase& Started(const FrameBase* frame);
@@ -185,6 +186,7 @@ private:
     std::optional<int> finalTick_;
     bool awaitingFinal_ = false;
     Duration finalWait_{};
+    bool finalQuestionAnswered_ = false;
 
     std::unique_ptr<TickSource> source_;
     MatchSetup setup_;

@@ -60,6 +60,12 @@ public:
         NoteAgreement(checksum.Tick);
     }
 
+    /// Tells the other peers that this match was not settled at `tick`, about which AskedFinalTick asked.
+    virtual void DenyFinal(int /*tick*/) {}
+
+    /// A tick at which another peer's match was settled, about which this peer is asked for its own final frame.
+    std::optional<int> AskedFinalTick() const { return askedFinalTick_; }
+
     /// The first tick that is known to have come out differently elsewhere.
     std::optional<int> DesyncTick() const { return desyncTick_; }
 
@@ -69,10 +75,12 @@ public:
 protected:
     void NoteDesync(int tick) { desyncTick_ = desyncTick_.value_or(tick); }
     void NoteAgreement(int tick) { agreedTick_ = tick; }
+    void NoteFinalQuestion(int tick) { askedFinalTick_ = askedFinalTick_.value_or(tick); }
 
 private:
     std::optional<int> desyncTick_;
     std::optional<int> agreedTick_;
+    std::optional<int> askedFinalTick_;
 };
 
 }  // namespace fizzwick::lockstep
