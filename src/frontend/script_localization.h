@@ -173,6 +173,7 @@ namespace Saves {
 constexpr ScriptTerm DamagedDevice{"Saves/DamagedDevice"};
 constexpr ScriptTerm DamagedProgress{"Saves/DamagedProgress"};
 constexpr ScriptTerm DamagedSettings{"Saves/DamagedSettings"};
+constexpr ScriptTerm DamagedSignIn{"Saves/DamagedSignIn"};
 constexpr ScriptTerm DiskFull{"Saves/DiskFull"};
 constexpr ScriptTerm Headline{"Saves/Headline"};
 constexpr ScriptTerm NotSaved{"Saves/NotSaved"};

@@ -97,14 +97,18 @@ void Driver::Stop() {
     CheckLog();
 }
 
-void Driver::Damage(const std::filesystem::path& file, bool empty) {
+void Driver::Damage(const std::filesystem::path& file, Spoil spoil) {
     Stop();
     const std::filesystem::path path = DataFolder() / file;
     if (file.is_absolute() || file.lexically_normal().string().starts_with("..")) {
         throw Error("{} is not in the data folder", file.string());
     }
-    if (!std::filesystem::is_regular_file(path)) throw Error("there is no file {} in the data folder", file.string());
-    std::string content = empty ? std::string() : ReadTextFile(path);
+    const bool there = std::filesystem::is_regular_file(path);
+    if (spoil == Spoil::New && there) throw Error("{} is already in the data folder", file.string());
+    if (spoil != Spoil::New && !there) throw Error("there is no file {} in the data folder", file.string());
+    std::string content = spoil == Spoil::Empty ? std::string()
+                          : spoil == Spoil::New ? std::string(64, ' ')
+                                                : ReadTextFile(path);
     constexpr std::string_view kRubbish = "\x9d\x04rubbish\xff";
     for (std::size_t i = 0; i < std::min<std::size_t>(content.size(), 512); ++i)
         content[i] = kRubbish[i % kRubbish.size()];

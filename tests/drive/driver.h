@@ -150,9 +150,12 @@ public:
 
     /// The driven game's, made on first use when the options name none.
     std::filesystem::path DataFolder();
-    /// Stops the game, and spoils a file of its data folder as a failing disk would: the file's start turns to
-    /// rubbish, or with `empty` it is cut to nothing. The next thing asked of the game starts it again.
-    void Damage(const std::filesystem::path& file, bool empty = false);
+    /// How Damage spoils a file: its start turns to rubbish, it is cut to nothing, or a file of rubbish stands where
+    /// the game has written none.
+    enum class Spoil { Start, Empty, New };
+    /// Stops the game, and spoils a file of its data folder as a failing disk would. The next thing asked of the game
+    /// starts it again.
+    void Damage(const std::filesystem::path& file, Spoil spoil = Spoil::Start);
     /// From now on, every file that the game opens for writing in its data folder fails with this errno: ENOSPC for a
     /// full disk, EROFS for a read-only one, and 0 for neither. Its own server's database sees it from the next start.
     void SetDiskError(int error);

@@ -227,8 +227,11 @@ void SwitchServer(Call& call) {
 
 void DamageFile(Call& call) {
     const std::filesystem::path file(call.Word());
-    const bool empty = !call.AtEnd() && call.Word() == "empty";
-    call.driver.Damage(file, empty);
+    const std::string_view how = call.AtEnd() ? std::string_view() : call.Word();
+    if (!how.empty() && how != "empty" && how != "new") throw Error("damage knows no {}", how);
+    call.driver.Damage(file, how == "empty" ? Driver::Spoil::Empty
+                             : how == "new" ? Driver::Spoil::New
+                                            : Driver::Spoil::Start);
 }
 
 void SetDisk(Call& call) {
@@ -297,7 +300,9 @@ const Command kCommands[] = {
     {"monkey", "SEED STEPS", "presses whatever can be pressed", Monkey},
     {"faults", "N [SEED]", "makes one backend answer in N fail or come late; 0 for none", SetFaults, true},
     {"server", "stop|start", "stops the game's server, or starts it again on the same data", SwitchServer},
-    {"damage", "FILE [empty]", "stops the game and spoils a file of its data folder, or empties it", DamageFile, true},
+    {"damage", "FILE [empty|new]",
+     "stops the game and spoils a file of its data folder, empties it, or puts a spoilt one where there was none",
+     DamageFile, true},
     {"disk", "full|read-only|sound", "makes the game's writes in its data folder fail so, or succeed again", SetDisk,
      true},
 };

@@ -19,9 +19,10 @@ std::string Describe(const FileProblem& problem) {
     switch (problem.kind) {
         case FileProblem::Kind::Damaged: {
             const std::string name = problem.file.filename().string();
-            const ScriptTerm& term = name == "server.sqlite" ? Saves::DamagedProgress
-                                     : name == "device_id"   ? Saves::DamagedDevice
-                                                             : Saves::DamagedSettings;
+            const ScriptTerm& term = name == "server.sqlite"      ? Saves::DamagedProgress
+                                     : name == "device_id"        ? Saves::DamagedDevice
+                                     : name == "credentials.json" ? Saves::DamagedSignIn
+                                                                  : Saves::DamagedSettings;
             return term("{FILE}", problem.copy.string());
         }
         case FileProblem::Kind::NotWritable:
