@@ -70,7 +70,9 @@ void VerifyOnTwoCores(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<std::jthread> reporters;
         for (int report = 0; report < kReports; ++report) {
-            reporters.emplace_back([&] { benchmark::DoNotOptimize(workers.Play([&] { return replay; })); });
+            reporters.emplace_back([&, player = std::to_string(report)] {
+                benchmark::DoNotOptimize(workers.Play(player, [&] { return replay; }));
+            });
         }
     }
     state.counters["matches_per_second"] = Counter(kReports, Counter::kIsIterationInvariantRate);

@@ -58,7 +58,8 @@ bool Invisible(UChar32 character) {
         case U_PARAGRAPH_SEPARATOR:
         case U_SURROGATE: return true;
         default:
-            return u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+            // The braille blank is a symbol that shows as nothing, and no folding makes it a space.
+            return character == 0x2800 || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
                    u_hasBinaryProperty(character, UCHAR_BIDI_CONTROL);
     }
 }

@@ -109,25 +109,34 @@ MatchOutcome PlayAgain(const SharedAssets& assets, const lockstep::Replay& repla
     return outcome;
 }
 
-MatchOutcome PlayOrRefuse(World& world, std::string_view what, std::function<lockstep::Replay()> replay) {
+MatchOutcome PlayOrRefuse(World& world, const std::string& playerId, std::string_view what,
+                          std::function<lockstep::Replay()> replay) {
     try {
-        return world.replays->Play(std::move(replay));
+        return world.replays->Play(playerId, std::move(replay));
     } catch (const FormatError& error) {
         throw Refusal(ErrorCode::InvalidParams, "The {} cannot be played: {}", what, error.what());
     }
 }
 
-RelayedOutcome PlayLastMatchOf(World& world, const std::string& playerId) {
-    const std::optional<MatchRecords::Found> found = world.matchRecords.LastOf(playerId);
+MatchRecords::Found LastMatchOf(World& world, const std::string& playerId) {
+    std::optional<MatchRecords::Found> found = world.matchRecords.LastOf(playerId);
     if (!found) throw Refusal(ErrorCode::NotAllowed, "The server has seen no match of yours to count.");
-    RelayedOutcome played{.match = found->match, .player = found->player};
-    played.outcome = PlayOrRefuse(world, "match", [&] {
-        RelayedMatch record = DecodeRelayedMatch(found->record);
+    return std::move(*found);
+}
+
+RelayedOutcome PlayRelayed(World& world, const std::string& playerId, const MatchRecords::Found& found) {
+    RelayedOutcome played{.match = found.match, .player = found.player};
+    played.outcome = PlayOrRefuse(world, playerId, "match", [&] {
+        RelayedMatch record = DecodeRelayedMatch(found.record);
         played.seats = record.seats;
         return record.ToReplay();
     });
     if (!played.outcome.over) throw Refusal(ErrorCode::NotAllowed, "That match has not ended.");
     return played;
+}
+
+RelayedOutcome PlayLastMatchOf(World& world, const std::string& playerId) {
+    return PlayRelayed(world, playerId, LastMatchOf(world, playerId));
 }
 
 MatchReplays::MatchReplays(SharedAssets assets, int threads, size_t queued, ReplayLimits limits)
@@ -142,17 +151,33 @@ MatchReplays::~MatchReplays() {
     wake_.notify_all();
 }
 
-MatchOutcome MatchReplays::Play(std::function<lockstep::Replay()> replay) {
+MatchOutcome MatchReplays::Play(const std::string& account, std::function<lockstep::Replay()> replay) {
     std::future<MatchOutcome> outcome;
     {
         const std::lock_guard lock(mutex_);
+        if (accounts_.contains(account)) {
+            throw Refusal(ErrorCode::TooManyRequests, "The server is still checking your last match. Please wait.");
+        }
         if (jobs_.size() >= queued_) {
             throw Refusal(ErrorCode::TooManyRequests, "The server is checking many matches. Please try again soon.");
         }
         outcome = jobs_.emplace_back(Job{std::move(replay), {}}).outcome.get_future();
+        accounts_.insert(account);
     }
     wake_.notify_one();
-    return outcome.get();
+    // Each job ends, within the replay's own time limit, whether it is played or refused.
+    const auto release = [&] {
+        const std::lock_guard lock(mutex_);
+        accounts_.erase(account);
+    };
+    try {
+        MatchOutcome played = outcome.get();
+        release();
+        return played;
+    } catch (...) {
+        release();
+        throw;
+    }
 }
 
 void MatchReplays::Work(const std::stop_token& stop) {

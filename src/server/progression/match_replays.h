@@ -6,10 +6,13 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "lockstep/session/replay.h"
+#include "server/backend/match_records.h"
 #include "simulation/assets/simulation_assets.h"
 
 namespace fizzwick::server {
@@ -74,19 +77,29 @@ struct RelayedOutcome {
 /// shared server.
 RelayedOutcome PlayLastMatchOf(World& world, const std::string& playerId);
 
-/// Turns the reason why a match cannot be played into the refusal of a request that sent or named it.
-MatchOutcome PlayOrRefuse(World& world, std::string_view what, std::function<lockstep::Replay()> replay);
+/// The player's last online match, refused when there is none. Its players report it before the relay lets it go, so
+/// only the replay tells whether it has ended.
+MatchRecords::Found LastMatchOf(World& world, const std::string& playerId);
+
+/// Plays a match that LastMatchOf found, and refuses unless it has ended.
+RelayedOutcome PlayRelayed(World& world, const std::string& playerId, const MatchRecords::Found& found);
+
+/// Turns the reason why a match cannot be played into the refusal of a request that sent or named it. One at a time
+/// for each player.
+MatchOutcome PlayOrRefuse(World& world, const std::string& playerId, std::string_view what,
+                          std::function<lockstep::Replay()> replay);
 
 /// Plays matches again on threads of their own, so that no request waits for another's. Safe on any thread.
 class MatchReplays {
 public:
-    /// Throws Error when the assets lack what the rules need.
-    MatchReplays(Simulation::SharedAssets assets, int threads = 2, size_t queued = 64, ReplayLimits limits = {});
+    /// Throws Error when the assets lack what the rules need. Far fewer may wait than the HTTP front has workers, so
+    /// that those who wait for a replay never keep every worker.
+    MatchReplays(Simulation::SharedAssets assets, int threads = 2, size_t queued = 8, ReplayLimits limits = {});
     ~MatchReplays();
 
-    /// Waits for the outcome of the work, which makes a replay and may throw. Throws Refusal when too many wait, and
-    /// FormatError, as PlayAgain does, for a match that cannot be played.
-    MatchOutcome Play(std::function<lockstep::Replay()> replay);
+    /// Waits for the outcome of the work, which makes a replay and may throw. Throws Refusal when too many wait, or
+    /// when the account already waits for one, and FormatError, as PlayAgain does, for a match that cannot be played.
+    MatchOutcome Play(const std::string& account, std::function<lockstep::Replay()> replay);
 
 private:
     struct Job {
@@ -102,6 +115,8 @@ private:
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::deque<Job> jobs_;
+    /// Those whose replay waits or is played.
+    std::set<std::string, std::less<>> accounts_;
     std::vector<std::jthread> threads_;
 };
 

@@ -80,7 +80,8 @@ struct PlayedMatch {
     /// A name that no other match has.
     std::string match;
     bool local = false;
-    MatchOutcome outcome;
+    /// None for a match that was already credited when the report came.
+    std::optional<MatchOutcome> outcome;
     PlayerOutcome player;
 };
 
@@ -158,22 +159,38 @@ ProcessedMatchResult Award(Player& player, const MatchResult& report) {
     return result;
 }
 
+/// The name of the player's last local match, once the server saw it begin.
+std::string LocalMatchOf(const LocalMatchStart& start) {
+    if (start.time == 0) throw Refusal(ErrorCode::NotAllowed, "The server did not see that match begin.");
+    return fmt::format("local-{}", start.time);
+}
+
 /// Out of the transaction: a shared server plays the match again, from the relay's record of the player's last online
-/// match or from the replay that the game sends of one on the device.
+/// match or from the replay that the game sends of one on the device. What needs no replay is checked first, and a
+/// match already credited is not played again.
 std::any PlayReported(World& world, const std::string& playerId, const Json& parameter) {
     if (!world.options.shared) return {};
+    const auto [start, last] = world.store.Transact([&] {
+        Player player(world, playerId);
+        return std::pair(player.Load<LocalMatchStart>(), player.Load<LastReport>());
+    });
     PlayedMatch played;
     if (const Json* upload = parameter.Find("replay")) {
         const Bytes bytes =
             ReadFromClient([&] { return FromBase64(FromJson<std::string>(*upload, JsonNames::Exact, "replay")); });
         played.local = true;
-        played.outcome = PlayOrRefuse(world, "replay", [&bytes] { return lockstep::Replay::FromBson(bytes); });
-        if (!played.outcome.over) throw Refusal(ErrorCode::NotAllowed, "That match has not ended.");
+        played.match = LocalMatchOf(start);
+        if (played.match == last.match) return played;
+        played.outcome =
+            PlayOrRefuse(world, playerId, "replay", [&bytes] { return lockstep::Replay::FromBson(bytes); });
+        if (!played.outcome->over) throw Refusal(ErrorCode::NotAllowed, "That match has not ended.");
         // The device's first player reports.
-        if (!played.outcome.players.empty()) played.player = played.outcome.players.front();
+        if (!played.outcome->players.empty()) played.player = played.outcome->players.front();
     } else {
-        RelayedOutcome online = PlayLastMatchOf(world, playerId);
-        played.match = std::move(online.match);
+        const MatchRecords::Found found = LastMatchOf(world, playerId);
+        played.match = found.match;
+        if (played.match == last.match) return played;
+        RelayedOutcome online = PlayRelayed(world, playerId, found);
         played.player = online.outcome.players.at(online.player);
         played.outcome = std::move(online.outcome);
     }
@@ -183,40 +200,45 @@ std::any PlayReported(World& world, const std::string& playerId, const Json& par
 /// The report with the figures of the server's own play.
 MatchResult Derived(const PlayedMatch& played, const MatchResult& report) {
     const PlayerOutcome& player = played.player;
-    return {.GameMode = played.outcome.gameMode,
+    const MatchOutcome& outcome = *played.outcome;
+    return {.GameMode = outcome.gameMode,
             .XP = report.XP,
-            .PlayerCount = played.outcome.playerCount,
-            .WinsRequired = played.outcome.winsRequired,
-            .DrawCount = player.place == 1 ? played.outcome.drawCount : 0,
+            .PlayerCount = outcome.playerCount,
+            .WinsRequired = outcome.winsRequired,
+            .DrawCount = player.place == 1 ? outcome.drawCount : 0,
             // A robot's own bombs count against it, but never below none.
             .KillCount = std::max(player.kills, 0),
             .Rank = player.place >= 1 ? player.place : -1};
 }
 
-/// A local match fits the time since the game said that it began, and counts once.
-std::string NameLocalMatch(Player& player, const PlayedMatch& played) {
-    const auto start = player.Load<LocalMatchStart>();
-    if (start.time == 0) throw Refusal(ErrorCode::NotAllowed, "The server did not see that match begin.");
+/// A local match fits the time since the game said that it began, and ranks nobody.
+void ExpectFits(const Player& player, const LocalMatchStart& start, const MatchOutcome& outcome) {
     const int64_t since = player.now - start.time;
-    const int64_t length = std::chrono::floor<std::chrono::seconds>(played.outcome.length).count();
+    const int64_t length = std::chrono::floor<std::chrono::seconds>(outcome.length).count();
     ExpectPossible(since >= 0 && since <= kLongestLocalMatchSeconds && length <= since + kLocalMatchGraceSeconds,
                    "it does not fit the time since the match began");
-    ExpectPossible(played.outcome.gameMode != "Ranked", "a ranked match is played online");
-    return fmt::format("local-{}", start.time);
+    ExpectPossible(outcome.gameMode != "Ranked", "a ranked match is played online");
 }
 
 ProcessedMatchResult ProcessVerified(CloudCall& call, const PlayedMatch& played) {
     Player& player = call.player;
     const auto claimed = call.EncodedArgument<MatchResult>("matchResult");
-    const std::string match = played.local ? NameLocalMatch(player, played) : played.match;
+    const auto start = player.Load<LocalMatchStart>();
+    if (played.local && LocalMatchOf(start) != played.match) {
+        throw Refusal(ErrorCode::NotAllowed, "Another match began since that one.");
+    }
     const auto last = player.Load<LastReport>();
     // Once for each match: again, it is a retry of an answer that was lost.
-    if (last.match == match) return last.answer;
+    if (last.match == played.match) return last.answer;
+    // It was counted when the report came, and another match has been counted since.
+    if (!played.outcome) throw Refusal(ErrorCode::NotAllowed, "That match was counted already.");
+    if (played.local) ExpectFits(player, start, *played.outcome);
     ExpectPossible(std::abs(player.now - last.time) >= kShortestMatchSeconds, "it follows the last one too soon");
 
     const MatchResult report = Derived(played, claimed);
     const ProcessedMatchResult result = Award(player, report);
-    player.Save(LastReport{player.now, match, WriteJson(report), result, result.PositionBonus + result.KillBonus});
+    player.Save(
+        LastReport{player.now, played.match, WriteJson(report), result, result.PositionBonus + result.KillBonus});
     return result;
 }
 

@@ -117,8 +117,21 @@ TEST_F(Accounts, NamesThatOnlyLookAlikeAreOneName) {
         {"\uFEFFLady Ada", kRefused, "a byte order mark"},
         {"Lady \u202EadA", kRefused, "a right-to-left override"},
         {"Lady\u2060Ada", kRefused, "a word joiner"},
+        {"Lady\u2800Ada", kRefused, "a braille blank"},
+        {"Lady\u115FAda", kRefused, "a Hangul choseong filler"},
+        {"Lady\u1160Ada", kRefused, "a Hangul jungseong filler"},
+        {"Lady\u3164Ada", kRefused, "a Hangul filler"},
+        {"Lady\uFFA0Ada", kRefused, "a half-width Hangul filler"},
+        {"Lady\u180EAda", kRefused, "a Mongolian vowel separator"},
+        {"Lady\u205FAda", kTaken, "a mathematical space"},
+        {"Lady\u3000Ada", kTaken, "an ideographic space"},
     };
     for (const auto& [name, code, what] : names) EXPECT_EQ(bob.Fails(UpdateUserTitleDisplayName{name}), code) << what;
+    // From the en quad to the hair space, U+2000 to U+200A.
+    for (char last = '\x80'; last <= '\x8A'; ++last) {
+        const std::string name = std::string("Lady\xE2\x80") + last + "Ada";
+        EXPECT_EQ(bob.Fails(UpdateUserTitleDisplayName{name}), kTaken) << "U+20" << std::hex << (last & 0x7F);
+    }
     EXPECT_EQ(bob.Fails(AddUsernamePassword{"\u0391da", "bob@example.org", "secret"}), ErrorCode::AlreadyTaken);
     EXPECT_EQ(bob.Fails(AddUsernamePassword{"lady  ada", "bob@example.org", "secret"}), ErrorCode::AlreadyTaken);
     EXPECT_EQ(bob.Fails(AddUsernamePassword{"Ad\u200Ea", "bob@example.org", "secret"}), ErrorCode::InvalidParams);

@@ -1,12 +1,17 @@
 // A shared server credits a match only as it plays the match itself: from the relay's record of an online match, or
 // from the replay that the game sends of one on the device.
 
+#include <arpa/inet.h>
+#include <poll.h>
+
+#include <atomic>
 #include <list>
 #include <thread>
 
 #include "lockstep/session/session.h"
 #include "online_rig/online_player.h"
 #include "server/backend/backend_rig.h"
+#include "server/http/socket.h"
 #include "server/progression/match_replays.h"
 #include "server/progression/played_brawl.h"
 #include "services/backend/http_transport.h"
@@ -58,6 +63,81 @@ TEST(VerifiedReports, AForgedReportCreditsNothingOnASharedServer) {
     EXPECT_EQ(Score(forger, "Kills"), 0);
     EXPECT_EQ(Score(forger, "Wins"), 0);
     EXPECT_EQ(Score(forger, "RankingPoints"), points);
+}
+
+/// Whether the server answers a plain request for its health within a few seconds.
+bool AnswersHealth(uint16_t port) {
+    const Socket tcp(socket(AF_INET, SOCK_STREAM, 0));
+    const sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(tcp.Handle(), reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) return false;
+    constexpr std::string_view kRequest = "GET /health HTTP/1.1\r\nConnection: close\r\n\r\n";
+    send(tcp.Handle(), kRequest.data(), kRequest.size(), MSG_NOSIGNAL);
+    pollfd waited{.fd = tcp.Handle(), .events = POLLIN};
+    std::array<char, 64> answer{};
+    return poll(&waited, 1, 5000) > 0 && recv(tcp.Handle(), answer.data(), answer.size(), 0) > 0 &&
+           std::string_view(answer.data()).starts_with("HTTP/1.1 200");
+}
+
+// One account sends, again and again and many at once, a replay of a match that nobody starts, so that the server
+// plays every tick that the rules allow. The excess is refused, and everybody else is still answered meanwhile.
+TEST(VerifiedReports, AFloodOfLongReplaysFromOneAccountKeepsNobodyElseWaiting) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path());
+    const ServerAddress address = ServerAddress::FromUrl(server.Url());
+    TestClient flooder(MakeHttpTransport(address));
+    flooder.SignIn("flooder");
+    flooder.Run("StartLocalMatch");
+    // A battle royale of bots to many wins, around one player who never moves, for as many ticks as the rules allow.
+    Simulation::RuntimeConfig royale = Simulation::ArenaConfig("scrap-island", Simulation::GameMode::BattleRoyale, 5);
+    royale.WinsRequired = 20;
+    lockstep::EventHandlers events;
+    lockstep::Session live(Simulation::CreateGameFactory(Simulation::TestAssets()),
+                           {.config = {.PlayerCount = 1}, .runtimeConfig = royale.ToByteArray(), .localPlayerCount = 1},
+                           events);
+    live.Update(0s);
+    SendRecords(live);
+    live.SendCommand(Simulation::StartMatchCommand{});
+    live.Update(100ms);
+    lockstep::Replay endless = live.RecordedReplay();
+    endless.history.inputs.lastTick = endless.history.inputs.afterTick + ReplayLimits{}.ticks;
+    const ExecuteCloudScript report{"ProcessMatchResult", Report(kForgedRoyale, endless)};
+
+    // Many calls at once with the one session, as many games could send them.
+    const BackendCall call{"ExecuteCloudScript", flooder.Call(LoginWithCustomID{.CustomId = "flooder"}).SessionTicket,
+                           WriteJson(report)};
+    std::atomic<bool> done = false;
+    std::atomic<int> refused = 0;
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < 80; ++i) {
+        senders.emplace_back([&] {
+            const std::unique_ptr<BackendTransport> transport = MakeHttpTransport(address);
+            const SystemClock stopwatch;
+            while (!done && stopwatch.Elapsed() < 60s) {
+                transport->Send(call);
+                std::vector<BackendReply> replies;
+                while (replies.empty()) {
+                    std::this_thread::sleep_for(5ms);
+                    replies = transport->Receive();
+                }
+                if (replies.front().status != 200) continue;
+                const auto answer = ReadJson<ExecuteCloudScriptResult>(replies.front().body, JsonNames::Exact, "");
+                if (answer.Error && answer.Error->Code == ErrorCode::TooManyRequests) {
+                    ++refused;
+                    std::this_thread::sleep_for(20ms);
+                }
+            }
+        });
+    }
+    // Long enough for the flood to take every worker that it can.
+    std::this_thread::sleep_for(3s);
+    const SystemClock stopwatch;
+    EXPECT_TRUE(AnswersHealth(server.Port()));
+    TestClient other(MakeHttpTransport(address));
+    EXPECT_EQ(other.Fails(LoginWithCustomID{.CustomId = "other", .CreateAccount = true}), std::nullopt);
+    EXPECT_LT(stopwatch.Elapsed(), 10s) << "the server kept others waiting";
+    done = true;
+    senders.clear();
+    EXPECT_GT(refused, 0);
 }
 
 /// A game of a shared server, in a brawl of four through its relay with another such game and two bots.
