@@ -74,8 +74,9 @@ bool AnswersHealth(uint16_t port) {
     send(tcp.Handle(), kRequest.data(), kRequest.size(), MSG_NOSIGNAL);
     pollfd waited{.fd = tcp.Handle(), .events = POLLIN};
     std::array<char, 64> answer{};
-    return poll(&waited, 1, 5000) > 0 && recv(tcp.Handle(), answer.data(), answer.size(), 0) > 0 &&
-           std::string_view(answer.data()).starts_with("HTTP/1.1 200");
+    if (poll(&waited, 1, 5000) <= 0) return false;
+    const ssize_t received = recv(tcp.Handle(), answer.data(), answer.size(), 0);
+    return received > 0 && std::string_view(answer.data(), static_cast<size_t>(received)).starts_with("HTTP/1.1 200");
 }
 
 // One account sends, again and again and many at once, a replay of a match that nobody starts, so that the server
