@@ -343,22 +343,31 @@ TEST_F(Online, ADesyncIsLoggedWithItsTickAndDumpsThatShowTheField) {
     EXPECT_TRUE(bob.Running());
 }
 
-/// Whether the last tick of the match is damaged on one peer.
-struct FinalFrame : Online, testing::WithParamInterface<bool> {};
-
-TEST_P(FinalFrame, IsComparedBeforeTheMatchsResultIsHeardAndADifferenceThereIsADesync) {
-    const bool damaged = GetParam();
+/// Three peers over an awful link, each end of the match noted with what that peer knew of a desync by then.
+struct MatchEnds : Online, testing::WithParamInterface<bool> {
     struct End {
         int tick = 0;
         std::optional<Desync> desync;
     };
     std::map<std::string, End> ends;
-    for (const char* user : {"ann", "bob", "cid"}) {
-        VirtualPeer& peer = Join(user, kAwful);
-        peer.events.OnRaised<EventEnded>().Subscribe(
-            &life, [&, user](const EventEnded& event) { ends[user] = {event.Tick, peer.desync}; });
+
+    /// Gives the last of them, "cid", whom the tests damage.
+    VirtualPeer& JoinThreeAndHearTheirEnds() {
+        for (const char* user : {"ann", "bob", "cid"}) {
+            VirtualPeer& peer = Join(user, kAwful);
+            peer.events.OnRaised<EventEnded>().Subscribe(
+                &life, [this, &peer, user](const EventEnded& event) { ends[user] = {event.Tick, peer.desync}; });
+        }
+        return room.Peers().back();
     }
-    VirtualPeer& cid = room.Peers().back();
+};
+
+/// Whether the last tick of the match is damaged on one peer.
+struct FinalFrame : MatchEnds {};
+
+TEST_P(FinalFrame, IsComparedBeforeTheMatchsResultIsHeardAndADifferenceThereIsADesync) {
+    const bool damaged = GetParam();
+    VirtualPeer& cid = JoinThreeAndHearTheirEnds();
     cid.session->OnSimulateFinished.Subscribe(&life, [&](const FrameBase& frame) {
         const TinyState& state = static_cast<const TinyFrame&>(frame).state;
         if (damaged && frame.IsVerified() && state.Over) const_cast<TinyState&>(state).Total = 13;
@@ -382,21 +391,11 @@ INSTANTIATE_TEST_SUITE_P(Online, FinalFrame, testing::Bool(),
                          [](const auto& info) { return info.param ? "Damaged" : "Honest"; });
 
 /// Whether one peer's match ends later than the others' (it goes on past their last tick) or earlier.
-struct FinalTick : Online, testing::WithParamInterface<bool> {};
+struct FinalTick : MatchEnds {};
 
 TEST_P(FinalTick, OnOnePeerIsADesyncThatTheOthersHearOfBeforeTheMatchsResult) {
     const bool later = GetParam();
-    struct End {
-        int tick = 0;
-        std::optional<Desync> desync;
-    };
-    std::map<std::string, End> ends;
-    for (const char* user : {"ann", "bob", "cid"}) {
-        VirtualPeer& peer = Join(user, kAwful);
-        peer.events.OnRaised<EventEnded>().Subscribe(
-            &life, [&, user](const EventEnded& event) { ends[user] = {event.Tick, peer.desync}; });
-    }
-    VirtualPeer& cid = room.Peers().back();
+    VirtualPeer& cid = JoinThreeAndHearTheirEnds();
     room.Run(2s);
     const int early = VerifiedTick(cid) + 30;
     cid.session->OnSimulateFinished.Subscribe(&life, [&, damaged = false](const FrameBase& frame) mutable {

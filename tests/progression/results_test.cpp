@@ -35,6 +35,17 @@ struct AfterAMatch : GatewayTest {
         ShowLayer(Layer::LevelProgress, 0);
     }
 
+    /// Every try of the report fails while no screen shows it; the answers are then left to the server again.
+    void WinAMatchWhoseReportFailsUnseen() {
+        StartMatch();
+        Fail("ProcessMatchResult");
+        game.Allow("Uploading match results failed");
+        FinishRound(true, 2);
+        Settle();
+        ASSERT_EQ(Calls("ProcessMatchResult"), 4);
+        replies.clear();
+    }
+
     void AwaitCountUp() {
         ASSERT_TRUE(game.RunUntil(
             [] { return FindNode("LevelProgress")->FindBelow("OkButton")->Get<Button>()->IsInteractable(); }, 20));
@@ -211,14 +222,7 @@ TEST_F(AfterAMatch, FourFailedReportsLeadToTheMenuAndGrantNothing) {
 }
 
 TEST_F(AfterAMatch, AReportThatFailedUnseenIsTriedAgainWhenTheScreenOpens) {
-    StartMatch();
-    Fail("ProcessMatchResult");
-    game.Allow("Uploading match results failed");
-    FinishRound(true, 2);
-    Settle();
-    ASSERT_EQ(Calls("ProcessMatchResult"), 4);
-
-    replies.clear();
+    ASSERT_NO_FATAL_FAILURE(WinAMatchWhoseReportFailsUnseen());
     OpenRewards();
     AwaitCountUp();
     EXPECT_EQ(Calls("ProcessMatchResult"), 5);
@@ -228,14 +232,7 @@ TEST_F(AfterAMatch, AReportThatFailedUnseenIsTriedAgainWhenTheScreenOpens) {
 }
 
 TEST_F(AfterAMatch, AReportUnderWayIsNotSentTwiceAfterAnEarlierMatchsReportFailed) {
-    StartMatch();
-    Fail("ProcessMatchResult");
-    game.Allow("Uploading match results failed");
-    FinishRound(true, 2);
-    Settle();
-    ASSERT_EQ(Calls("ProcessMatchResult"), 4);
-
-    replies.clear();
+    ASSERT_NO_FATAL_FAILURE(WinAMatchWhoseReportFailsUnseen());
     StartMatch();
     FinishRound(true, 2);
     SessionRunner::ShutdownAll();

@@ -76,7 +76,12 @@ class BackendTest : public testing::Test {
 protected:
     BackendTest() { Restart(); }
 
-    void Restart() { backend.emplace(TestOptions(folder.Path()), clock); }
+    /// As a shared server, which credits a match only as it plays it again, or a player's own, which trusts its game.
+    void Restart(bool shared = false) {
+        ServerOptions options = TestOptions(folder.Path());
+        options.shared = shared;
+        backend.emplace(options, clock);
+    }
 
     TestClient Connect(std::string address = "10.0.0.1");
     TestClient NewPlayer(const std::string& device = "device");

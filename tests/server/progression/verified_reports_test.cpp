@@ -243,11 +243,7 @@ TEST(VerifiedReports, AnOnlineMatchThroughTheRelayIsCreditedAsItWasPlayed) {
 
 class SharedServer : public BackendTest {
 protected:
-    SharedServer() {
-        ServerOptions options = TestOptions(folder.Path());
-        options.shared = true;
-        backend.emplace(options, clock);
-    }
+    SharedServer() { Restart(true); }
 
     const PostGameReward& Rewards() { return GetContent().matchRewards.Brawl; }
 

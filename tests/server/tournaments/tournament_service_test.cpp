@@ -174,11 +174,7 @@ TEST_F(TournamentService, ABadResultIsRefusedAndChangesNothing) {
 /// On a shared server, which counts a game only as it plays it again from the relay's record.
 class SharedTournamentService : public TournamentService {
 protected:
-    SharedTournamentService() {
-        ServerOptions options = TestOptions(folder.Path());
-        options.shared = true;
-        backend.emplace(options, clock);
-    }
+    SharedTournamentService() { Restart(true); }
 };
 
 TEST_F(SharedTournamentService, AGameCountsAsTheServerPlaysItWhateverItsReportsSay) {
