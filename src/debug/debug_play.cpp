@@ -107,7 +107,8 @@ void DebugplayManager::Record(const Simulation::EventRoundFinished& e) {
 }
 
 // The gateway was made for this one offline match. What follows it is the game as it starts from the launch, with a
-// gateway of its own.
+// gateway of its own: there is no editor here to end the run, and the scene would be left showing an arena that no
+// match plays on.
 void DebugplayManager::OnGameDestroyed(MatchGame& game) {
     SessionCallbacks::OnGameDestroyed(game);
     if (pManager_) pManager_->GetNode().DestroyNow();

@@ -19,7 +19,8 @@ const T& Require(const lockstep::AssetDatabase& assets, KnownAsset<T> asset) {
     return *found;
 }
 
-/// Priority cells come first, the last of them foremost.
+/// Priority cells come first, the last of them foremost. One off the grid would put a bomber where nothing can reach
+/// it, and is left out.
 std::vector<MapLayoutCell> FindSpawnCells(const std::vector<MapLayoutCell>& layout, GridBounds bounds) {
     std::vector<MapLayoutCell> spawns;
     for (const MapLayoutCell& cell : layout) {

@@ -78,6 +78,7 @@ void DebugFriendInvite::OnFindMatchButton() {
 void DebugFriendInvite::ResetAll() {
     friendRequestInProgress_ = startMatchmake_ = lookForFriend_ = layerActive_ = false;
     expectedUsers_.clear();
+    // A search left running would find the leader later and pull the player out of whatever it is doing then.
     friendsCor_.Stop();
 }
 

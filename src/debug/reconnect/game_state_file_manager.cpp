@@ -30,6 +30,7 @@ GameStateWrapper GameStateWrapper::FromByteArray(ByteView bytes) {
     if (AsText(reader.ReadRaw(kMagic.size())) != kMagic) reader.Fail("it is not a saved match");
     if (reader.Read<uint8_t>() != kVersion) reader.Fail("it was saved by another version");
     const uint32_t size = reader.Read<uint32_t>();
+    // Nothing could start from it: everybody in the room would wait for a match that never comes.
     if (size == 0) reader.Fail("its frame is empty");
     if (size > lockstep::Snapshot::kMaxSize) reader.Fail("its frame is too long");
     GameStateWrapper wrapper{ToBytes(reader.ReadRaw(size))};

@@ -29,7 +29,8 @@ int RoomSlots(const services::Room& room) {
     return services::CapacityOf(room.settings.maxPlayers);
 }
 
-/// The eight tables of ability levels, as the balance files give them.
+/// The eight tables of ability levels, as the balance files give them. Without them every ability would last no time
+/// and cost none, and a punch would not move.
 void SetUpgradeTables(RuntimeConfig& config) {
     const std::vector<const Simulation::MapPreset*> presets = SimulationAssets()->All<Simulation::MapPreset>();
     if (presets.empty()) return;
@@ -72,6 +73,8 @@ std::optional<RuntimeConfig> HarnessConfigFor(const std::string& mapScene, int p
     config.Map = map->Guid;
     try {
         SetUpgradeTables(config);
+        // Every bomber reads its bot's number, which names it and seeds its draws, from these: one for each slot, of
+        // which a new configuration has none.
         Simulation::SetSeed(config, config.Seed, playerSlots);
     } catch (const Error& error) {
         LogWarning("[Harness] Can't set up a match: {}", error.what());

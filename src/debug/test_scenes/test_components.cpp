@@ -32,6 +32,7 @@ void PlayerGathererTester::Describe(Fields& fields) {
     fields.Action("TestPlayerDataGatherer", [this] { TestPlayerDataGatherer(); });
 }
 
+// The points are logged, as there is no inspector here to look at them in.
 bool PlayerGathererTester::TestPlayerDataGatherer() {
     StartRoutine(PlayerDataGatherer::GetRanks(
         PlayerIds, {this, [](const std::vector<int>& others, int own) {

@@ -80,6 +80,8 @@ void DelayedAbility::BeginAnimation(Frame& f, const VuzoraVad& man, AbilityConta
     f.Events().AbilityActivated(this, man.EntityRef());
 }
 
+// Once it is due, rather than on the due tick alone: the first check comes a tick after the press, so an effect due at
+// once, or between two ticks, would never come and leave the bomber waiting for good.
 void DelayedAbility::DelayedAction(Frame& f, VuzoraVad& man, AbilityContainer& slot) const {
     if (!slot.WantToActivate || FP(f.Number() + 1) < slot.OffsetFrames + slot.startFrame) return;
     PerformAbilityAction(f, man, slot);

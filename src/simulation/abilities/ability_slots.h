@@ -83,7 +83,8 @@ struct AbilityContainer {
     bool IsReady() const { return State == AbilityState::Ready; }
     bool IsActive() const { return State == AbilityState::Enabled; }
 
-    /// Takes another ability, and forgets whatever the old one had under way. State and cooldown stay.
+    /// Takes another ability, and forgets whatever the old one had under way. State and cooldown stay. An effect left
+    /// pending would fire for the new ability, and a kick left pending at a round's end would refuse every later press.
     void Equip(AssetRefAbilityData ability) {
         Ability = ability;
         Finished = WantToActivate = false;

@@ -109,6 +109,8 @@ void FindTargetCell::Members(JsonMembers& member) {
     member("ThirdPriority", ThirdPriority);
 }
 
+// No bomber carries a blackboard, so there are no nodes that read or write one: a graph that named one would not load.
+// A blackboard would be a part of every frame, and so of every snapshot and every recorded match.
 void AddBotAssetTypes(lockstep::AssetTypes& types) {
     types.Add<lockstep::HFSMRoot>("HFSMRoot");
     types.Add<BombClean>("BombClean");

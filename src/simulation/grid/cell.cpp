@@ -29,6 +29,8 @@ Direction CellData::GetCurrentDirection(const Frame& f) const {
     return f.Global().IsConveyorPrimaryDirection ? PrimaryDirection : SecondaryDirection;
 }
 
+// Only a bomb's own content goes with it. A cell that a flame emptied keeps that bomb's handle, and a block built on it
+// later would otherwise vanish, unseen, the next time that the cell is asked whether it can be entered.
 void CellData::CheckBombValidity(Frame& f) {
     if (f.GetBomb(Data.Bomb)) return;
     Data.Bomb = {};

@@ -102,6 +102,7 @@ void Bomb::Kill(Frame& f, VuzoraVad& victim) const {
     const CellData before = f.GetCell(victim.Position());
     CellData after = before;
     after.Reset(f);
+    // A pick-up that burns with its bomber is gone from the grid, and must go from the screen too.
     if (before.HoldsPickUp()) f.Events().BlockChanged(before, after);
 
     f.Events().KillWithBomb(EntityRef(), victim.EntityRef());

@@ -84,6 +84,7 @@ void VuzoraVad::ResetStats(const Frame& f) {
 
 void VuzoraVad::TakeLoadout(Frame& f) {
     const RuntimePlayer* record = f.GetPlayerData(Player());
+    // A spectator sends no input, and would leave its bomber standing where it started for the rest of the match.
     Fields.isAI = !record || record->Spectator;
     if (Fields.isAI) {
         record = &f.BotRecords().GetAIData(Fields.botNameIndex);
@@ -96,7 +97,7 @@ void VuzoraVad::TakeLoadout(Frame& f) {
     Abilities.B.Equip(GetAbility(f, record->AbilityB, *record));
 }
 
-/// With too few spawn cells they are shared.
+/// With too few spawn cells they are shared, and a layout without any starts its bombers as a generated grid does.
 void VuzoraVad::SetRandomPosition(const Frame& f, int positionIndex) {
     const std::vector<MapLayoutCell>& spawns = f.GetPlayerSpawnCells();
     if (spawns.empty()) return SetStartPosition(f, positionIndex);
@@ -126,6 +127,8 @@ void VuzoraVad::Stun(Frame& f, FP duration, EntityRefVuzoraVad by) {
     f.Events().VerizivodStunned(EntityRef(), by);
 }
 
+// Once only: a bomber burnt in this tick still stands in the broadphase when the wipe or the zone comes, and a jump
+// that lands in a death zone stays there for the ticks to come. A second death would be counted and shown twice.
 void VuzoraVad::Die(Frame& f) {
     if (Fields.Deceased) return;
     Fields.Deceased = true;

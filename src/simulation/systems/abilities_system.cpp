@@ -23,6 +23,7 @@ void Use(Frame& f, VuzoraVad& man, AbilityContainer& slot, const AbilityData& ab
 /// The new ability waits out the old one's cooldown, and the old one is left on the floor.
 void Swap(Frame& f, VuzoraVad& man, AbilityContainer& slot, const CellData& pickUp) {
     const AssetRefAbilityData old = slot.Ability;
+    // A jump swapped away before it took off never lands, and would leave its bomber frozen.
     const bool cancelsTakeOff = old == kJumpAbility && slot.WantToActivate;
     if (cancelsTakeOff) man.Fields.CanMove = true;
     slot.Equip(pickUp.Data.AbilityData);
@@ -46,6 +47,7 @@ void UseOrSwitch(Frame& f, Button button, AbilityContainer& slot, VuzoraVad& man
     const RuntimeConfig::BattleRoyaleData& timing = f.RuntimeConfig().BattleRoyaleConfig;
     Abilities& abilities = man.Abilities;
     const CellData cell = f.GetCell(man.Position());
+    // A pick-up without an ability has nothing to swap in.
     const bool onPickUp = cell.Content == CellContent::Ability && cell.Data.AbilityData.IsValid();
     const bool canUse = !man.IsAbilityActive(kRemoteAbility) && (!man.Fields.Stunned || ability.ActivateWhileStunned);
     const bool canChoose = canUse && onPickUp && abilities.CanEquipNewAbility;

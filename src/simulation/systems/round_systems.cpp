@@ -84,7 +84,8 @@ void StartRound(Frame& f) {
     f.Signal(&System::OnRoundStarted);
 }
 
-/// A player beyond the bombers' own indices takes any bot.
+/// A player beyond the bombers' own indices takes any bot, but only one: a record sent again would otherwise hand it a
+/// second bomber to steer with the same input.
 VuzoraVad* FindBotToTakeOver(Frame& f, PlayerRef player) {
     VuzoraVad* own = f.FindBomberOf(player);
     if (player.Index() < f.GetPlayerCount()) return own && own->Fields.isAI ? own : nullptr;
