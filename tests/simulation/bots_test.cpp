@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "lockstep/asset_database.h"
+#include "simulation/assets/simulation_assets.h"
 #include "simulation/bots/ai_utils.h"
+#include "simulation/bots/bot_nodes.h"
 #include "simulation_rig/bot_census.h"
 #include "simulation_rig/test_match.h"
 
@@ -113,6 +116,26 @@ TEST(Bot, ThinksInItsTurnAndTellsTheProfiler) {
             match.f.Number() % 5 == 1 ? "[Grid updates[Dijkstra[Array copy]]][AI Graph Update]" : "";
         EXPECT_EQ(std::exchange(trace.text, ""), "[Prepare Grid - (Re)Init][Prepare Grid - Set Bombs]" + thinking);
     }
+}
+
+TEST(Bot, AGraphMayNameTheBlackboardNodesThoughNoBomberCarriesABlackboard) {
+    const lockstep::AssetDatabase assets(SimulationAssetTypes(),
+                                         Json::Parse(R"([{"Type": "HFSMRoot", "Guid": "counting",
+        "States": [
+            {"Name": "Count", "Transitions": [{"If": [{"Type": "CheckBlackboardInt", "DesiredValue": 0}], "To": "Done"}],
+             "Actions": [{"Type": "SetBlackboardInt", "Key": "Crates", "Value": 3},
+                         {"Type": "IncreaseBlackboardInt", "IncrementAmount": 2}]},
+            {"Name": "Done"}]}])"));
+    const auto* graph = assets.Find<lockstep::HFSMRoot>("counting");
+    ASSERT_TRUE(graph);
+    TestMatch match(PictureConfig({"1 . 2"}), 2);
+    match.Begin({Loadout()});
+    lockstep::HFSMData data;
+    graph->Init(data);
+    BotContext context{{}, match.f, match.Man(0)};
+
+    for (int step = 0; step < 3; ++step) graph->Update(data, FP(1), context);
+    EXPECT_EQ(graph->StateName(data), "Count") << "there is no integer that could be at least 0";
 }
 
 // The whole census takes seconds only when optimised.

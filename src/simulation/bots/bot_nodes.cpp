@@ -103,6 +103,21 @@ void TimerDecision::Members(JsonMembers& member) {
     member("TimeToTrueState", TimeToTrueState);
 }
 
+void CheckBlackboardInt::Members(JsonMembers& member) {
+    member("Key", Key);
+    member("DesiredValue", DesiredValue);
+}
+
+void IncreaseBlackboardInt::Members(JsonMembers& member) {
+    member("Key", Key);
+    member("IncrementAmount", IncrementAmount);
+}
+
+void SetBlackboardInt::Members(JsonMembers& member) {
+    member("Key", Key);
+    member("Value", Value);
+}
+
 void FindTargetCell::Members(JsonMembers& member) {
     member("FirstPriority", FirstPriority);
     member("SecondPriority", SecondPriority);
@@ -116,6 +131,7 @@ void AddBotAssetTypes(lockstep::AssetTypes& types) {
     types.Add<BombClean>("BombClean");
     types.Add<BombDetected>("BombDetected");
     types.Add<BombExploded>("BombExploded");
+    types.Add<CheckBlackboardInt>("CheckBlackboardInt");
     types.Add<DecideOnTargetType>("DecideOnTargetType");
     types.Add<OtherBomberDetected>("OtherBomberDetected");
     types.Add<SuddenDeathDetected>("SuddenDeathDetected");
@@ -127,6 +143,8 @@ void AddBotAssetTypes(lockstep::AssetTypes& types) {
     types.Add<FindTargetCell>("FindTargetCell");
     types.Add<GototargetAction>("GototargetAction");
     types.Add<IdleAction>("IdleAction");
+    types.Add<IncreaseBlackboardInt>("IncreaseBlackboardInt");
+    types.Add<SetBlackboardInt>("SetBlackboardInt");
 }
 
 }  // namespace fizzwick::Simulation

@@ -75,6 +75,16 @@ struct TrueDecision final : BotDecision {
     bool Decide(BotContext&) const override { return true; }
 };
 
+/// Blackboard nodes, for graphs that keep counts of their own. No bomber carries a blackboard, so there is no integer
+/// under any key: the decision never holds and the actions change nothing. A graph may name them all the same.
+struct CheckBlackboardInt final : BotDecision {
+    std::string Key = "PickupCount";
+    int DesiredValue = 1;
+
+    bool Decide(BotContext&) const override { return false; }
+    void Members(JsonMembers& member) override;
+};
+
 struct TryGotoProtection final : BotDecision {
     bool Decide(BotContext& context) const override { return context.Data().TargetType == TargetPriority::Protection; }
 };
@@ -104,6 +114,24 @@ struct GototargetAction final : BotAction {
 /// The last input stays, so the bot does not stop.
 struct IdleAction final : BotAction {
     void Update(BotContext&) const override {}
+};
+
+/// See CheckBlackboardInt.
+struct IncreaseBlackboardInt final : BotAction {
+    std::string Key = "PickupCount";
+    int IncrementAmount = 0;
+
+    void Update(BotContext&) const override {}
+    void Members(JsonMembers& member) override;
+};
+
+/// See CheckBlackboardInt.
+struct SetBlackboardInt final : BotAction {
+    std::string Key;
+    int Value = 1;
+
+    void Update(BotContext&) const override {}
+    void Members(JsonMembers& member) override;
 };
 
 /// The graph, and all of the above.
