@@ -78,7 +78,9 @@ void FriendInviteHandler::OnEnable() {
     Listen(events.OnJoinRoomFailed, [this](services::RoomError) {
         if (!joiningFor_.empty()) NothingCameOf(std::exchange(joiningFor_, {}));
     });
+    Listen(events.OnPhotonFriendListUpdated, [] { LogInfo("FriendList updated"); });
     Listen(events.OnUserStatusChanged, [this](const std::string& user, int status, bool, const std::string&) {
+        LogInfo(" Online status of {} changed to {}", user, status);
         if (status == kStatusOffline) RemovePlayerFromRematchRoomName(user);
     });
 }
