@@ -146,6 +146,8 @@ void FriendInviteHandler::TurnDown(const std::string& inviterId) {
     Send(inviterId, MessageType::DeclineInvite, DeclineInviteRequest{{OwnId()}});
 }
 
+// The inviter hears of it, or its slot would search for this player for ever; and whoever changed region for the
+// invite goes home again.
 void FriendInviteHandler::NothingCameOf(const std::string& inviterId) {
     TurnDown(inviterId);
     ReturnHome();
