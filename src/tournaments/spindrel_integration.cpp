@@ -60,6 +60,7 @@ Routine SpindrelIntegration::LoginCor() {
             services::LoginProvider::Playfab(true, profile.DisplayName(), profile.SessionTicket, profile.PlayfabID);
         co_await Done(client.Login(provider));
     }
+    // A user of another account who is still logged in, because the logout failed, is not this player.
     if (!Spindrel().IsUserLoggedIn() || IsAnotherAccountLoggedIn()) co_return;
 
     LogInfo("Spindrel user logged in: {}", client.User.UserId);

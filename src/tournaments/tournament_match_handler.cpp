@@ -34,7 +34,8 @@ const MapPreset* DrawArena(int robots) {
     return nullptr;
 }
 
-/// The master draws the arena and the seed for everybody, once for each room.
+/// The master draws the arena and the seed for everybody, once for each room: an arena drawn by each client for
+/// itself would give each of them another match.
 void PublishConfiguration() {
     RoomManager& rooms = *RoomManager::Instance();
     if (!Realtime().IsMaster() || rooms.GetRoomRuntimeConfig() || rooms.GetMaxSlots() < 1) return;
@@ -75,6 +76,7 @@ void TournamentMatchHandler::OnEnable() {
     Listen(events.OnPlayerPropertiesChanged, reportChange);
     Listen(events.OnCustomRoomPropertiesChanged, reportChange);
 
+    // A connection lost during the attempt ends it too: no answer to it will come, and the loop would wait for ever.
     const auto attemptEnded = [this] { connectingToRoom_ = false; };
     Listen(events.OnJoinedPhotonRoom, attemptEnded);
     Listen(events.OnCreateRoomFailed, attemptEnded);
@@ -112,6 +114,7 @@ bool TournamentMatchHandler::IsConnectedToGameServerNetwork() {
     return Realtime().IsReady();
 }
 
+// Only in the room of this game: the players still in the room of the last one are not ready for this one.
 bool TournamentMatchHandler::IsUserConnectedToMatch(int64_t userId) {
     return IsInMatchRoom() && SpindrelIntegration::GetPhotonPlayerBySpindrelUserId(userId);
 }

@@ -51,6 +51,8 @@ void PlayFabManager::SetDefaultValues() {
 }
 
 void PlayFabManager::CheckIfDev() {
+    // Told anew at each login: after a developer has logged out, the next account must not keep the developer's
+    // revision of the cloud functions, nor see the editor's items.
     const auto store = [this](const DataResult& result) {
         using enum services::CloudScriptRevisionOption;
         Dev = result.Data.contains(kDeveloperKey);
@@ -104,6 +106,8 @@ void PlayFabManager::CheckPlayerProgressValidity() {
 
 void PlayFabManager::ReevaluatePlayerProgress() {
     LogInfo("Execute Reevaluation");
+    // The stamp is kept only once the backend has re-evaluated: kept at once, a failed try would leave the progress
+    // of the old tables standing for good.
     const auto answered = [this, stamp = BalancingStamp()](const ScriptAnswer& answer) {
         LogInfo("Execute Reevaluation: Result");
         if (!ReportScriptError(answer)) Preferences::Current().SetText(kBalancingPreference, stamp);
@@ -182,6 +186,7 @@ void PlayFabManager::GetAccountInfos(const std::string& userToFind,
                                      const Callback<const std::string&>& foundUserPlayfabId) {
     const auto found = [foundUserPlayfabId](const services::AccountInfoResult& result) {
         const std::string id = result.AccountInfo ? result.AccountInfo->PlayFabId : "";
+        // The id alone: the rest of the account's record, its e-mail address among it, stays out of the log.
         LogInfo("Found user: {}", id);
         foundUserPlayfabId(id);
     };

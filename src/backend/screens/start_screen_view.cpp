@@ -68,6 +68,7 @@ void StartScreenView::AppleIdLogin() {
 
 void StartScreenView::StartOffline() {
     PlayFabManager::Instance()->InitOffline();
+    // No start-up sequence runs offline, so nothing else would lead on from the hidden start screen.
     ShowLayer(Layer::Main, 0);
 }
 

@@ -63,6 +63,8 @@ void TermsOfUseView::onShow() {
     descriptionText_->SetTerm(std::string((updated_ ? Terms::UpdatedDescriptionText : Terms::DescriptionText).key));
 
     if (partner) {
+        // Consent to older documents counts as none here too: the close button would record nothing, and the layer
+        // would come back at every start.
         const bool given = StoredConsent() == Consent::Valid;
         SelectPelvaroPrivacy();
         pelvaroCloseButton_->SetActive(given);

@@ -51,6 +51,7 @@ void FrameSetup::SetLastPlayerID(std::string playerName) {
     Preferences::Current().Save();
 }
 
+// Nothing is kept of them in memory either: a later reconnect in the same run would look for the room that is gone.
 void FrameSetup::ClearLastMatchKeys() {
     for (const std::string_view key : {kLastRoomKey, kLastColorKey, kLastPlayerIdKey}) {
         Preferences::Current().Delete(key);

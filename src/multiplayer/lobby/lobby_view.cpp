@@ -275,6 +275,7 @@ void LobbyView::OnSwitchedMasterClient() {
     if (master) SpindrelIntegration::SetRoomProperty(RoomManager::ALLPLAYERSARRIVED_KEY, true);
 }
 
+// Any other refusal, and a room that could not be made, leads back to the menu: nothing else would end the search.
 void LobbyView::OnJoinRoomFailed(RoomError error) {
     if (!layerActive_) return;
     const bool tooLate = error == RoomError::RoomFull || error == RoomError::RoomClosed;

@@ -120,10 +120,13 @@ void GUITournamentPhaseListItem::Open(const TournamentPhaseActionEvent& event) c
 }
 
 bool GUITournamentPhaseListItem::IsUserKnockedOut(const Tournament& tournament, const TournamentPhase& phase) {
+    using enum TournamentPhaseType;
     if (!phase.UserIsParticipating) return false;
-    int allowed = phase.MaxLoses;
-    if (phase.Type == TournamentPhaseType::SingleEliminationBracket) allowed = 1;
-    if (phase.Type == TournamentPhaseType::DoubleEliminationBracket) allowed = 2;
+    // Only an arena and a round robin count their losses against a limit of the phase's own.
+    int allowed = 0;
+    if (phase.Type == SingleEliminationBracket) allowed = 1;
+    if (phase.Type == DoubleEliminationBracket) allowed = 2;
+    if (phase.Type == Arena || phase.Type == RoundRobin) allowed = phase.MaxLoses;
     if (allowed > 0 && phase.UserLoses >= allowed) return true;
 
     const TournamentPhase* next = tournament.GetTournamentPhaseById(phase.Id + 1);

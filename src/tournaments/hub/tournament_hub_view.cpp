@@ -64,6 +64,7 @@ void TournamentHubView::OnInventoryUpdated() {
 
 void TournamentHubView::Initialize(int64_t tournamentId) {
     LogInfo("Tournament is null: {}", FindTournament(tournamentId) ? "False" : "True");
+    // Also for a tournament that is not known: the hub must not show the one that was open before in its place.
     tournamentHubScreen_->Initialize(tournamentId);
 }
 
@@ -100,6 +101,7 @@ void TournamentHubView::OnCancel(UiEvent&) {
     ClickBack(backButton_);
 }
 
+// One replay at a time, and none during a match: a second session would be started over the one that runs.
 void TournamentHubView::WatchTournamentMatchReplayWithId(const TournamentMatchPtr& match, int replayId) {
     if (!replay_.IsRunning() && !SessionRunner::Default())
         replay_ = StartRoutine(WatchTournamentMatchReplayRoutine(match, replayId));

@@ -20,6 +20,7 @@ Routine GUITimer::Run() {
     }
 }
 
+// By the service's clock, in which every tournament time is given: a device's own clock may be minutes off.
 void GUITimer::ProcessCountdown() {
     Countdown = std::max(Duration(0), countdownTimeTarget_ - Spindrel().Client.ServerTime());
     if (CountdownTextTarget)
@@ -93,6 +94,8 @@ void GUIUrlImage::LoadImage(const std::string& url) {
     StartRoutine(Download(url));
 }
 
+// The address shown is forgotten as soon as its picture is taken away: a load that then fails would otherwise leave an
+// empty image that the same address could never fill again.
 Routine GUIUrlImage::Download(std::string url) {
     loadedImageUrl_.clear();
     Get<Image>()->SetOverrideSprite({});

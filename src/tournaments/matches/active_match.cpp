@@ -100,6 +100,7 @@ void GUITournamentActiveMatch::BindDataPlayButton() {
     playButton_->SetActive(state.offered && complete);
     playButton_->SetInteractable(state.joinable);
     playButtonStatus_->SetText(*state.text ? Translate(state.text) : "");
+    // Once the panel is open the match is joined: a click at every later bind would join it over and over.
     if (state.joinable && complete && hubView_->AutoJoinNextMatch && !isEnabled_) playButton_->Click();
 }
 
@@ -124,7 +125,7 @@ void GUITournamentActiveMatch::BindPanel() {
         case WaitingForNextPhase:
             loading_.Show(true);
             loadingIndicatorTimer_->StartCountdown(
-                Translate(kPhaseEnding) + "\n" + Translate("Tournament/Status/RemainingTime"),
+                Translate(kPhaseEnding) + "\r\n" + Translate("Tournament/Status/RemainingTime"),
                 hubController_->Tournament()->NextPhase, loadingIndicatorStatus_);
             break;
         case KickedOutByAdmin:
@@ -138,6 +139,7 @@ void GUITournamentActiveMatch::BindPanel() {
                : "");
 }
 
+// The next game of a series is the same match in a room of its own, and is joined again.
 void GUITournamentActiveMatch::JoinActiveMatch() {
     const TournamentMatchPtr active = hubController_->Tournament()->UserActiveMatch();
     if (!active) return;
@@ -152,6 +154,7 @@ void GUITournamentActiveMatch::JoinActiveMatch() {
 void GUITournamentActiveMatch::OnHubMatchStatusChanged(TournamentHubMatchStatus status) {
     using enum TournamentHubMatchStatus;
     if (!hubController_) return;
+    // The countdown of an earlier state would write over the text of this one every second.
     matchTimer_->StopCountdown();
     switch (status) {
         case NotInitialized: return;

@@ -89,6 +89,7 @@ Routine GUITournamentRoundsView::Load(int roundId) {
         loadingIndicatorStatus_->SetText(
             Translate("Tournament/Status/LoadingMatches", matches.size(), result.TotalResultCount));
         for (const TournamentMatchPtr& match : result.Matches) matches.push_back({tournament_->Id, match->Id});
+        // An empty page ends it too, or a page size of 0 would be asked for again and again.
         if (result.Matches.empty() || std::ssize(result.Matches) != result.MaxResultsPerPage) break;
         ++page;
     }

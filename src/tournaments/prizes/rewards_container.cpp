@@ -214,6 +214,7 @@ void RewardsContainer::CreateItemDetail(const std::string& itemId, int amount, N
         return;
     }
 
+    // A row of an item of a class that has no icon still names it, rather than show the template's texts.
     const bool isColor = Contains(itemClass, "color");
     const Ref<RewardItemDetail> row = Instantiate(rewardItemDetailTemplate_, parent);
     row->Init(PlayFabStringTranslator::TranslateName(item->DisplayName) +

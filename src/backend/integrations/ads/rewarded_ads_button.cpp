@@ -12,6 +12,7 @@ Ref<Button> RewardedAdsButton::GetButton() const {
 void RewardedAdsButton::OnStart() {
     if (const Ref<Button> button = GetButton()) Listen(button->onClick, &RewardedAdsButton::ShowAd);
     Listen(AdManager::Instance()->OnAdShowDone, &RewardedAdsButton::OnAdShowDone);
+    // A button whose ad failed to show stops waiting: it would otherwise be rewarded for the next ad of another one.
     Listen(AdManager::Instance()->OnAdShowFailed, [this] { startedAd_ = false; });
 }
 

@@ -78,7 +78,9 @@ void FriendInviteHandler::OnEnable() {
     Listen(events.OnJoinRoomFailed, [this](services::RoomError) {
         if (!joiningFor_.empty()) NothingCameOf(std::exchange(joiningFor_, {}));
     });
+    Listen(events.OnPhotonFriendListUpdated, [] { LogInfo("FriendList updated"); });
     Listen(events.OnUserStatusChanged, [this](const std::string& user, int status, bool, const std::string&) {
+        LogInfo(" Online status of {} changed to {}", user, status);
         if (status == kStatusOffline) RemovePlayerFromRematchRoomName(user);
     });
 }
@@ -144,6 +146,8 @@ void FriendInviteHandler::TurnDown(const std::string& inviterId) {
     Send(inviterId, MessageType::DeclineInvite, DeclineInviteRequest{{OwnId()}});
 }
 
+// The inviter hears of it, or its slot would search for this player for ever; and whoever changed region for the
+// invite goes home again.
 void FriendInviteHandler::NothingCameOf(const std::string& inviterId) {
     TurnDown(inviterId);
     ReturnHome();
