@@ -204,6 +204,10 @@ void SimulateWriteError(const fs::path& folder, int error) {
     if (error != 0) errors.folders.emplace_back(absolute, error);
 }
 
+int SimulatedWriteErrorAt(const fs::path& file) {
+    return TheSimulatedWriteErrors().For(file);
+}
+
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {
     std::vector<fs::path> files;
     std::error_code missing;

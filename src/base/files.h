@@ -44,9 +44,11 @@ struct WriteProblem {
 std::optional<WriteProblem> FindWriteProblem(const std::filesystem::path& folder);
 
 /// For tests: from now on every file opened for writing in this folder, or below it, and every file set aside there,
-/// fails with this errno (ENOSPC for a full disk, EROFS for a read-only one); 0 ends it. Only this file's functions
-/// heed it.
+/// fails with this errno (ENOSPC for a full disk, EROFS for a read-only one); 0 ends it. This file's functions heed
+/// it, and whoever writes around them asks `SimulatedWriteErrorAt`.
 void SimulateWriteError(const std::filesystem::path& folder, int error);
+/// The errno that a write of this file fails with by `SimulateWriteError`, or 0.
+int SimulatedWriteErrorAt(const std::filesystem::path& file);
 
 /// The files with this extension (".xml") in a folder and below it, sorted. None when the folder is missing.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension);
