@@ -26,6 +26,8 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view content, Fi
 /// Takes away what `ReplaceFile` of this file left behind when the process ended in the middle of a write:
 /// NAME.TOKEN.tmp, and the journals of a database built under such a name.
 void RemoveStaleTemporaries(const std::filesystem::path& file);
+/// The same for every file in the folder and below it: only for a folder that nothing else writes in at the time.
+void RemoveStaleTemporariesBelow(const std::filesystem::path& folder);
 
 /// Renames a file that cannot be understood, byte for byte, to NAME.damaged-DATE (-2, -3, ... when that is taken),
 /// with the day it was last written, and warns. Its companions, the same name with these endings ("-wal"), go with it
