@@ -78,7 +78,7 @@ void NetworkErrorManager::OnDisconnected() {
     namespace Shared = ScriptLocalization::Shared;
     InfoBoxManager& box = *InfoBoxManager::Instance();
     const std::string message =
-        wasEstablishedConnection_ ? Texts::LostConnectionToServer() : Texts::CouldNotConnectToServer();
+        (wasEstablishedConnection_ ? Texts::LostConnectionToServer() : Texts::CouldNotConnectToServer()) + "\n\n";
     if (!reconnectTried_) {
         box.SetButtonTexts({}, {}, Shared::ReconnectText());
         return box.ShowGeneric(Shared::ErrorText(), message, {}, {}, {this, &NetworkErrorManager::Reconnect});
