@@ -16,7 +16,7 @@ namespace {
 using namespace ScriptLocalization;
 
 std::string Describe(const FileProblem& problem) {
-    const std::string file = problem.file.string();
+    std::string file = problem.file.string();
     switch (problem.kind) {
         case FileProblem::Kind::Damaged: {
             const std::string name = problem.file.filename().string();

@@ -59,7 +59,7 @@ std::optional<std::string> FindDamage(const std::filesystem::path& file) {
     if (ReadTextFile(file).substr(0, kHeader.size()) != kHeader) return "it is no database";
     try {
         SQLite::Database database("file:" + file.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLITE_OPEN_URI);
-        const std::string verdict = database.execAndGet("PRAGMA quick_check").getString();
+        std::string verdict = database.execAndGet("PRAGMA quick_check").getString();
         if (verdict != "ok") return verdict;
     } catch (const SQLite::Exception& error) {
         if (MeansDamage(error)) return error.what();
