@@ -77,8 +77,8 @@ void NetworkErrorManager::OnDisconnected() {
     namespace Texts = ScriptLocalization::InfoBox;
     namespace Shared = ScriptLocalization::Shared;
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    const std::string message =
-        (wasEstablishedConnection_ ? Texts::LostConnectionToServer() : Texts::CouldNotConnectToServer()) + "\n\n";
+    const std::string message = fmt::format(
+        "{}\n\n", wasEstablishedConnection_ ? Texts::LostConnectionToServer() : Texts::CouldNotConnectToServer());
     if (!reconnectTried_) {
         box.SetButtonTexts({}, {}, Shared::ReconnectText());
         return box.ShowGeneric(Shared::ErrorText(), message, {}, {}, {this, &NetworkErrorManager::Reconnect});
