@@ -26,9 +26,21 @@ server::EmbeddedServer& StartOwnServer(App& app, const ServiceLinkOptions& link)
     if (link.virtualTime) options.seed = 1;
     const std::filesystem::path file = options.dataFolder / "server.sqlite";
     auto& own = app.Provide(std::make_shared<server::EmbeddedServer>(std::move(options), host.GetClock()));
-    if (const auto& copy = own.server->backend.GetWorld().store.SetAside()) {
+    server::Store& store = own.server->backend.GetWorld().store;
+    if (const auto& copy = store.SetAside()) {
         host.ReportFileProblem({.kind = FileProblem::Kind::Damaged, .file = file, .copy = *copy});
+    } else if (store.LeftDamaged()) {
+        host.ReportFileProblem({.kind = FileProblem::Kind::Damaged, .file = file});
     }
+    // The player hears of it once: the disk that refused one write is likely to refuse the next.
+    store.OnRefusedWrite([&host, file, told = false](std::string_view reason) mutable {
+        if (std::exchange(told, true)) return;
+        const std::optional<WriteProblem> problem = FindWriteProblem(file.parent_path());
+        host.ReportFileProblem({.kind = FileProblem::Kind::NotSaved,
+                                .file = file,
+                                .diskFull = problem && problem->diskFull,
+                                .reason = problem ? problem->reason : std::string(reason)});
+    });
     app.On(Phase::Network).Subscribe(&app, [&own] { own.Update(); });
     return own;
 }

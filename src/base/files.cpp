@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <mutex>
 #include <system_error>
 
@@ -127,23 +128,49 @@ void ReplaceFile(const fs::path& file, std::string_view content, FileAccess acce
     ReplaceFile(file, AsBytes(content), access);
 }
 
+namespace {
+
+/// The name of the file that this one is a temporary of, as `ReplaceFile` names them (NAME.TOKEN.tmp), or as the
+/// journals of a database built under such a name; none when it is no such thing.
+std::optional<std::string_view> TemporaryOf(std::string_view name) {
+    const std::size_t end = name.rfind(".tmp");
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view after = name.substr(end + 4);
+    if (!after.empty() && after != "-wal" && after != "-shm" && after != "-journal") return std::nullopt;
+    constexpr std::size_t kDigits = 2 * kTemporaryTokenBytes;
+    if (end < kDigits + 2 || name[end - kDigits - 1] != '.') return std::nullopt;
+    if (name.substr(end - kDigits, kDigits).find_first_not_of("0123456789abcdef") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return name.substr(0, end - kDigits - 1);
+}
+
+void RemoveStale(const fs::directory_entry& entry) {
+    std::error_code ignored;
+    if (fs::remove(entry.path(), ignored)) {
+        LogInfo("Took away {}, left by a write that was cut short", entry.path().filename().string());
+    }
+}
+
+}  // namespace
+
 void RemoveStaleTemporaries(const fs::path& file) {
-    const std::string prefix = file.filename().string() + ".";
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        // A database built under a temporary name has its journals beside it.
-        const std::size_t end = name.rfind(".tmp");
-        const std::string_view after = std::string_view(name).substr(end == std::string::npos ? 0 : end + 4);
-        const bool temporary = after.empty() || after == "-wal" || after == "-shm" || after == "-journal";
-        if (!name.starts_with(prefix) || end == std::string::npos || end < prefix.size() || !temporary) continue;
-        const std::string_view token = std::string_view(name).substr(prefix.size(), end - prefix.size());
-        if (token.size() != 2 * kTemporaryTokenBytes || token.find_first_not_of("0123456789abcdef") != token.npos) {
-            continue;
-        }
-        std::error_code ignored;
-        if (fs::remove(entry.path(), ignored)) LogInfo("Took away {}, left by a write that was cut short", name);
+        if (TemporaryOf(entry.path().filename().string()) == file.filename().string()) RemoveStale(entry);
     }
+}
+
+void RemoveStaleTemporariesBelow(const fs::path& folder) {
+    std::vector<fs::directory_entry> stale;
+    std::error_code error;
+    // A folder that cannot be read is passed over, and so is what is below it.
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::error_code unknown;
+        if (entry->is_regular_file(unknown) && TemporaryOf(entry->path().filename().string())) stale.push_back(*entry);
+    }
+    std::ranges::for_each(stale, RemoveStale);
 }
 
 fs::path SetAsideDamagedFile(const fs::path& file, std::string_view problem,
@@ -202,6 +229,10 @@ void SimulateWriteError(const fs::path& folder, int error) {
     const fs::path absolute = Normal(folder);
     std::erase_if(errors.folders, [&](const auto& entry) { return entry.first == absolute; });
     if (error != 0) errors.folders.emplace_back(absolute, error);
+}
+
+int SimulatedWriteErrorAt(const fs::path& file) {
+    return TheSimulatedWriteErrors().For(file);
 }
 
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {

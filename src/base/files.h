@@ -26,6 +26,8 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view content, Fi
 /// Takes away what `ReplaceFile` of this file left behind when the process ended in the middle of a write:
 /// NAME.TOKEN.tmp, and the journals of a database built under such a name.
 void RemoveStaleTemporaries(const std::filesystem::path& file);
+/// The same for every file in the folder and below it: only for a folder that nothing else writes in at the time.
+void RemoveStaleTemporariesBelow(const std::filesystem::path& folder);
 
 /// Renames a file that cannot be understood, byte for byte, to NAME.damaged-DATE (-2, -3, ... when that is taken),
 /// with the day it was last written, and warns. Its companions, the same name with these endings ("-wal"), go with it
@@ -44,9 +46,11 @@ struct WriteProblem {
 std::optional<WriteProblem> FindWriteProblem(const std::filesystem::path& folder);
 
 /// For tests: from now on every file opened for writing in this folder, or below it, and every file set aside there,
-/// fails with this errno (ENOSPC for a full disk, EROFS for a read-only one); 0 ends it. Only this file's functions
-/// heed it.
+/// fails with this errno (ENOSPC for a full disk, EROFS for a read-only one); 0 ends it. This file's functions heed
+/// it, and whoever writes around them asks `SimulatedWriteErrorAt`.
 void SimulateWriteError(const std::filesystem::path& folder, int error);
+/// The errno that a write of this file fails with by `SimulateWriteError`, or 0.
+int SimulatedWriteErrorAt(const std::filesystem::path& file);
 
 /// The files with this extension (".xml") in a folder and below it, sorted. None when the folder is missing.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension);

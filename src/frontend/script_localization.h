@@ -176,7 +176,10 @@ constexpr ScriptTerm DamagedSettings{"Saves/DamagedSettings"};
 constexpr ScriptTerm DamagedSignIn{"Saves/DamagedSignIn"};
 constexpr ScriptTerm DiskFull{"Saves/DiskFull"};
 constexpr ScriptTerm Headline{"Saves/Headline"};
+constexpr ScriptTerm KeptAs{"Saves/KeptAs"};
+constexpr ScriptTerm LeftAsItIs{"Saves/LeftAsItIs"};
 constexpr ScriptTerm NotSaved{"Saves/NotSaved"};
+constexpr ScriptTerm ProgressNotSaved{"Saves/ProgressNotSaved"};
 constexpr ScriptTerm ReadOnly{"Saves/ReadOnly"};
 }  // namespace Saves
 

@@ -1,4 +1,6 @@
 #include "backend/play_fab_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/label.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "match/session/frame_setup.h"
@@ -62,6 +64,25 @@ TEST(Connection, LosingItInTheLobbyCallsTheMatchOff) {
     EXPECT_TRUE(game.Shows("Reconnect") && game.IsShown("Main"));
     EXPECT_THAT(NamesOnPodiums(game), IsEmpty());
     EXPECT_FALSE(RunningGame());
+}
+
+TEST(Connection, ItsBoxLeavesTwoLinesUnderTheMessageAndItsCancelQuitsOnceAReconnectFailed) {
+    OnlineGames games;
+    OnlineGame& game = games.AddPlayer();
+    const auto message = [&] {
+        game.GetApp();
+        return FindNode("InfoBox/Container/Box/BodyText")->Get<Label>()->Text();
+    };
+    game.Link().Cut();
+    game.Expect("Reconnect");
+    EXPECT_EQ(message(), "The connection to the server was lost.\n\n");
+
+    game.Click("\"Reconnect\"");
+    game.Expect("Quit");
+    EXPECT_THAT(message(), EndsWith(".\n\n"));
+    // The game saves what it keeps as it quits, so a stray Escape loses nothing.
+    game.PressKey(Key::Escape);
+    EXPECT_TRUE(game.HasQuit());
 }
 
 TEST(Connection, LosingItInTheTutorialLeadsToTheMenuInTheUsualMode) {

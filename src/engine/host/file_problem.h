@@ -9,7 +9,8 @@ namespace fizzwick {
 /// Something that went wrong with the player's files, for the game to tell the player.
 struct FileProblem {
     enum class Kind {
-        /// `file` could not be understood, and was kept as `copy`; the game went on without it.
+        /// `file` could not be understood, and was kept as `copy`, or left as it is when `copy` is empty (as nothing
+        /// can be written beside it); the game went on without it.
         Damaged,
         /// Nothing can be written in the data folder, `file`: what changes is kept only until the game ends.
         NotWritable,

@@ -16,9 +16,10 @@ bool IsDeviceId(std::string_view text) {
     return text.size() == 2 * kDeviceIdBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-/// Throws Error when the folder cannot be made for another reason than a disk that is full or read-only: the wrong
-/// place, such as below a file.
-std::optional<WriteProblem> FindDataFolderProblem(const std::filesystem::path& folder) {
+/// Makes the folder, finds whether it can be written, and if so takes away what writes that were cut short left in
+/// it. Throws Error when the folder cannot be made for another reason than a disk that is full or read-only: the
+/// wrong place, such as below a file.
+std::optional<WriteProblem> PrepareDataFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const auto playable = {std::errc::read_only_file_system, std::errc::permission_denied,
@@ -30,6 +31,8 @@ std::optional<WriteProblem> FindDataFolderProblem(const std::filesystem::path& f
     if (problem) {
         LogWarning("[Host] Nothing can be saved in {} ({}): this run keeps what changes until it ends", folder.string(),
                    problem->reason);
+    } else {
+        RemoveStaleTemporariesBelow(folder);
     }
     return problem;
 }
@@ -38,7 +41,7 @@ std::optional<WriteProblem> FindDataFolderProblem(const std::filesystem::path& f
 
 Host::Host(HostSettings settings)
     : settings_(std::move(settings)),
-      dataFolderProblem_(FindDataFolderProblem(DataFolder())),
+      dataFolderProblem_(PrepareDataFolder(DataFolder())),
       preferences_(
           DataFolder() / "preferences.json", FileAccess::Normal,
           [this](FileProblem problem) { ReportFileProblem(std::move(problem)); }, !dataFolderProblem_),
@@ -66,7 +69,6 @@ bool Host::IsMobile() const {
 const std::string& Host::DeviceId() {
     if (!deviceId_.empty()) return deviceId_;
     const std::filesystem::path file = DataFolder() / "device_id";
-    RemoveStaleTemporaries(file);
     bool keep = !dataFolderProblem_;
     if (std::filesystem::exists(file)) {
         try {
@@ -77,6 +79,7 @@ const std::string& Host::DeviceId() {
         } catch (const Error& error) {
             // What cannot be read or set aside is never overwritten.
             LogWarning("[Host] {}; this device plays as a new guest until the game ends", error.what());
+            ReportFileProblem({.kind = FileProblem::Kind::Damaged, .file = file});
             keep = false;
         }
     }
@@ -95,7 +98,13 @@ const std::string& Host::DeviceId() {
     return deviceId_;
 }
 
+std::vector<FileProblem> Host::TakeFileProblems() {
+    std::scoped_lock lock(fileProblemsMutex_);
+    return std::exchange(fileProblems_, {});
+}
+
 void Host::ReportFileProblem(FileProblem problem) {
+    std::scoped_lock lock(fileProblemsMutex_);
     fileProblems_.push_back(std::move(problem));
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,8 @@ public:
     const std::optional<WriteProblem>& DataFolderProblem() const { return dataFolderProblem_; }
 
     /// What went wrong with the player's files, oldest first, for the game to tell: taking them empties the list.
-    std::vector<FileProblem> TakeFileProblems() { return std::exchange(fileProblems_, {}); }
+    /// Any thread may report one.
+    std::vector<FileProblem> TakeFileProblems();
     void ReportFileProblem(FileProblem problem);
 
     /// 64 random hex digits, kept in the data folder: two folders are two devices. It signs the player in, so it is
@@ -150,6 +152,7 @@ protected:
 private:
     HostSettings settings_;
     std::optional<WriteProblem> dataFolderProblem_;
+    std::mutex fileProblemsMutex_;
     std::vector<FileProblem> fileProblems_;
     Preferences preferences_;
     Preferences credentials_;

@@ -23,6 +23,7 @@ Preferences::Preferences(std::filesystem::path file, FileAccess access, FileProb
             if (report_) report_({.kind = FileProblem::Kind::Damaged, .file = file_, .copy = copy});
         } catch (const Error& stuck) {
             LogWarning("[Preferences] {}; it stays as it is, and changes are not saved", stuck.what());
+            if (report_) report_({.kind = FileProblem::Kind::Damaged, .file = file_});
             keep_ = false;
         }
     }

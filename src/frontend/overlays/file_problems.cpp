@@ -7,6 +7,7 @@
 #include "framework/framework.h"
 #include "framework/layers/layer_manager.h"
 #include "frontend/overlays/info_box_manager.h"
+#include "frontend/overlays/info_box_view.h"
 #include "frontend/script_localization.h"
 
 namespace fizzwick {
@@ -15,7 +16,7 @@ namespace {
 using namespace ScriptLocalization;
 
 std::string Describe(const FileProblem& problem) {
-    const std::string file = problem.file.string();
+    std::string file = problem.file.string();
     switch (problem.kind) {
         case FileProblem::Kind::Damaged: {
             const std::string name = problem.file.filename().string();
@@ -23,17 +24,26 @@ std::string Describe(const FileProblem& problem) {
                                      : name == "device_id"        ? Saves::DamagedDevice
                                      : name == "credentials.json" ? Saves::DamagedSignIn
                                                                   : Saves::DamagedSettings;
-            return term("{FILE}", problem.copy.string());
+            // Nothing can be written beside a file that could not be set aside.
+            const std::string where = problem.copy.empty() ? Saves::LeftAsItIs("{FILE}", file)
+                                                           : Saves::KeptAs("{FILE}", problem.copy.string());
+            return term() + " " + where;
         }
         case FileProblem::Kind::NotWritable:
             if (problem.diskFull) return Saves::DiskFull("{FOLDER}", file);
             return ReplaceAll(Saves::ReadOnly("{FOLDER}", file), "{REASON}", problem.reason);
-        case FileProblem::Kind::NotSaved: return Saves::NotSaved("{FILE}", file);
+        case FileProblem::Kind::NotSaved:
+            if (problem.file.filename() == "server.sqlite") {
+                return Saves::ProgressNotSaved("{FOLDER}", problem.file.parent_path().string());
+            }
+            return Saves::NotSaved("{FILE}", file);
     }
     return file;
 }
 
-struct Untold {
+/// Each stays until the player has closed its box: one that another screen took away, as the end of a match does,
+/// comes again.
+struct Untold : Owner {
     std::deque<FileProblem> problems;
 
     void TellNext(Host& host) {
@@ -45,8 +55,14 @@ struct Untold {
         // The terms come first, as they would cover the box.
         if (StoredConsent() != Consent::Valid || IsShown(Layer::TermOfUseLayer)) return;
         if (IsShown(Layer::InfoBox) || IsShown(Layer::Loading)) return;
-        box->ShowGeneric(Saves::Headline(), Describe(problems.front()));
-        problems.pop_front();
+        // A match and its end keep their screens to themselves.
+        if (screens->ActiveEnvironment == GameEnvironment::Default) return;
+        box->SetButtonTexts(ScriptLocalization::Shared::OkayText(), {}, {});
+        box->ShowGeneric(Saves::Headline(), Describe(problems.front()),
+                         {this, [this, box] {
+                              // Another screen's box may have taken this one's place, and been closed.
+                              if (box->infoBoxView->GetHeadlineText() == Saves::Headline()) problems.pop_front();
+                          }});
     }
 };
 

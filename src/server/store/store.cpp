@@ -15,6 +15,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "server/store/disk_vfs.h"
 #include "server/store/schema.h"
 
 namespace fizzwick::server {
@@ -44,6 +45,12 @@ bool MeansDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+/// The disk took no write: it is full, read-only or failing.
+bool MeansRefusedWrite(const SQLite::Exception& error) {
+    const int code = error.getErrorCode() & 0xff;
+    return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY;
+}
+
 /// A file that a write left empty, or that was damaged on the disk, or one that is no database. It is read as it
 /// stands, leaving alone the log of changes beside it, which SQLite might otherwise take up or drop.
 std::optional<std::string> FindDamage(const std::filesystem::path& file) {
@@ -52,7 +59,7 @@ std::optional<std::string> FindDamage(const std::filesystem::path& file) {
     if (ReadTextFile(file).substr(0, kHeader.size()) != kHeader) return "it is no database";
     try {
         SQLite::Database database("file:" + file.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLITE_OPEN_URI);
-        const std::string verdict = database.execAndGet("PRAGMA quick_check").getString();
+        std::string verdict = database.execAndGet("PRAGMA quick_check").getString();
         if (verdict != "ok") return verdict;
     } catch (const SQLite::Exception& error) {
         if (MeansDamage(error)) return error.what();
@@ -97,7 +104,7 @@ Row ReadRow(SQLite::Statement& statement) {
 
 struct Store::Database {
     explicit Database(const std::string& file, int flags = SQLite::OPEN_READWRITE)
-        : connection(file, flags, kBusyTimeoutMs) {}
+        : connection(file, flags, kBusyTimeoutMs, DiskVfs()) {}
 
     SQLite::Statement& Bind(Sql sql, Parameters parameters) {
         SQLite::Statement& statement = statements.try_emplace(sql.text, connection, sql.text).first->second;
@@ -132,7 +139,7 @@ void MakeDatabase(const std::filesystem::path& file) {
             close(created);
         }
         {
-            SQLite::Database database(building.string(), SQLite::OPEN_READWRITE);
+            SQLite::Database database(building.string(), SQLite::OPEN_READWRITE, 0, DiskVfs());
             Prepare(database);
             database.exec("PRAGMA journal_mode = DELETE");
         }
@@ -144,19 +151,18 @@ void MakeDatabase(const std::filesystem::path& file) {
     }
 }
 
-/// The file's content as it stands, read without writing anything beside it.
+/// The file's content as it stands, with the log of changes beside it that a game which ended before it could fold
+/// them in leaves, and read without writing anything there: the folder may be read-only. Without a shared index of
+/// the log beside it, SQLite keeps one in memory when it holds the only lock; nobody else writes in this folder.
 void CopyInto(SQLite::Database& memory, const std::filesystem::path& file) {
-    const auto copy = [&](const std::string& uri) {
-        SQLite::Database source(uri, SQLite::OPEN_READONLY | SQLITE_OPEN_URI);
-        SQLite::Backup(memory, "main", source, "main").executeStep(-1);
-    };
-    try {
-        copy("file:" + file.string());
-    } catch (const SQLite::Exception& error) {
-        // A read-only folder has no room for the index that SQLite keeps beside the file.
-        LogInfo("[Store] Reading {} as it stands on the disk: {}", file.string(), error.what());
-        copy("file:" + file.string() + "?immutable=1");
+    const bool logged = std::filesystem::exists(file.string() + "-wal");
+    SQLite::Database source(logged ? "file:" + file.string() + "?mode=ro" : "file:" + file.string() + "?immutable=1",
+                            SQLite::OPEN_READONLY | SQLITE_OPEN_URI, 0, logged ? "unix-none" : "");
+    if (logged) {
+        sqlite3_db_config(source.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        source.exec("PRAGMA locking_mode = EXCLUSIVE");
     }
+    SQLite::Backup(memory, "main", source, "main").executeStep(-1);
 }
 
 }  // namespace
@@ -168,12 +174,18 @@ Store::Store(const std::filesystem::path& file, StoreOptions options) {
             database_ = std::make_unique<Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
             if (std::filesystem::exists(absolute)) {
                 try {
-                    CopyInto(database_->connection, absolute);
-                    ReadVersion(database_->connection);
+                    leftDamaged_ = FindDamage(absolute);
+                    if (!leftDamaged_) {
+                        CopyInto(database_->connection, absolute);
+                        ReadVersion(database_->connection);
+                    }
                 } catch (const SQLite::Exception& error) {
                     if (!MeansDamage(error)) throw;
+                    leftDamaged_ = error.what();
+                }
+                if (leftDamaged_) {
                     LogWarning("[Store] {} cannot be read ({}), and the server starts without it", file.string(),
-                               error.what());
+                               *leftDamaged_);
                     database_ = std::make_unique<Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
                 }
             }
@@ -197,15 +209,27 @@ Store::Store(const std::filesystem::path& file, StoreOptions options) {
 
 Store::~Store() = default;
 
+template <class Call>
+auto Store::TellingRefusedWrites(Call call) {
+    try {
+        return call();
+    } catch (const SQLite::Exception& error) {
+        if (MeansRefusedWrite(error) && onRefusedWrite_) onRefusedWrite_(error.what());
+        throw;
+    }
+}
+
 int Store::Run(Sql sql, Parameters parameters) {
-    return database_->Bind(sql, parameters).exec();
+    return TellingRefusedWrites([&] { return database_->Bind(sql, parameters).exec(); });
 }
 
 std::vector<Row> Store::Query(Sql sql, Parameters parameters) {
-    SQLite::Statement& statement = database_->Bind(sql, parameters);
-    std::vector<Row> rows;
-    while (statement.executeStep()) rows.push_back(ReadRow(statement));
-    return rows;
+    return TellingRefusedWrites([&] {
+        SQLite::Statement& statement = database_->Bind(sql, parameters);
+        std::vector<Row> rows;
+        while (statement.executeStep()) rows.push_back(ReadRow(statement));
+        return rows;
+    });
 }
 
 std::optional<Row> Store::QueryOne(Sql sql, Parameters parameters) {

@@ -70,6 +70,12 @@ public:
 
     /// Where a file that could not be read was set aside as this store opened.
     const std::optional<std::filesystem::path>& SetAside() const { return setAside_; }
+    /// Why the file could not be read, when a store in memory started without it and left it as it is.
+    const std::optional<std::string>& LeftDamaged() const { return leftDamaged_; }
+
+    /// From now on `report` hears, with SQLite's reason, of every write that the disk refused (full, read-only or
+    /// failing), on the thread of the transaction, which is undone: what was on the disk before stays.
+    void OnRefusedWrite(std::function<void(std::string_view reason)> report) { onRefusedWrite_ = std::move(report); }
 
     /// Runs `work` as one transaction: on disk when this returns, and without a trace when `work` throws.
     template <class Work>
@@ -107,10 +113,15 @@ private:
 
     struct Database;
 
+    template <class Call>
+    auto TellingRefusedWrites(Call call);
+
     std::mutex mutex_;
     std::unique_ptr<Database> database_;
     std::vector<std::function<void()>> afterCommit_;
     std::optional<std::filesystem::path> setAside_;
+    std::optional<std::string> leftDamaged_;
+    std::function<void(std::string_view)> onRefusedWrite_;
 };
 
 }  // namespace fizzwick::server

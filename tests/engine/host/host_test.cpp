@@ -123,8 +123,16 @@ TEST(Host, DoesNotLogWhatDamagedCredentialsHold) {
 TEST(Host, SetsADamagedDeviceIdAsideAndTakesAwayWhatCutWritesLeft) {
     const TempFolder folder;
     ReplaceFile(folder / "device_id", std::string_view("not an id\n"));
-    ReplaceFile(folder / "preferences.json.0123abcd.tmp", std::string_view("{\"half"));
-    ReplaceFile(folder / "device_id.89abcdef.tmp", std::string_view("01"));
+    // What writes of the settings, the device, replays, banners and the saved data leave when they are cut short.
+    const char* cut[] = {"preferences.json.0123abcd.tmp",
+                         "device_id.89abcdef.tmp",
+                         "replays/replay_2027-01-06--12-00-00/replay.json.0a1b2c3d.tmp",
+                         "AdvertisementBanners/arena.png.ffffffff.tmp",
+                         "gamedata.dec.01234567.tmp",
+                         "server/server.sqlite.76543210.tmp-journal"};
+    const char* others[] = {"replays/replay_2027-01-06--12-00-00/replay.json", "notes.tmp", "arena.0123ABCD.tmp"};
+    for (const char* name : cut) ReplaceFile(folder / name, std::string_view("{\"half"));
+    for (const char* name : others) ReplaceFile(folder / name, std::string_view("kept"));
     HeadlessHost host({.dataFolder = folder.Path()});
     const std::string id = host.DeviceId();
 
@@ -135,8 +143,8 @@ TEST(Host, SetsADamagedDeviceIdAsideAndTakesAwayWhatCutWritesLeft) {
     EXPECT_EQ(ReadTextFile(problems[0].copy), "not an id\n");
     EXPECT_EQ(ReadTextFile(folder / "device_id"), id + "\n");
     EXPECT_THAT(host.TakeFileProblems(), testing::IsEmpty());
-    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.json.0123abcd.tmp"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "device_id.89abcdef.tmp"));
+    for (const char* name : cut) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const char* name : others) EXPECT_EQ(ReadTextFile(folder / name), "kept") << name;
 }
 
 TEST(Host, WritesNothingInAFolderThatCannotBeWrittenAndKeepsWhatIsThere) {
@@ -177,6 +185,12 @@ TEST(Host, WritesNothingInAFolderThatCannotBeWrittenAndKeepsWhatIsThere) {
         {
             HeadlessHost spoilt({.dataFolder = folder / "spoilt"});
             EXPECT_EQ(spoilt.DeviceId().size(), 64u);
+            // The player hears of it all the same.
+            const std::vector<FileProblem> problems = spoilt.TakeFileProblems();
+            ASSERT_EQ(problems.size(), 2u);
+            EXPECT_EQ(problems[1].kind, FileProblem::Kind::Damaged);
+            EXPECT_EQ(problems[1].file, folder / "spoilt" / "device_id");
+            EXPECT_EQ(problems[1].copy, std::filesystem::path());
         }
         EXPECT_EQ(ReadTextFile(folder / "spoilt" / "device_id"), "spoilt");
     }

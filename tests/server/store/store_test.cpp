@@ -1,5 +1,7 @@
 #include "server/store/store.h"
 
+#include <cerrno>
+
 #include <gmock/gmock.h>
 
 #include "base/files.h"
@@ -88,6 +90,69 @@ TEST(Store, InMemoryStartsFromTheFileAndWritesNothingToIt) {
     Store none(folder / "absent" / "server.sqlite", {.inMemory = true});
     Keep(none, 3);
     EXPECT_FALSE(fs::exists(folder / "absent"));
+}
+
+TEST(Store, AWriteThatTheDiskRefusesIsUndoneAndToldAndWhatWasSavedStays) {
+    for (const auto& [error, reason] : {std::pair(ENOSPC, "full"), std::pair(EROFS, "I/O")}) {
+        SCOPED_TRACE(reason);
+        const TempFolder folder;
+        const fs::path file = folder / "server.sqlite";
+        {
+            Store store(file);
+            Keep(store, 1);
+            std::vector<std::string> told;
+            store.OnRefusedWrite([&](std::string_view why) { told.emplace_back(why); });
+            SimulateWriteError(folder.Path(), error);
+            EXPECT_ANY_THROW(Keep(store, 2));
+            EXPECT_THAT(told, testing::ElementsAre(testing::HasSubstr(reason)));
+            EXPECT_THAT(Kept(store), testing::ElementsAre(1));
+
+            SimulateWriteError(folder.Path(), 0);
+            Keep(store, 3);
+        }
+        Store again(file);
+        EXPECT_THAT(Kept(again), testing::ElementsAre(1, 3));
+    }
+}
+
+TEST(Store, InMemoryReadsTheLogOfChangesThatAStoppedGameLeftBesideTheFile) {
+    const TempFolder folder;
+    Store running(folder / "server.sqlite");
+    Keep(running, 1);
+    // What a game that is killed leaves, copied elsewhere: the last changes are only in the log.
+    for (const std::string_view index : {"", "cannot be made"}) {
+        SCOPED_TRACE(index);
+        const fs::path copy = folder / (index.empty() ? "copy" : "stuck") / "server.sqlite";
+        fs::create_directories(copy.parent_path());
+        fs::copy_file(folder / "server.sqlite", copy);
+        fs::copy_file(folder / "server.sqlite-wal", copy.string() + "-wal");
+        // Where no shared index of the log can be made, as in a read-only folder.
+        if (!index.empty()) fs::create_symlink("nowhere", copy.string() + "-shm");
+        const Bytes file = ReadFile(copy);
+        const Bytes log = ReadFile(copy.string() + "-wal");
+        {
+            Store store(copy, {.inMemory = true});
+            EXPECT_EQ(store.LeftDamaged(), std::nullopt);
+            EXPECT_THAT(Kept(store), testing::ElementsAre(1));
+        }
+        EXPECT_TRUE(ReadFile(copy) == file);
+        EXPECT_TRUE(ReadFile(copy.string() + "-wal") == log);
+        EXPECT_EQ(std::distance(fs::directory_iterator(copy.parent_path()), {}), index.empty() ? 2 : 3);
+    }
+}
+
+TEST(Store, InMemoryStartsWithoutADamagedFileAndLeavesItAsItIs) {
+    const TempFolder folder;
+    const fs::path file = folder / "server.sqlite";
+    for (const std::string_view damaged : {"", "rubbish, and more rubbish"}) {
+        SCOPED_TRACE(damaged);
+        ReplaceFile(file, damaged);
+        Store store(file, {.inMemory = true});
+        EXPECT_TRUE(store.LeftDamaged().has_value());
+        Keep(store, 1);
+        EXPECT_THAT(Kept(store), testing::ElementsAre(1));
+        EXPECT_EQ(ReadTextFile(file), damaged);
+    }
 }
 
 }  // namespace
