@@ -2,7 +2,6 @@
 
 #include "backend/play_fab_manager.h"
 #include "base/text.h"
-#include "engine/localization/localization.h"
 
 namespace fizzwick {
 namespace {
@@ -25,12 +24,7 @@ std::string Readable(std::string_view id) {
 
 std::string PlayFabStringTranslator::TranslateReward(std::string_view lootName) {
     const services::CatalogItem* item = PlayFabManager::Instance()->GetItem(lootName);
-    return item ? TranslateName(item->DisplayName) : Readable(lootName);
-}
-
-std::string PlayFabStringTranslator::TranslateName(const std::string& displayName) {
-    const std::string term = "Items/" + displayName;
-    return Localization::Current().HasTerm(term) ? Translate(term) : displayName;
+    return item ? item->DisplayName : Readable(lootName);
 }
 
 }  // namespace fizzwick

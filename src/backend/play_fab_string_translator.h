@@ -8,9 +8,6 @@ namespace fizzwick {
 struct PlayFabStringTranslator {
     /// The catalog's display name of a reward, or else its id made readable: "Head Robot" for "head_robot_01".
     static std::string TranslateReward(std::string_view lootName);
-
-    /// A name from the catalog in the player's language, or as it is where the game has no translation.
-    static std::string TranslateName(const std::string& displayName);
 };
 
 }  // namespace fizzwick

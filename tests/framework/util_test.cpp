@@ -36,13 +36,13 @@ TEST_F(Utilities, QuestsAreRenewedAtNineUtc) {
     }
 }
 
-TEST_F(Utilities, WritesCountdownsInTheLanguageAndMeasuresAcrossTheWholeRange) {
+TEST_F(Utilities, WritesCountdownsInTheGamesOwnUnitsAndMeasuresAcrossTheWholeRange) {
     EXPECT_EQ(Epoch::SecondsToDayHourMinute(90061), "01d 01h 01m");
     EXPECT_EQ(Epoch::SecondsToRemaining(3599), "59m 59s");
     EXPECT_EQ(Epoch::SecondsToRemaining(-5), "00m 00s");
     EXPECT_EQ(Epoch::SecondsToRemaining(86400 + 61), "01d 00h 01m 01s");
     Localization::Current().SetLanguage("German");
-    EXPECT_EQ(Epoch::SecondsToDayHour(90061), "01\u00a0Tg. 01\u00a0Std.");
+    EXPECT_EQ(Epoch::SecondsToDayHour(90061), "01d 01h");
     EXPECT_EQ(Epoch::SecondsToMinuteSecond(3725), "02:05");
     EXPECT_EQ(Epoch::SecondsToMinuteSecond(-65), "-01:-05");
     EXPECT_EQ(Epoch::SecondsElapsed(-2'000'000'000, 2'000'000'000), 4'000'000'000);

@@ -66,34 +66,6 @@ TEST_F(MainMenu, AMenuOnItsWayOutOpensNoSecondScreen) {
     game.Wait("Mode");
 }
 
-// A pad player who comes back from a page finds the focus on the button that opened it, not on Play.
-TEST_F(MainMenu, BackFromAPageLeavesTheFocusOnTheButtonThatOpenedIt) {
-    game.Gone("Customizing");
-    const std::pair<const char*, const char*> kPages[] = {
-        {"Places/Shop", "Shop"},         {"Places/Robot", "LockerRoom"}, {"Places/Abilities", "AbilityTree"},
-        {"Places/Season", "SeasonView"}, {"Places/Ranking", "Rank"},     {"Extras/Leaderboards", "Leaderboards"},
-        {"Corner/Settings", "Settings"},
-    };
-    for (const auto& [button, page] : kPages) {
-        SCOPED_TRACE(page);
-        EventSystem::Current().Select(FindNode("Main")->FindBelow(button));
-        game.PressPad(1, PadControl::Action1);
-        game.Wait(page);
-        game.Gone("Main");
-        game.Run(1);
-        game.PressPad(1, PadControl::Action2);
-        game.Wait("Main");
-        game.Run(1);
-        game.ExpectFocus(button);
-    }
-
-    // A page opened afresh starts where it always does, not on the Back that left it.
-    game.PressPad(1, PadControl::Action1);
-    game.Wait("Settings");
-    game.Run(1);
-    game.ExpectFocus("Body/Language");
-}
-
 // Whatever was left open under the choice of mode, the tutorial's match has the screen to itself.
 TEST_F(MainMenu, TheTutorialClosesTheScreensLeftOpen) {
     game.Click("ModeButton");

@@ -33,6 +33,10 @@ TEST_F(MatchInput, OneFingerSteersWhileAnotherDropsABomb) {
     StartQuietMatch();
     game.AwaitRound();
     const Vec3 start = ShownPosition();
+    // At rest the dot lies under the robot.
+    const Ref<Node> indicator = FindNode("DirectionIndicator");
+    ASSERT_TRUE(indicator && indicator->FindBelow("Marker")->ActiveInHierarchy());
+    EXPECT_NEAR(indicator->Position().x, start.x, 0.05f);
     const float inwards = StartsOnTheLeft() ? 1 : -1;
     const Vec2 thumb{180, 560};
     game.GetHost().Post(TouchChanged{0, TouchPhase::Began, thumb});
@@ -40,8 +44,7 @@ TEST_F(MatchInput, OneFingerSteersWhileAnotherDropsABomb) {
     game.GetHost().Post(TouchChanged{0, TouchPhase::Moved, thumb + Vec2(80 * inwards, 0)});
     game.Run(0.4);
     // The dot on the floor shows where the stick leads.
-    const Ref<Node> indicator = FindNode("DirectionIndicator");
-    ASSERT_TRUE(indicator && indicator->FindBelow("Marker")->ActiveInHierarchy());
+    ASSERT_TRUE(indicator->FindBelow("Marker")->ActiveInHierarchy());
     EXPECT_GT((indicator->Position().x - ShownPosition().x) * inwards, 0.3f);
     EXPECT_NEAR(indicator->Position().z, ShownPosition().z, 0.05f);
     game.GetHost().Post(

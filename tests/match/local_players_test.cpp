@@ -1,3 +1,4 @@
+#include "match/input/local_multiplayer/controller.h"
 #include "match/input/local_multiplayer/local_multi_player_component.h"
 #include "match/match_fixture.h"
 #include "match/session/local_runtime_player_manager.h"
@@ -44,6 +45,18 @@ TEST_F(LocalPlayers, APadJoinsGetsReadyAndLeavesWithoutPressingPlay) {
     EXPECT_THAT(Published(), ElementsAre(""));
     game.Run(1);
     EXPECT_TRUE(game.IsShown("Main"));
+}
+
+TEST_F(LocalPlayers, EveryPadShowsWhereItSitsAlsoWhenItIsTheOnlyOne) {
+    const auto seats = [] {
+        std::vector<int> shown;
+        for (const Ref<Controller>& widget : FindComponents<Controller>()) shown.push_back(widget->PlayerIndex());
+        return shown;
+    };
+    Seat(1);
+    EXPECT_THAT(seats(), ElementsAre(0));
+    game.Plug(2);
+    EXPECT_THAT(seats(), ElementsAre(0, -1));
 }
 
 TEST_F(LocalPlayers, AGapInTheSeatsMisleadsNobody) {

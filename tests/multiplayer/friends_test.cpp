@@ -120,9 +120,9 @@ TEST_F(Friends, ARequestToAPlayerOnlineArrivesWithABadgeAndIsAccepted) {
     ada.Click("\"Yes\"");
     ada.Expect("Friend removed", 5);
     EXPECT_THAT(Shown(ada), IsEmpty());
-    // The other side hears of it at once, and its open list follows.
-    EXPECT_TRUE(bob.RunUntil([&] { return FriendsOf(bob).empty(); }, 5));
-    EXPECT_THAT(Shown(bob), IsEmpty());
+    Gateway(bob).GetFriends();
+    bob.Run(1);
+    EXPECT_THAT(FriendsOf(bob), IsEmpty());
 }
 
 TEST_F(Friends, AMessageIsBelievedOnlyAsFarAsTheBackendListsItsSender) {

@@ -63,13 +63,12 @@ void UIManager::Open(Layer layer) {
     TakeInput(layer, true);
     Show(layer);
     const Ref<LayerConfig> config = LayerManager::Instance()->GetLayerEntry(layer)->LayerConfig;
-    GiveFocus(layer, *config);
+    config->SelectDefault();
     config->PlayOpening();
     LayerManager::Instance()->SetAction(layer, UIAction::Show);
 }
 
 void UIManager::Close(Layer layer) {
-    RememberFocus(layer);
     std::erase(layerStack, layer);
     LayerManager::Instance()->GetLayerEntry(layer)->LayerConfig->PlayClosing();
     if (delay_ != 0) {

@@ -14,9 +14,6 @@ namespace fizzwick::inline Brackwen::inline Framework {
 /// Delayed switches share one timer, which the first of them sets. A delayed Show waits only while another layer is
 /// visible. A delayed Hide plays the closing animation at once, and the layer counts as shown until the timer ends.
 /// A switch against a pending one is therefore ignored, unless CancelQueued came first. A closing layer takes no input.
-///
-/// A layer that is left for a page gets the focus back where it was once that page has closed, so that Back leads the
-/// pad to the button that opened the page. Any other opening gives the focus to the layer's DefaultSelected.
 class UIManager : public SceneSingleton<UIManager> {
 public:
     void Describe(Fields& fields) override;
@@ -73,8 +70,6 @@ private:
     void EndEnvironmentTimer();
     void ShowBlend();
     void PutOnStack(Layer layer);
-    void RememberFocus(Layer layer);
-    void GiveFocus(Layer layer, const LayerConfig& config);
 
     std::string uiName_ = "UI";
     std::string environmentName_ = "Environment";
@@ -88,14 +83,6 @@ private:
 
     /// What the timer that is ending has yet to carry out.
     std::vector<std::pair<Layer, UIAction>> due_;
-
-    /// Where a closed layer had the focus, and the page that opened next. Until a page opens it is None.
-    struct LeftFocus {
-        Layer layer;
-        Ref<Node> control;
-        Layer page = Layer::None;
-    };
-    std::vector<LeftFocus> leftFocus_;
 };
 
 /// What screens say most often, in short.

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/host/host.h"
-#include "engine/localization/localization.h"
 
 namespace fizzwick::inline Util {
 namespace {
@@ -24,9 +23,9 @@ std::string TwoDigits(int number) {
     return fmt::format("{}{:02}", number < 0 ? "-" : "", std::abs(number));
 }
 
-/// "05h" in English: the unit follows the language.
+/// "05h": the game's own short units, the same in every language.
 std::string InUnit(std::string_view unit, int64_t number) {
-    return Translate(fmt::format("Shared/Time/{}", unit), TwoDigits(static_cast<int>(number)));
+    return TwoDigits(static_cast<int>(number)) + std::string(unit);
 }
 
 Duration JanuaryOffset() {
@@ -53,19 +52,18 @@ int Epoch::DateTimeToEpochInSeconds(LocalTime time) {
 }
 
 std::string Epoch::SecondsToDayHour(int seconds) {
-    return fmt::format("{} {}", InUnit("Days", seconds / kDay), InUnit("Hours", seconds % kDay / kHour));
+    return fmt::format("{} {}", InUnit("d", seconds / kDay), InUnit("h", seconds % kDay / kHour));
 }
 
 std::string Epoch::SecondsToDayHourMinute(int seconds) {
-    return fmt::format("{} {}", SecondsToDayHour(seconds), InUnit("Minutes", seconds % kHour / kMinute));
+    return fmt::format("{} {}", SecondsToDayHour(seconds), InUnit("m", seconds % kHour / kMinute));
 }
 
 std::string Epoch::SecondsToRemaining(int64_t seconds) {
     seconds = std::max<int64_t>(seconds, 0);
-    std::string text =
-        fmt::format("{} {}", InUnit("Minutes", seconds / kMinute % 60), InUnit("Seconds", seconds % kMinute));
-    if (seconds >= kHour) text = fmt::format("{} {}", InUnit("Hours", seconds / kHour % 24), text);
-    if (seconds >= kDay) text = fmt::format("{} {}", InUnit("Days", seconds / kDay), text);
+    std::string text = fmt::format("{} {}", InUnit("m", seconds / kMinute % 60), InUnit("s", seconds % kMinute));
+    if (seconds >= kHour) text = fmt::format("{} {}", InUnit("h", seconds / kHour % 24), text);
+    if (seconds >= kDay) text = fmt::format("{} {}", InUnit("d", seconds / kDay), text);
     return text;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/scene/scene.h"
 #include "framework/core/events.h"
 #include "framework/pools/object_pool.h"
-#include "framework/sound/sfx_manager.h"
 #include "match/arena/layout_saver.h"
 #include "match/assets/asset_wrappers.h"
 #include "match/session/match_game.h"
@@ -33,10 +32,7 @@ Ref<WallRef> PickUpOf(const AssetWrapper* wrapper) {
 void Wipe(WallRef& view) {
     if (const Ref<Burn> burn = view.Get<Burn>()) return burn->StartBurn();
     if (view.Content == CellContent::Ability) LogInfo("[GridView] Ability destruction not implemented!");
-    if (view.Content == CellContent::PowerUp) {
-        Events::Instance()->FireOnPowerUpDestroyed(view.GetNode());
-        SFXManager::Instance()->PlayMiscSound("powerup_lost", view.GetNode().Position());
-    }
+    if (view.Content == CellContent::PowerUp) Events::Instance()->FireOnPowerUpDestroyed(view.GetNode());
     view.SetActive(false);
 }
 
@@ -44,7 +40,6 @@ void BreakCrate(Vec3 position) {
     const Ref<Node> effect = ObjectPool::Instance()->GetInactiveObject("BoxExplosion");
     effect->SetPosition(position + Vec3(-0.5f, 0, -0.5f));
     effect->SetActive(true);
-    SFXManager::Instance()->PlayMiscSound("crate_break", position);
 }
 
 }  // namespace
@@ -63,10 +58,7 @@ void GridView::OnEnable() {
     Listen(Events::Instance()->OnMatchSceneLoadDone, &GridView::Rebuild);
     Listen(SimulationEvent<EventGridInitialized>(), &GridView::Rebuild);
     Listen(SimulationEvent<EventBlockChanged>(), &GridView::OnChangeBlock);
-    Listen(SimulationEvent<EventBlockPlaced>(), [this](const EventBlockPlaced& e) {
-        InitCell(e.Cell);
-        SFXManager::Instance()->PlayMiscSound("block_drop", CellToWorld(bounds_, e.Cell.Point));
-    });
+    Listen(SimulationEvent<EventBlockPlaced>(), [this](const EventBlockPlaced& e) { InitCell(e.Cell); });
     Listen(SimulationEvent<EventPowerUpDropped>(), [this](const EventPowerUpDropped& e) { InitCell(e.Cell); });
     Listen(SimulationEvent<EventCellDestroyed>(), [this](const EventCellDestroyed& e) { DestroyCell(e.Cell); });
     Listen(SimulationEvent<EventCellsDestroyed>(), &GridView::OnCellsDestroyed);

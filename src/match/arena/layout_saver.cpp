@@ -80,14 +80,17 @@ private:
             return Report(kYellow, fmt::format("Potential duplicate at {} || Cell type: {}, Cell content: {}", place_,
                                                EnumName(kind.type), EnumName(kind.content)));
         }
-        if (kind.type == CellType::ConveyorBeltSwitch && std::exchange(switchSeen_, true)) {
-            return Problem(kOrange, "The map can contain only one conveyor belt switch");
+        // A switch counts once for the whole map, and takes no place among the cell's kinds.
+        if (kind.type == CellType::ConveyorBeltSwitch) {
+            if (std::exchange(switchSeen_, true)) Problem(kOrange, "The map can contain only one conveyor belt switch");
+            return false;
         }
         for (const Kind& other : accepted) {
             if (NeedsEmptyCell(kind.content) && other.content != CellContent::None) {
                 return Problem(kRed, fmt::format("{} can't be on the same cell as {}", EnumName(kind.content),
                                                  EnumName(other.content)));
             }
+            // Either way round: what is reported must not hang on which tile was laid first.
             if (IsBeltOnFloor(kind, other) || IsBeltOnFloor(other, kind)) {
                 return Problem(kPurple, "Conveyor belts are not allowed on floor tiles");
             }

@@ -24,7 +24,8 @@ void CameraSmoothFollow::Describe(Fields& fields) {
 }
 
 void CameraSmoothFollow::LateUpdate() {
-    if (Target) GetNode().SetPosition(Lerp(GetNode().Position(), Target->Position() + Offset, Time::Delta() * Factor));
+    if (Target)
+        GetNode().SetPosition(Lerp(GetNode().Position(), Target->Position() + Offset, Clamp01(Time::Delta() * Factor)));
 }
 
 void ChangeVirtualCameraPriority::Describe(Fields& fields) {

@@ -170,6 +170,8 @@ void CameraDirectorManager::SetSpectateCameraTarget(Simulation::EntityRef entity
     ResetAllCams();
     director_->Stop();
     Aim(*spectatePlayerCam_, *target);
+    // Off and on, so that it starts afresh.
+    spectatePlayerCam_->SetActive(false);
     spectatePlayerCam_->SetActive(true);
     CurrentCameraTarget = target;
 }

@@ -88,6 +88,7 @@ void AbilityItemView::Describe(Fields& fields) {
     fields.Required("mobileInfo", mobileInfo_);
 }
 
+// Only a robot on this pick-up shows its progress here: another one taking its own would show on every pick-up.
 void AbilityItemView::Update() {
     const VuzoraVad* robot = RunningGame() ? LocalRobotAt(CurrentFrame(), GetNode().Position()) : nullptr;
     if (robot && !collectInfoUi_->ActiveSelf()) ChooseHint();
@@ -128,9 +129,10 @@ void DirectionIndicator::LateUpdate() {
     const Ref<TouchControls> controls = TouchControls::Existing();
     const VuzoraVad* robot = view && RunningGame() ? CurrentFrame().GetVuzoraVad(view->RobotRef()) : nullptr;
     const bool steered = controls && robot && !robot->Fields.Deceased && IsLocalPlayer(robot->Player());
-    const Vec2 stick = steered ? controls->Stick() : Vec2(0);
-    marker_->SetActive(stick != Vec2(0));
-    if (steered) GetNode().SetPosition(GetNode().Parent()->Position() + kReach * Vec3(stick.x, 0.01f, stick.y));
+    marker_->SetActive(steered);
+    if (!steered) return;
+    const Vec2 stick = controls->Stick();
+    GetNode().SetPosition(GetNode().Parent()->Position() + kReach * Vec3(stick.x, 0.01f, stick.y));
 }
 
 }  // namespace fizzwick

@@ -58,7 +58,7 @@ private:
     Ref<Node> mobileInfo_;
 };
 
-/// Part of a robot: a marker that points where the on-screen stick is pushed, if the robot is local and alive.
+/// Part of a robot: a marker under a local robot that lives, which points where the on-screen stick is pushed.
 class DirectionIndicator : public Component {
 public:
     void Describe(Fields& fields) override;

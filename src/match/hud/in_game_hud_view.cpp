@@ -23,6 +23,7 @@ using Simulation::Frame;
 using Simulation::VuzoraVad;
 
 constexpr float kSuddenDeathCountdownSeconds = 3;
+/// The oldest entry goes first: when many robots fall at once in a battle royale, the list would run off the screen.
 constexpr int kLongestKillFeed = 6;
 
 void PlayMusic(std::string_view name, bool loop) {

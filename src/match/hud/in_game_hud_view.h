@@ -118,6 +118,7 @@ private:
     Ref<Button> settingsButton_;
     Ref<Button> toggleBottomInterfaceButton_;
     Ref<Button> toggleHUDButton_;
+    /// Brings the hidden HUD back. The hidden HUD takes no input, so without it a pad could not.
     Ref<Button> showHUDButton_;
     /// What the zone's indicator keeps free at the screen's edges.
     float borderWidth_ = 0;

@@ -136,8 +136,7 @@ void PlayerIngameView::ShowNames(const VuzoraVad& robot, const RuntimePlayer& re
     if (record.BotName == "Bot") {
         playerNameText_->SetText(Config::Instance()->GetRandomBotNameById(robot.Fields.botNameIndex));
     } else {
-        playerNameText_->SetText(record.BotName.starts_with("Guest") ? Translate("Menu/Ranking/GuestText")
-                                                                     : record.BotName);
+        playerNameText_->SetText(record.BotName.starts_with("Guest") ? "Guest" : record.BotName);
     }
 }
 

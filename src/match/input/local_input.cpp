@@ -59,6 +59,7 @@ Simulation::Input InputState::Update(const InputActions& actions) {
     heldBack_ &= held;
     const unsigned down = held & ~heldBack_;
     askedForPause_ = down & kPauseButton;
+    // Once a press: held on, the pause key would open the pause screen again as soon as it was closed.
     heldBack_ |= held & kPauseButton;
 
     Simulation::Input input{.Direction = DirectionOf(actions)};
@@ -74,6 +75,7 @@ void InputState::KeepTaps(const InputActions& actions) {
 }
 
 void InputState::HoldBackMenuButtons(const InputActions& actions) {
+    // Every button that shares the key that confirms, not only the first of them: each would fire as play resumes.
     heldBack_ = kPauseButton | ButtonsWhere(actions, [&](const PlayerAction& action) {
                     return PlayerActionManager::HaveSameBinding(action, actions.Submit);
                 });
@@ -81,6 +83,7 @@ void InputState::HoldBackMenuButtons(const InputActions& actions) {
 
 void LocalInput::Init() {
     players_ = RunningGame()->LocalPlayers();
+    // A state for every local player, with a record yet or not: the records may be made only when they are sent.
     states_.assign(players_.size(), {});
     sendInputs_ = true;
     unpauseGame_ = false;

@@ -98,6 +98,8 @@ void SendPlayerData(MatchGame& game, bool isSpectator) {
     LocalRuntimePlayerManager& manager = *LocalRuntimePlayerManager::Instance();
     if (manager.Players.empty()) manager.OnPlayerInitialized();
 
+    // Each record goes to the next of the session's indices, however the local indices are spread: one that was
+    // passed over would leave a player who has joined without a robot.
     auto entry = manager.Players.begin();
     for (const PlayerRef index : game.LocalPlayers()) {
         if (isSpectator || manager.Players.empty()) return SetUpSpectator(game, index);
@@ -165,8 +167,10 @@ void CustomCallbacks::Advance() {
     if (!game || game->HasEnded() || !handshake_.sceneLoaded) return;
     if (!handshake_.forced && !handshake_.done && !RoomManager::Instance()->AllPlayersScenesReady()) return;
 
+    // The records go before the start, forced or not, so that no robot begins its match without its player's.
     if (!std::exchange(handshake_.done, true)) UpdateSceneLoaded(*game);
-    // Asked anew at every change, as the master may leave before it has sent.
+    // Asked anew at every change, as the master may leave before it has sent. Sent once all the same: a start that
+    // arrives after the intro has run begins the intro again, in the middle of the match.
     const bool leads = IsOnline(*game) ? Realtime().IsMaster() : !game->IsReplay();
     if (leads && !std::exchange(handshake_.startSent, true)) SendStartCommand(*game);
 }
@@ -180,7 +184,8 @@ void CustomCallbacks::UpdateSceneLoaded(MatchGame& game) {
     SoundManager::Instance()->Play(MusicOf(game.Current()), SoundManager::SoundType::Music, true);
 
     if (IsOnline(game)) {
-        // Whoever returns with it still set has its records in the match already.
+        // Whoever returns with it still set has its records in the match already. The camera and the music above are
+        // theirs all the same, or they would come back to a silent match.
         if (OwnProperty<bool>(RoomManager::PLAYERDATASET_KEY)) return;
         SpindrelIntegration::SetPlayerProperty(RoomManager::PLAYERDATASET_KEY, true);
     }

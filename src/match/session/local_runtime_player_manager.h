@@ -38,6 +38,7 @@ public:
     static void SetDefaultAbilities(RuntimePlayer& player);
 
     /// By local index: 0 is the signed-in player, and the others may leave gaps. Empty until the player is initialised.
+    /// Published in this order, the signed-in player first; readers know the others by their ids, not their places.
     std::map<int, RuntimePlayer> Players;
 
 private:

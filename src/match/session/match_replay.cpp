@@ -21,6 +21,8 @@ void DeleteOldest(const fs::path& replays) {
     for (const fs::directory_entry& entry : fs::directory_iterator(replays)) {
         if (entry.is_directory()) folders.push_back(entry.path());
     }
+    // The oldest go. A listing comes in the file system's own order, which might take the newest; the names sort by
+    // time.
     std::ranges::sort(folders, std::greater());
     for (size_t i = MatchReplay::maxRecordings; i < folders.size(); ++i) fs::remove_all(folders[i]);
 }
@@ -42,6 +44,7 @@ void MatchReplay::SaveReplay(const MatchGame& game) {
     LogInfo("Saved replay to {}", folder.string());
 }
 
+// A replay that cannot be written must not stop the rest of the session's end.
 void MatchReplay::TrySaveReplay(const MatchGame& game) {
     try {
         SaveReplay(game);

@@ -136,6 +136,7 @@ void LittleGuy::ResetAnimator() {
     anim_->SetInt("Win", 0);
 }
 
+// What a death hid comes back, and a kick that the round's end cut short holds back no kick of the next round.
 void LittleGuy::OnVuzoraVadReset() {
     winner_ = kickInProgress_ = false;
     ghostLook_.Restore();

@@ -17,7 +17,8 @@ void GameModeManager::OnLayerChange(Layer layer, UIAction action) {
     Events::Instance()->SetGameplayStatus(GameplayStatus::Quickplay);
     if (auto& config = Config::Instance()->CurrentRuntimeConfig) config->GameMode = GameMode::Quickplay;
     Events::Instance()->FireOnGameModeSet(GameMode::Quickplay);
-    // The party follows its leader's match setup, so the mode that quickplay brought back is published to it.
+    // The party follows its leader's match setup, so the mode that quickplay brought back is published to it at once:
+    // until the leader changed the mode again, the others would be shown the last match's.
     if (RoomHas(RoomKeys::USINGFRIENDFEATURE_KEY)) RoomManager::Instance()->UpdateRuntimeConfig();
 }
 

@@ -33,6 +33,8 @@ int ResetPrice() {
     return PlayFabManager::Instance()->Data.PriceData.ResetAbilitiesPrice;
 }
 
+// Silent, a failed upgrade would only take back the level that the player saw rise, and a failed reset change nothing,
+// with no word of why.
 void WarnOfFailure() {
     ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError());
 }

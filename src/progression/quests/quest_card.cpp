@@ -83,7 +83,7 @@ void QuestHandlerComponent::Build(const services::QuestListContainer& container)
 void QuestHandlerComponent::RedeemQuest(QuestComponent& button) {
     const auto answered = [this](bool redeemed) {
         if (redeemed) return;
-        // The quest is still there to collect.
+        // The quest is still there to collect, which without a word would look like a button that does nothing.
         ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError());
         DisplayQuestList();
     };

@@ -66,7 +66,7 @@ void LeaderboardScreen::AddPlayerToLeaderBoard(const GetLeaderboardResult& resul
 
 void LeaderboardScreen::DisplayLeaderBoardItem(const PlayerLeaderboardEntry& entry) {
     const Ref<RankElement> row = Instantiate(rankingElementPrefab_, *rankingListContainer_);
-    row->SetValues(std::to_string(entry.Position + 1), entry.DisplayName.value_or(Translate("Menu/Ranking/GuestText")),
+    row->SetValues(std::to_string(entry.Position + 1), entry.DisplayName.value_or("Guest"),
                    std::to_string(entry.StatValue));
     rankingElements_.push_back(row);
     if (IsPlayer(entry)) {

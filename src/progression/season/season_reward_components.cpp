@@ -55,6 +55,7 @@ void SeasonRewardLayerComponent::Init(int id, const std::string& reward, Ref<But
 void SeasonRewardLayerComponent::CollectReward() {
     const auto answered = [this, reward = reward_](bool granted) {
         LogInfo("Season Reward Redeem Success");
+        // The dialog stays open, and without a word the player would not know that the claim failed.
         if (!granted) {
             return ToastNotificationsManager::Instance()->ShowWarning(
                 ScriptLocalization::ToastNotifications::GenericError());

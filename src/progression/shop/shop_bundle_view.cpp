@@ -3,7 +3,6 @@
 #include "backend/integrations/ads/rewarded_ads_button.h"
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
-#include "backend/play_fab_string_translator.h"
 #include "engine/host/host.h"
 #include "framework/framework.h"
 #include "framework/util/epoch.h"
@@ -92,8 +91,8 @@ void ShopBundleView::OnSelect(UiEvent&) {
 void ShopBundleView::UpdateItemUI() {
     if (!GetNode().ActiveInHierarchy()) return;
     StopAllRoutines();
-    headlineText_->SetText(PlayFabStringTranslator::TranslateName(itemData_.DisplayName));
-    SetHighlight(PlayFabStringTranslator::TranslateName(itemData_.Description));
+    headlineText_->SetText(itemData_.DisplayName);
+    SetHighlight(itemData_.Description);
     ShowTimeLeft();
     ShowItemImage();
 
@@ -182,8 +181,8 @@ bool ShopBundleView::ClaimFreeLootBox() const {
 }
 
 void ShopBundleView::AskToBuy() const {
-    const std::string question = PlayFabStringTranslator::TranslateName(itemData_.DisplayName) + "\n" +
-                                 LongDescription(itemData_) + Texts::ReallyWantToPurchase();
+    const std::string question =
+        itemData_.DisplayName + "\n" + LongDescription(itemData_) + Texts::ReallyWantToPurchase();
     const auto buy = [bundle = itemData_] { PlayFabManager::Instance()->BuyItem(bundle); };
     InfoBoxManager& box = *InfoBoxManager::Instance();
     box.SetButtonTexts(ScriptLocalization::Shared::YesText(), ScriptLocalization::Shared::NoText(), "");

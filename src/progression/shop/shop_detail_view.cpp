@@ -2,7 +2,6 @@
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
-#include "backend/play_fab_string_translator.h"
 #include "framework/framework.h"
 #include "progression/robot/character_component.h"
 #include "progression/shop/shop_listing.h"
@@ -24,7 +23,7 @@ void ShopDetailView::OnEnable() {
 
 void ShopDetailView::InspectBundle(const services::CatalogItem& itemData) {
     lastItemData_ = itemData;
-    bundleName_->SetText(PlayFabStringTranslator::TranslateName(itemData.DisplayName));
+    bundleName_->SetText(itemData.DisplayName);
     const bool hasPrice = price_.Show(itemData, "ShopDetailView");
     // Without a price that the shop knows there is nothing to pay with.
     buyButton_->SetInteractable(hasPrice && !FindOwnedPack(itemData.ItemId));

@@ -2,7 +2,6 @@
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
-#include "backend/play_fab_string_translator.h"
 #include "framework/framework.h"
 #include "progression/shop/item_pictures.h"
 
@@ -35,7 +34,7 @@ void SpecialOfferView::InitSpecialOffer() {
 }
 
 void SpecialOfferView::onShow() {
-    bundleName_->SetText(PlayFabStringTranslator::TranslateName(bundle_.DisplayName));
+    bundleName_->SetText(bundle_.DisplayName);
     ShowCatalogPicture(*bundleImage_, bundle_.ItemImageUrl);
     buyButton_->SetInteractable(price_.Show(bundle_, "SpecialOfferView", BundlePrice::Accepted::Coins));
     contents_.Show(bundle_);

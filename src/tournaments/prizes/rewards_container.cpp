@@ -1,7 +1,6 @@
 #include "tournaments/prizes/rewards_container.h"
 
 #include "backend/play_fab_manager.h"
-#include "backend/play_fab_string_translator.h"
 #include "engine/host/host.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
@@ -217,9 +216,8 @@ void RewardsContainer::CreateItemDetail(const std::string& itemId, int amount, N
     // A row of an item of a class that has no icon still names it, rather than show the template's texts.
     const bool isColor = Contains(itemClass, "color");
     const Ref<RewardItemDetail> row = Instantiate(rewardItemDetailTemplate_, parent);
-    row->Init(PlayFabStringTranslator::TranslateName(item->DisplayName) +
-                  (chance ? FormatNumber(" ({:.1Lf}%)", *chance * 100) : ""),
-              amount, isColor ? Sprite() : IconOf(*item, itemClass));
+    row->Init(item->DisplayName + (chance ? FormatNumber(" ({:.1Lf}%)", *chance * 100) : ""), amount,
+              isColor ? Sprite() : IconOf(*item, itemClass));
     if (isColor) PutSwatch(item->ItemId, row->IconTransform());
 }
 

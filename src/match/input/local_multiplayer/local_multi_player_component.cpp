@@ -87,6 +87,7 @@ void LocalMultiPlayerComponent::OnDevicesChanged() {
         if (current_[slot] && (lostMainPlayer || !IsAttached(current_[slot]))) Unseat(slot);
     }
     for (InputDevice* device : InputDevices::Current().Attached()) {
+        // Only outside a room with others, where no pad may join.
         const bool returns = std::ranges::count(saved_, device) > 0 && FriendInviteHandler::PlayerIsAlone();
         if (SlotOf(device) < 0 && (!current_[0] || returns)) Seat(*device);
     }
@@ -106,6 +107,8 @@ void LocalMultiPlayerComponent::OnButton(InputDevice& device, PadControl button)
     } else if (button == Action2) {
         RemovePlayer(slot);
     } else if (button == Action4) {
+        // By the seat's own index, under which its record is kept: counted among the seats taken, a pad behind an
+        // empty seat would change another player's record, or one that does not exist.
         friendInviteView_->ReGenerateBotAtSlot(slot - 1, slot);
         LocalRuntimePlayerManager::Instance()->UpdatePhotonPlayerCustomProperties();
     } else if (!ready_[slot]) {
@@ -181,10 +184,7 @@ void LocalMultiPlayerComponent::SetPlayMode() {
 
 void LocalMultiPlayerComponent::ShowControllers() {
     for (const Ref<Node>& widget : controllerParent_->Children()) widget->DestroyNow();
-    const std::vector<InputDevice*>& devices = InputDevices::Current().Attached();
-    // One pad needs no telling whose it is.
-    if (devices.size() < 2) return;
-    for (InputDevice* device : devices) {
+    for (InputDevice* device : InputDevices::Current().Attached()) {
         Controller& widget = *Instantiate(controllerTemplate_, *controllerParent_);
         const int slot = SlotOf(device);
         widget.InputDevice = device;

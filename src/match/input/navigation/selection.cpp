@@ -98,6 +98,7 @@ void KeyboardSelectableGroup::Update() {
     if (input.WasPressed(Key::Tab)) HandleHotkeySelect(input.IsShiftHeld(), true);
     if (padPressed(PadControl::DPadDown)) HandleHotkeySelect(false, true);
     if (padPressed(PadControl::DPadUp)) HandleHotkeySelect(true, true);
+    // Escape keeps the focus: it leaves the form through the control that has it.
     if (input.WasPressed(Key::Return) || padPressed(PadControl::Action1)) Confirm();
 }
 

@@ -22,14 +22,12 @@ enum class MessageType {
     PlayerLeftParty,
     /// No body.
     KickedFromCustomRoom,
-    /// These three, and RemovedFriend, are a FriendRequest.
+    /// These three are a FriendRequest.
     SentFriendRequest,
     AcceptedFriendRequest,
     RejectedFriendRequest,
     /// An EmojiMessage.
     SentEmoji,
-    /// The sender has ended the friendship. The receiver asks the backend, which alone says who is a friend.
-    RemovedFriend,
 };
 
 /// The chat manager drops a message whose SenderId is not its sender.

@@ -45,7 +45,6 @@ void Relay(MessageType type, const std::string& message) {
             return FriendListActions::ProcessReceivedAcceptFriendRequest(SenderOf(message));
         case MessageType::RejectedFriendRequest:
             return FriendListActions::ProcessReceivedRejectFriendRequest(SenderOf(message));
-        case MessageType::RemovedFriend: return FriendListActions::ProcessReceivedRemovedFriend(SenderOf(message));
         case MessageType::KickedFromCustomRoom:
         case MessageType::SentEmoji: return;
     }

@@ -20,7 +20,6 @@ public:
     void SendFriendRequest(const std::string& userId) const { Send(userId, MessageType::SentFriendRequest); }
     void AcceptedFriendRequest(const std::string& userId) const { Send(userId, MessageType::AcceptedFriendRequest); }
     void RejectedFriendRequest(const std::string& userId) const { Send(userId, MessageType::RejectedFriendRequest); }
-    void RemovedFriend(const std::string& userId) const { Send(userId, MessageType::RemovedFriend); }
 
     static void SendStartMatchmaking(const std::vector<std::string>& expectedUsers, const std::string& rematchRoomName,
                                      bool isCustomMatch);

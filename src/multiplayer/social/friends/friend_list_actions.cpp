@@ -116,11 +116,7 @@ void FriendListActions::RemoveFriend(const Friend& unwanted) {
     if (std::ranges::count(Gateway().friends, unwanted.Name(), &Friend::Name) == 0) {
         return Warn(Toasts::UserNotInFriendList);
     }
-    Gateway().RemoveFriend(unwanted, OnGateway<>(std::function<void()>([unwanted] {
-                               Inform(Toasts::FriendRemoved);
-                               // Or the other would list this player until its next start.
-                               TellByChat(&Messenger::RemovedFriend, unwanted.Id());
-                           })));
+    Gateway().RemoveFriend(unwanted, OnGateway<>(std::function<void()>([] { Inform(Toasts::FriendRemoved); })));
 }
 
 void FriendListActions::ProcessReceivedFriendRequest(const User& friendRequestUser) {
@@ -147,11 +143,6 @@ void FriendListActions::ProcessReceivedRejectFriendRequest(const User& friendReq
 
 void FriendListActions::ProcessReceivedRejectFriendRequests(const Users& friendRequestUsers) {
     Gateway().ProcessReceivedRejectFriendRequests(friendRequestUsers);
-}
-
-void FriendListActions::ProcessReceivedRemovedFriend(const User& formerFriend) {
-    LogInfo("[FriendList] {} has removed this player", formerFriend.userId);
-    Gateway().GetFriends();
 }
 
 void FriendListActions::InviteFriend(const Friend& invited) {

@@ -43,8 +43,6 @@ public:
     static void ProcessReceivedAcceptFriendRequests(const Users& friendRequestUsers);
     static void ProcessReceivedRejectFriendRequest(const User& friendRequestUser);
     static void ProcessReceivedRejectFriendRequests(const Users& friendRequestUsers);
-    /// Reloads the friend list, whatever the message claims.
-    static void ProcessReceivedRemovedFriend(const User& formerFriend);
 
     // The party.
 

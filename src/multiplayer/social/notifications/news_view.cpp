@@ -7,16 +7,6 @@
 #include "multiplayer/social/notifications/notification_manager.h"
 
 namespace fizzwick {
-namespace {
-
-/// The server writes its news in one language; the game may have them in the player's.
-std::string InLanguage(const services::TitleNewsItem& news, std::string_view part, const std::string& asSent) {
-    const std::string term = fmt::format("News/{}/{}", news.NewsId, part);
-    return Localization::Current().HasTerm(term) ? Translate(term) : asSent;
-}
-
-}  // namespace
-
 void NewsView::Describe(Fields& fields) {
     fields.Optional("newsHeadline", newsHeadline_);
     fields.Optional("newsText", newsText_);
@@ -34,8 +24,9 @@ void NewsView::ShowNews() {
     const std::vector<services::TitleNewsItem>& news = PlayFabManager::Instance()->News;
     if (news.empty()) return;
     const services::TitleNewsItem& first = news.front();
-    if (newsHeadline_) newsHeadline_->SetText(InLanguage(first, "Title", first.Title));
-    if (newsText_) newsText_->SetText(InLanguage(first, "Body", first.Body));
+    // As the server writes them, in its one language.
+    if (newsHeadline_) newsHeadline_->SetText(first.Title);
+    if (newsText_) newsText_->SetText(first.Body);
     if (newsDateTime_) {
         newsDateTime_->SetText(
             FormatLocalTime(UtcTime(std::chrono::seconds(first.Timestamp)), Translate("Menu/News/DateFormat")));

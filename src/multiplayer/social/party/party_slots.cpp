@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kLocalPlayerIdLength = 16;
 
-/// Those on either side of the player. The third, at the end of the row, has its invite button only once they are
-/// taken.
-constexpr int kSlotsAlwaysOffered = 2;
-
 /// Null unless a player at this device has that slot.
 RuntimePlayer* OwnPlayerAt(int slotIndex) {
     return LocalRuntimePlayerManager::Instance()->GetPlayer(slotIndex + 1);
@@ -89,8 +85,7 @@ void FriendInviteView::SetPlayerVisibilities() {
     for (int i = 0; i < std::ssize(inviteSlots); ++i) {
         const InviteSlot& slot = inviteSlots[i];
         slot.RemotePlayerSlot->slot->SetActive(!slot.IsFree());
-        const bool offered = i < kSlotsAlwaysOffered ? slot.IsFree() : &slot == FindFreeSlot();
-        slot.SetButtonState(offered && hosts && !PlayFabManager::Instance()->IsOfflineMode);
+        slot.SetButtonState(slot.IsFree() && hosts && !PlayFabManager::Instance()->IsOfflineMode);
         slot.EnableCancelButton(slot.IsOnlinePlayerAndSet() ? hosts : !slot.IsFree() && OwnPlayerAt(i));
     }
     environment->SetActive(!std::ranges::all_of(inviteSlots, &InviteSlot::IsFree));
