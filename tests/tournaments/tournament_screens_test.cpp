@@ -218,6 +218,13 @@ TEST_F(TournamentScreens, ARoundRobinShowsTheGroupsMatches) {
     viewer.ExpectAbsent("Round 2");
     viewer.Expect("BO1 | Not started");
     for (const char* name : {"Ada", "Grace", "Alan", "Edsger"}) viewer.Expect(name);
+    // A match with nothing to watch yet ends under its teams.
+    Rect card, teams;
+    for (const VisibleWidget& widget : ListVisibleWidgets(viewer.GetApp())) {
+        if (widget.path.ends_with("Match(Clone)/Card")) card = widget.rect;
+        if (widget.path.ends_with("Team(Clone)/Score")) teams.max.y = std::max(teams.max.y, widget.rect.max.y);
+    }
+    EXPECT_LT(card.max.y - teams.max.y, 40);
 }
 
 // The rules' panel is as tall as its text, and a text too long for the screen scrolls within it.
