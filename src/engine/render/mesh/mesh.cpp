@@ -13,13 +13,15 @@ constexpr float kSmallestPart = 3.5f;
 // those that glow: across an island, a robot's lights are what tells it apart.
 constexpr float kFarCurves = 3;
 constexpr float kFarSmallestPart = 2 * kSmallestPart;
+// And a part a few pixels round is as round with four sides as with six.
+constexpr int kFarFewestSides = 4;
 
-Geometry Tessellate(const MeshPart& part, float tolerance) {
+Geometry Tessellate(const MeshPart& part, float tolerance, int fewestSides = Shape::kFewestSides) {
     const glm::mat3 axes(part.transform);
     const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
 
     Geometry geometry;
-    geometry.Append(part.shape.Tessellate(tolerance / scale), part.transform);
+    geometry.Append(part.shape.Tessellate(tolerance / scale, fewestSides), part.transform);
     if (!part.underside) geometry.RemoveUnderside();
     for (MeshVertex& vertex : geometry.vertices) vertex.finish = part.finish;
     return geometry;
@@ -60,7 +62,8 @@ Geometry MeshSection::Build(float tolerance, bool far) const {
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         const bool glows = parts_[i].finish.glow > 0;
         if (partSizes_[i] >= (glows ? smallest : smallestDull))
-            geometry.Append(Tessellate(parts_[i], tolerance * (far ? kFarCurves : 1)));
+            geometry.Append(far ? Tessellate(parts_[i], tolerance * kFarCurves, kFarFewestSides)
+                                : Tessellate(parts_[i], tolerance));
     }
     geometry.RemoveUnusedVertices();
     return geometry;

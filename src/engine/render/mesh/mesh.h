@@ -25,7 +25,8 @@ public:
     explicit MeshSection(std::vector<MeshPart> parts);
 
     /// Triangles within about `tolerance` of the true surface. Parts too small to matter at that fineness are left out.
-    /// `coarseCurves` lets the curves stray three times as far, and leaves out parts twice as large, unless they glow.
+    /// `coarseCurves` lets the curves stray three times as far, turns with as few as four sides, and leaves out parts
+    /// twice as large, unless they glow.
     const std::shared_ptr<const Geometry>& Triangles(float tolerance, bool coarseCurves = false) const;
 
     /// A sphere round it.
