@@ -267,6 +267,28 @@ TEST(Settings, StoredChoicesOutsideTheListsCountAsAbsent) {
     EXPECT_EQ(game.GetHost().TargetFrameRate(), 60);
 }
 
+// A desktop's graphics page has the window's size and full screen as well, which change at once; a phone's has not.
+TEST(Settings, TheGraphicsPageOffersTheWindowWhereThereIsOne) {
+    for (const Platform platform : {Platform::Windows, Platform::Android}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        Driver game({.host = {.platform = platform}});
+        game.StartOffline();
+        game.Click("Corner/Settings");
+        game.Click("Entries/Graphics");
+        game.Expect("Quality");
+        if (platform == Platform::Android) {
+            EXPECT_FALSE(game.Shows("Full screen"));
+            EXPECT_FALSE(game.Shows("1280 x 720"));
+            continue;
+        }
+        game.Expect("1280 x 720");
+        game.Click("Resolution/Choice/Right");
+        EXPECT_EQ(game.GetHost().ScreenSize(), (Resolution{1920, 1080}));
+        game.Click("FullScreen/Choice/Right");
+        EXPECT_TRUE(game.GetHost().IsFullScreen());
+    }
+}
+
 TEST(Settings, APhoneOffersTouchControlsAndOfflineNoPageOpens) {
     Driver game({.host = {.platform = Platform::Android}});
     game.StartOffline();

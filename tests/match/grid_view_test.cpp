@@ -54,13 +54,14 @@ protected:
     }
 
     /// Where the whole of the large island is in view, its 1,600 tiles, 950 crates and blocks and fifty robots are
-    /// more triangles than Low's budget, even with far crates and blocks plainer; the calls stay within theirs.
+    /// more triangles than Low's budget, even with far crates and blocks plainer, far robots coarser and inner tiles
+    /// only their tops; the calls stay within theirs.
     void ExpectWithinBudget(bool wholeIsland = false) {
         for (const int level : {0, 2}) {
             game.GetApp().Get<RenderQuality>().SetLevel(level);
             const Shot shot = game.GetApp().Get<FramePlanner>().Plan({1280, 720}).back();
             EXPECT_LE(shot.DrawCalls(), 130) << "the HUD needs the rest of 150";
-            if (level == 0) EXPECT_LE(shot.Triangles(), wholeIsland ? 105'000 : 40'000);
+            if (level == 0) EXPECT_LE(shot.Triangles(), wholeIsland ? 69'000 : 40'000);
         }
     }
 
@@ -182,6 +183,33 @@ TEST_F(GridViewTest, AGeneratedArenaIsShownAndSoIsOneThatIsJoinedLate) {
     }
 }
 
+TEST_F(GridViewTest, TheIslandLeavesOutOnlyTheSidesOfItsTilesThatNoCameraSees) {
+    Start("scrap-island", GameMode::BattleRoyale);
+    game.Run(0.5);
+    const Frame& frame = CurrentFrame();
+    const auto isTop = [](const Ref<MeshRenderer>& tile) { return tile && tile->mesh->name == "arena/cliff_top"; };
+    const auto enclosed = [&](Point point) {
+        return std::ranges::all_of(std::array{Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}},
+                                   [&](Point step) { return FloorAt(point + step) != nullptr; });
+    };
+    int tops = 0;
+    std::optional<Point> inner;
+    for (const CellData& cell : frame.Grid()) {
+        const Ref<MeshRenderer> tile = cell.IsValid() ? FloorAt(cell.Point) : nullptr;
+        if (!isTop(tile)) continue;
+        ++tops;
+        EXPECT_TRUE(enclosed(cell.Point)) << "the side of a tile at the shore or by a hole is missing";
+        if (!inner && isTop(FloorAt(cell.Point + Point{1, 0}))) inner = cell.Point;
+    }
+    EXPECT_GT(tops, 1000) << "of the island's 1,609 tiles";
+    ASSERT_TRUE(inner);
+
+    FindComponent<GridView>()->DestroyCell(frame.GetCell(*inner));
+    const Ref<MeshRenderer> beside = FloorAt(*inner + Point{1, 0});
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->mesh->name, "arena/cliff_tile") << "the hole shows the side of its neighbour";
+}
+
 TEST_F(GridViewTest, TheZoneClosesInAndLeavesCharredTiles) {
     Start("scrap-island", GameMode::BattleRoyale, [](RuntimeConfig& config) {
         config.BattleRoyaleConfig.ZoneRadius = {22, 16};
@@ -192,6 +220,7 @@ TEST_F(GridViewTest, TheZoneClosesInAndLeavesCharredTiles) {
     game.Run(2);
     ExpectWithinBudget(true);
     Picture("royale_intro");
+
     game.AwaitRound();
     Robot(0).Fields.Shielded = true;
     Put(0, {-12, 15});

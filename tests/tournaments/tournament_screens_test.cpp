@@ -2,6 +2,7 @@
 
 #include "backend/play_fab_manager.h"
 #include "drive/online_games.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_system.h"
 #include "framework/framework.h"
 #include "multiplayer/rooms/room_manager.h"
@@ -217,6 +218,38 @@ TEST_F(TournamentScreens, ARoundRobinShowsTheGroupsMatches) {
     viewer.ExpectAbsent("Round 2");
     viewer.Expect("BO1 | Not started");
     for (const char* name : {"Ada", "Grace", "Alan", "Edsger"}) viewer.Expect(name);
+    // A match with nothing to watch yet ends under its teams.
+    Rect card, teams;
+    for (const VisibleWidget& widget : ListVisibleWidgets(viewer.GetApp())) {
+        if (widget.path.ends_with("Match(Clone)/Card")) card = widget.rect;
+        if (widget.path.ends_with("Team(Clone)/Score")) teams.max.y = std::max(teams.max.y, widget.rect.max.y);
+    }
+    EXPECT_LT(card.max.y - teams.max.y, 40);
+}
+
+// The rules' panel is as tall as its text, and a text too long for the screen scrolls within it.
+TEST_F(TournamentScreens, TheRulesFitTheirPanelAndALongTextScrolls) {
+    OnlineGame& game = AddEntrant();
+    Open(game, "Sprocket Sprint");
+    game.Click("ShowRules");
+    game.Expect("How this tournament is played");
+    const auto find = [&](std::string_view end) {
+        for (const VisibleWidget& widget : ListVisibleWidgets(game.GetApp())) {
+            if (widget.path.ends_with(end)) return widget;
+        }
+        throw Error("nothing shown ends in {}", end);
+    };
+    const auto paper = [&] { return find("Paper/Sheet").node->Parent()->Get<Panel>()->GetWidget().ScreenRect(); };
+    const float bottom = game.GetHost().ScreenSize().ToVec2().y;
+    EXPECT_LT(paper().max.y, bottom / 2) << "a short text leaves no empty panel below it";
+
+    std::string rules;
+    for (int line = 1; line <= 40; ++line) rules += fmt::format("Rule {}: play fair, and check in on time.\n", line);
+    find("Paper/Sheet/Text").node->Get<Label>()->SetText(rules);
+    game.Run(0.1);
+    EXPECT_LE(paper().max.y, bottom) << "the panel stays on the screen";
+    const Ref<Label> text = find("Paper/Sheet/Text").node->Get<Label>();
+    EXPECT_GT(text->GetWidget().ScreenRect().Size().y, find("Paper/Sheet").rect.Size().y) << "the rest is scrolled to";
 }
 
 TEST_F(TournamentScreens, ARefusedSignUpSaysWhyAndCostsNothing) {

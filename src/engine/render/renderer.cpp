@@ -42,6 +42,8 @@ struct Renderer::Painters {
             for (const Shot& shot : app.Get<FramePlanner>().Plan({width, height})) {
                 if (!covered || shot.target) compositor.Draw(shot, screen, height);
             }
+            // A shot into a texture leaves the screen unbound, and under a covering page none for the screen follows.
+            screen ? screen->Bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, width, height);
             ui.Paint(gpu, width, height);
         });

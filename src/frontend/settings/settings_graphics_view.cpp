@@ -45,6 +45,12 @@ void ForgetOutdatedChoices() {
     preferences.SetInt(Config::GraphicsSettingsVersionKey, Config::CurrentGraphicsSettingsVersion);
 }
 
+/// A desktop's window can change its size and fill the screen; a phone's or a console's screen is what it is.
+bool HasWindow(const Host& host) {
+    const Platform platform = host.GetPlatform();
+    return host.IsEditor() || platform == Platform::Linux || platform == Platform::Windows || platform == Platform::Mac;
+}
+
 /// "Quality_High" reads as the translation of its second word.
 std::string QualityCaption(const std::string& name) {
     const std::vector<std::string_view> words = Split(name, '_');
@@ -95,9 +101,10 @@ void SettingsGraphicsView::OnEnvironmentChange(GameEnvironment environment) {
 void SettingsGraphicsView::onShow() {
     FillQualities();
     limitFramesOptions_->Init(std::vector(kFrameRates.begin(), kFrameRates.end()), kFrameRates[StoredLimit()]);
-    resolutionsOptions_->SetActive(Host::Current().IsEditor());
-    fullScreenOptions_->SetActive(Host::Current().IsEditor());
-    if (Host::Current().IsEditor()) FillScreenOptions();
+    const bool windowed = HasWindow(Host::Current());
+    resolutionsOptions_->SetActive(windowed);
+    fullScreenOptions_->SetActive(windowed);
+    if (windowed) FillScreenOptions();
     applyButton_->SetActive(false);
 }
 

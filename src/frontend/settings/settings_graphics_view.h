@@ -13,8 +13,8 @@ class Button;
 class Label;
 class OptionSelector;
 
-/// The quality level and the frame rate, which count once they are applied. It also applies the stored ones when the
-/// game starts, and keeps the menus at 30 frames a second.
+/// The quality level and the frame rate, which count once they are applied, and on a desktop the window's size and full
+/// screen. It also applies the stored ones when the game starts, and keeps the menus at 30 frames a second.
 class SettingsGraphicsView : public View {
 public:
     static constexpr std::string_view QUALITY_KEY = "QUALITY";
@@ -39,7 +39,7 @@ private:
     Ref<Button> applyButton_;
     Ref<Label> fpsNote_;
 
-    /// Only in a developer's run, and at once.
+    /// Only where the game has a window, and at once.
     Ref<OptionSelector> resolutionsOptions_;
     Ref<OptionSelector> fullScreenOptions_;
     std::vector<Resolution> filteredResolutions_;

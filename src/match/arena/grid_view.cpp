@@ -1,5 +1,6 @@
 #include "match/arena/grid_view.h"
 
+#include "engine/render/drawables/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "framework/core/events.h"
 #include "framework/pools/object_pool.h"
@@ -14,6 +15,8 @@ namespace fizzwick {
 namespace {
 
 using namespace Simulation;
+
+constexpr std::array kSides{Direction::Right, Direction::Left, Direction::Up, Direction::Down};
 
 /// Cell events come from verified ticks alone, so a prediction must never get into the picture that they change.
 const Frame& GridFrame() {
@@ -51,6 +54,7 @@ void GridView::Describe(Fields& fields) {
     fields.Required("DestructibleWallPrefab", destructibleWallPrefab_);
     fields.Required("DropSphere", dropSphere_);
     fields.Required("SuddenDeathArrow", suddenDeathArrow_);
+    fields.Optional("InnerFloorMesh", innerFloorMesh_);
 }
 
 void GridView::OnEnable() {
@@ -69,6 +73,7 @@ void GridView::OnEnable() {
 void GridView::Rebuild() {
     const Frame& frame = GridFrame();
     bounds_ = frame.Bounds();
+    if (const Ref<MeshRenderer> original = floorPrefab_->Get<MeshRenderer>()) floorMesh_ = original->mesh;
     for (Registry* registry : {&blocks_, &fixedBlocks_, &floorTiles_}) registry->clear();
     CreateViewParents();
     frame.RuntimeConfig().MapLayoutData.empty() ? InitDefaultGrid() : InitMapLayout();
@@ -79,6 +84,27 @@ void GridView::Rebuild() {
         } else if (!fixedBlocks_.contains(bounds_.IndexOf(cell.Point))) {
             InitCell(cell);
         }
+    }
+    for (const auto& [index, tile] : floorTiles_) ShapeFloor(bounds_.PointAt(index));
+}
+
+void GridView::ShapeFloor(Point point) {
+    const auto tile = floorTiles_.find(bounds_.IndexOf(point));
+    if (!innerFloorMesh_ || tile == floorTiles_.end()) return;
+    const Ref<MeshRenderer> renderer = tile->second->Get<MeshRenderer>();
+    // Belts and switches keep their own shapes.
+    if (!renderer || (renderer->mesh != floorMesh_ && renderer->mesh != innerFloorMesh_)) return;
+    // A side against a neighbour's tile lies under that tile's top, where no camera sees it.
+    const bool enclosed = std::ranges::all_of(kSides, [&](Direction side) {
+        const std::optional<Point> next = bounds_.GetNeighbor(point, side);
+        return next && floorTiles_.contains(bounds_.IndexOf(*next));
+    });
+    renderer->mesh = enclosed ? innerFloorMesh_ : floorMesh_;
+}
+
+void GridView::ShapeFloorAround(Point point) {
+    for (const Direction side : kSides) {
+        if (const std::optional<Point> next = bounds_.GetNeighbor(point, side)) ShapeFloor(*next);
     }
 }
 
@@ -141,6 +167,7 @@ void GridView::DestroyCell(const CellData& cell) {
     for (Registry* registry : {&blocks_, &floorTiles_, &fixedBlocks_}) {
         if (const Ref<WallRef> view = Take(*registry, bounds_.IndexOf(cell.Point))) Wipe(*view);
     }
+    if (cell.IsValid()) ShapeFloorAround(cell.Point);
 }
 
 std::vector<Ref<WallRef>> GridView::ViewsAt(Point point) const {

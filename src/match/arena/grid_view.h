@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/render/mesh/mesh.h"
 #include "match/arena/wall_ref.h"
 
 namespace fizzwick {
@@ -43,6 +44,9 @@ private:
     void InitMapLayout();
     void Adopt(const Ref<WallRef>& tile);
     Ref<WallRef> OriginalFor(const Simulation::CellData& cell) const;
+    /// Gives a floor tile whose four sides are all against floor its top alone, and the others their sides.
+    void ShapeFloor(Simulation::Point point);
+    void ShapeFloorAround(Simulation::Point point);
 
     void OnChangeBlock(const Simulation::EventBlockChanged& e);
     void OnCellsDestroyed(const Simulation::EventCellsDestroyed& e);
@@ -55,6 +59,9 @@ private:
     Ref<WallRef> destructibleWallPrefab_;
     Ref<DropAnimSphere> dropSphere_;
     Ref<ArrowBounce> suddenDeathArrow_;
+    /// The floor tile's own mesh, and what stands for it where no side shows; none draws every tile whole.
+    Mesh floorMesh_;
+    Mesh innerFloorMesh_;
 
     Simulation::GridBounds bounds_{0, 0};
     /// Crates, built blocks and pick-ups.

@@ -30,10 +30,11 @@ TEST_F(FramePlannerTest, ACrowdedLargeArenaTakesNoMoreCallsThanASmallOneAndLowKe
     EXPECT_LT(CountInstances(crowd.opaque), 41 * 41);
 }
 
-TEST_F(FramePlannerTest, WhatIsSmallOnScreenTakesItsStandInAndOnLowCoarserCurvesButKeepsItsParts) {
+TEST_F(FramePlannerTest, WhatIsSmallOnScreenTakesItsStandInAndOnLowCoarserCurvesAndKeepsItsLights) {
     Write("meshes/test",
           "<Meshes><Mesh name='crate'><Sphere/><Far below='34'><Box bevel='0'/></Far></Mesh>"
-          "<Mesh name='robot'><Sphere/><Sphere size='0.12' position='0 0.5 0'/></Mesh></Meshes>");
+          "<Mesh name='robot'><Sphere/><Sphere size='0.12' position='0 0.5 0' glow='1'/>"
+          "<Sphere size='0.12' position='0 -0.5 0'/></Mesh></Meshes>");
     Load(R"(<MeshRenderer name="Crate" mesh="test/crate" position="0 0 -2"/>)");
     app.Get<RenderQuality>().SetLevel(0);
     EXPECT_GT(Plan().Triangles(), 12) << "near, the crate is itself";
@@ -48,12 +49,14 @@ TEST_F(FramePlannerTest, WhatIsSmallOnScreenTakesItsStandInAndOnLowCoarserCurves
     app.Get<RenderQuality>().Pipeline(0).farPixels = 0;
     const Shot fine = Plan();
     EXPECT_LT(coarse.Triangles(), fine.Triangles());
-    const auto highest = [](const Shot& shot) {
-        float top = 0;
-        for (const MeshVertex& vertex : shot.opaque.at(0).geometry->vertices) top = std::max(top, vertex.position.y);
-        return top;
+    const auto reach = [](const Shot& shot) {
+        Bounds bounds;
+        for (const MeshVertex& vertex : shot.opaque.at(0).geometry->vertices) bounds.Add(vertex.position);
+        return bounds;
     };
-    EXPECT_NEAR(highest(coarse), highest(fine), 0.02f) << "the small part on top stays";
+    EXPECT_NEAR(reach(coarse).max.y, reach(fine).max.y, 0.02f) << "the small light on top stays";
+    EXPECT_NEAR(reach(fine).min.y, -0.56f, 0.02f) << "near, the small part below is there";
+    EXPECT_NEAR(reach(coarse).min.y, -0.5f, 0.02f) << "far, only the ball is left below";
 }
 
 TEST_F(FramePlannerTest, LeavesOutWhatIsHiddenOffOnAnotherLayerOrOutOfViewButKeepsShadowsFromTheEdge) {

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/render/cameras/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -80,6 +81,16 @@ TEST_F(UiDrawing, OnlyAnOpaquePageOverTheWholeScreenSparesDrawingTheSceneBehindI
     EXPECT_TRUE(sceneDrawn(R"(<Backdrop name="Page" alpha="0.9"/>)"));
     EXPECT_TRUE(sceneDrawn(R"(<Backdrop name="Page" anchor="center" size="600"/>)"));
     EXPECT_TRUE(sceneDrawn(R"(<Panel name="Page" color="#141833" radius="0"/>)")) << "a panel's corners may be round";
+}
+
+// What a camera draws into a texture, a portrait say, is drawn still; the page must land in the picture after it.
+TEST_F(UiDrawing, AnOpaquePageIsCapturedOverAPortraitThatIsStillDrawn) {
+    host.SetResolution({640, 360});
+    Node& stage = LoadNode("<Node name='Stage'><Camera name='Camera' position='0 0 -10'/></Node>");
+    stage.FindInChildren<Camera>()->RenderTo(Texture::Target(64, 64));
+    Show(R"(<Backdrop name="Page"/>)");
+    const Pixel middle = Capture().At(320, 180);
+    EXPECT_GT(middle.r + middle.g + middle.b, 60) << "the page's night blue, not black";
 }
 
 TEST_F(UiDrawing, TheGalleryTakesAHandfulOfDrawCallsAndStaysOnTheScreen) {

@@ -25,7 +25,8 @@ public:
     explicit MeshSection(std::vector<MeshPart> parts);
 
     /// Triangles within about `tolerance` of the true surface. Parts too small to matter at that fineness are left out.
-    /// `coarseCurves` lets the curves stray twice as far, and keeps the same parts.
+    /// `coarseCurves` lets the curves stray three times as far, turns with as few as four sides, and leaves out parts
+    /// twice as large, unless they glow.
     const std::shared_ptr<const Geometry>& Triangles(float tolerance, bool coarseCurves = false) const;
 
     /// A sphere round it.
@@ -33,7 +34,7 @@ public:
     float Radius() const { return radius_; }
 
 private:
-    Geometry Build(float tolerance, float curves) const;
+    Geometry Build(float tolerance, bool far) const;
 
     std::vector<MeshPart> parts_;
     std::vector<float> partSizes_;

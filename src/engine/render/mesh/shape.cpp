@@ -22,19 +22,20 @@ Geometry Transformed(const Geometry& geometry, const Mat4& transform) {
     return result;
 }
 
-std::size_t RingSegments(float radius, float radians, float tolerance) {
-    const int atLeast = static_cast<int>(std::ceil(6 * radians / kTurn - 0.01f));
+std::size_t RingSegments(float radius, float radians, float tolerance, int fewest) {
+    const int atLeast = static_cast<int>(std::ceil(static_cast<float>(fewest) * radians / kTurn - 0.01f));
     const int segments = std::max(ArcSegments(radius, radians, tolerance), atLeast);
     const int even = segments + segments % 2;
     return static_cast<std::size_t>(even);
 }
 
 /// Turns a profile (distance from the axis, height) about Y.
-Geometry Turn(const Outline& profile, float tolerance, float degrees = 360, int sides = 0) {
+Geometry Turn(const Outline& profile, float tolerance, int fewest, float degrees = 360, int sides = 0) {
     const float radians = glm::radians(degrees);
     const float widest =
         std::ranges::max(profile, {}, [](const OutlinePoint& point) { return point.position.x; }).position.x;
-    const std::size_t segments = sides > 0 ? static_cast<std::size_t>(sides) : RingSegments(widest, radians, tolerance);
+    const std::size_t segments =
+        sides > 0 ? static_cast<std::size_t>(sides) : RingSegments(widest, radians, tolerance, fewest);
 
     Geometry geometry;
     for (std::size_t row = 0; row < profile.size(); ++row) {
@@ -58,8 +59,8 @@ Outline DrumProfile(float radius, float height, float bevel, float tolerance) {
     return RoundCorners(corners, Ends::Open, bevel, tolerance);
 }
 
-void AddBall(Geometry& geometry, Vec3 center, float radius, float tolerance) {
-    geometry.Append(Turn(DrumProfile(radius, 2 * radius, radius, std::min(tolerance, radius)), tolerance),
+void AddBall(Geometry& geometry, Vec3 center, float radius, float tolerance, int fewest) {
+    geometry.Append(Turn(DrumProfile(radius, 2 * radius, radius, std::min(tolerance, radius)), tolerance, fewest),
                     glm::translate(Mat4(1), center));
 }
 
@@ -140,9 +141,9 @@ std::vector<Vec3> SmoothPath(const std::vector<Vec3>& points, float tolerance) {
     return path;
 }
 
-Geometry Tube(const std::vector<Vec3>& points, float radius, float endRadius, float tolerance) {
+Geometry Tube(const std::vector<Vec3>& points, float radius, float endRadius, float tolerance, int fewest) {
     const std::vector<Vec3> path = SmoothPath(points, tolerance);
-    const std::size_t segments = RingSegments(std::max(radius, endRadius), kTurn, tolerance);
+    const std::size_t segments = RingSegments(std::max(radius, endRadius), kTurn, tolerance, fewest);
 
     Geometry geometry;
     Vec3 side = LookRotation(path[1] - path[0]) * kRight;
@@ -156,19 +157,19 @@ Geometry Tube(const std::vector<Vec3>& points, float radius, float endRadius, fl
         }
     }
     geometry.AddGrid(path.size(), segments + 1);
-    AddBall(geometry, path.front(), radius, tolerance);
-    if (endRadius > 0) AddBall(geometry, path.back(), endRadius, tolerance);
+    AddBall(geometry, path.front(), radius, tolerance, fewest);
+    if (endRadius > 0) AddBall(geometry, path.back(), endRadius, tolerance, fewest);
     return geometry;
 }
 
-Geometry Torus(float outerRadius, float thickness, float degrees, float tolerance) {
+Geometry Torus(float outerRadius, float thickness, float degrees, float tolerance, int fewest) {
     const float middle = outerRadius - thickness / 2;
     const Outline section = RoundCorners(Rectangle(Vec2(thickness), {middle, 0}), Ends::Joined, thickness,
                                          std::min(tolerance, thickness / 2));
-    Geometry geometry = Turn(section, tolerance, degrees);
+    Geometry geometry = Turn(section, tolerance, fewest, degrees);
     if (degrees < 360) {
         for (const float end : {-degrees / 2, degrees / 2})
-            AddBall(geometry, FromEuler({0, end, 0}) * kForward * middle, thickness / 2, tolerance);
+            AddBall(geometry, FromEuler({0, end, 0}) * kForward * middle, thickness / 2, tolerance, fewest);
     }
     return geometry;
 }
@@ -194,13 +195,13 @@ void Taper(Geometry& geometry, float top, float height) {
     }
 }
 
-Geometry Untapered(const Shape& shape, float tolerance) {
+Geometry Untapered(const Shape& shape, float tolerance, int fewest) {
     const Vec3 size = shape.size;
     const float radius = size.x / 2;
     const float bevel = shape.bevel.value_or(0.12f * std::min({size.x, size.y, size.z}));
     const std::vector<Vec2> corners(shape.points.begin(), shape.points.end());
     const auto turned = [&](const Outline& profile, float height = 1) {
-        return Transformed(Turn(profile, tolerance, shape.arc, shape.sides),
+        return Transformed(Turn(profile, tolerance, fewest, shape.arc, shape.sides),
                            glm::scale(Mat4(1), {1, height, size.z / size.x}));
     };
     const auto extruded = [&](const std::vector<Vec2>& outline, float depth, float edge) {
@@ -218,7 +219,7 @@ Geometry Untapered(const Shape& shape, float tolerance) {
             const std::array<Vec2, 3> profile{{{0, -size.y / 2}, {radius, -size.y / 2}, {0, size.y / 2}}};
             return turned(RoundCorners(profile, Ends::Open, bevel / 2, tolerance));
         }
-        case Shape::Kind::Torus: return Torus(radius, plate, shape.arc, tolerance);
+        case Shape::Kind::Torus: return Torus(radius, plate, shape.arc, tolerance, fewest);
         case Shape::Kind::Lathe:
             return turned(
                 RoundCorners(corners, Ends::Open, std::max(shape.round, shape.bevel.value_or(0.03f)), tolerance));
@@ -226,7 +227,7 @@ Geometry Untapered(const Shape& shape, float tolerance) {
         case Shape::Kind::Star:
             return extruded(StarCorners(shape.sides > 0 ? shape.sides : 5, radius, radius / 2), plate,
                             shape.bevel.value_or(plate / 4));
-        case Shape::Kind::Tube: return Tube(shape.points, plate / 2, plate / 2 * shape.taper, tolerance);
+        case Shape::Kind::Tube: return Tube(shape.points, plate / 2, plate / 2 * shape.taper, tolerance, fewest);
         case Shape::Kind::Plane: return Sheet(kRight * size.x, kForward * size.z, kUp);
         case Shape::Kind::Quad: return Sheet(kRight * size.x, kUp * size.y, -kForward);
         case Shape::Kind::Disc: {
@@ -252,8 +253,8 @@ void Shape::Validate() const {
     if (std::ranges::adjacent_find(points) != points.end()) throw Error("a point is given twice in a row");
 }
 
-Geometry Shape::Tessellate(float tolerance) const {
-    Geometry geometry = Untapered(*this, tolerance);
+Geometry Shape::Tessellate(float tolerance, int fewestSides) const {
+    Geometry geometry = Untapered(*this, tolerance, fewestSides);
     if (taper != 1 && kind != Kind::Tube) Taper(geometry, taper, size.y);
     return geometry;
 }

@@ -30,8 +30,11 @@ struct Shape {
 
     /// Throws if the members do not make a shape.
     void Validate() const;
+    /// A turned shape whose sides are not given has at least this many round a whole turn.
+    static constexpr int kFewestSides = 6;
+
     /// Triangles that stay within `tolerance` of the true surface.
-    Geometry Tessellate(float tolerance) const;
+    Geometry Tessellate(float tolerance, int fewestSides = kFewestSides) const;
 };
 
 }  // namespace fizzwick
