@@ -350,6 +350,9 @@ TEST_F(Strangers, NeitherReadNorGuessAPrivateRoomsPasscode) {
     Game guesser{server, all};
     for (int code = 0; code < 20; ++code) guesser.JoinWithPasscode(room, std::to_string(code));
     EXPECT_EQ(guesser.JoinWithPasscode(room, "1234"), RoomError::RoomClosed);
+    Game guest{server, all};
+    host.Invite(guest.id, room);
+    EXPECT_EQ(guest.Join(room), std::nullopt) << "one whom the master invites needs no code";
 }
 
 TEST_F(Strangers, DoNotHearAPlayersPresenceThatAFriendHears) {
