@@ -8,8 +8,8 @@ namespace {
 
 constexpr Duration kNever = Duration::min();
 
-Duration Latest(const std::array<Duration, 3>& meetings) {
-    return meetings[static_cast<size_t>(Company::Room)];
+Duration Latest(const std::array<Duration, 2>& meetings) {
+    return meetings[static_cast<size_t>(Company::Group)];
 }
 
 }  // namespace
@@ -52,11 +52,31 @@ void Acquaintances::Part(const std::string& one, const std::string& other) {
     }
 }
 
+void Acquaintances::Promise(const std::string& rematchRoom, const std::vector<std::string>& players, Duration now) {
+    Rematch& rematch = rematches_[rematchRoom];
+    rematch.promised = now;
+    for (const std::string& player : players) {
+        if (rematch.players.size() < kMostPerRematch) rematch.players.insert(player);
+    }
+    if (rematches_.size() > kMostRematches) {
+        rematches_.erase(
+            std::ranges::min_element(rematches_, {}, [](const auto& entry) { return entry.second.promised; }));
+    }
+}
+
+bool Acquaintances::Promised(const std::string& rematchRoom, const std::string& one, const std::string& other,
+                             Duration now) const {
+    const auto rematch = rematches_.find(rematchRoom);
+    return rematch != rematches_.end() && now - rematch->second.promised <= kMemory &&
+           rematch->second.players.contains(one) && rematch->second.players.contains(other);
+}
+
 void Acquaintances::Forget(Duration now) {
     for (auto entry = met_.begin(); entry != met_.end();) {
         std::erase_if(entry->second, [&](const auto& pair) { return now - Latest(pair.second) > kMemory; });
         entry = entry->second.empty() ? met_.erase(entry) : std::next(entry);
     }
+    std::erase_if(rematches_, [&](const auto& entry) { return now - entry.second.promised > kMemory; });
 }
 
 void Acquaintances::Note(const std::string& one, const std::string& other, Company company, Duration now) {

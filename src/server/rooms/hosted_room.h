@@ -31,6 +31,8 @@ public:
     /// The game's key of a private room's pass code, which the room list shows only as there. A newcomer offers the
     /// code as a property of its own, which the room never keeps.
     static constexpr std::string_view kPasscodeKey = "PASSCODE";
+    /// The game's key of the name of the room where a custom match's players meet again after it.
+    static constexpr std::string_view kRematchRoomKey = "CUSTOMREMATCHROOM";
 
     HostedRoom(std::string name, uint64_t serial, services::RoomOptions options, MatchEntered matchEntered,
                std::shared_ptr<lockstep::RelayLog> relayLog = nullptr);
@@ -55,6 +57,8 @@ public:
     /// come in, and places are held by the master's invitations alone.
     bool Private() const { return byInvitation_ && !settings_.visible; }
     bool SecretName() const { return secretName_; }
+    /// Where the players meet again after their match, if the room names such a room.
+    std::optional<std::string> RematchRoom() const { return properties_.Get<std::string>(kRematchRoomKey); }
     bool IsMaster(const std::string& userId) const;
     /// The user ids of the players, in order of arrival.
     std::vector<std::string> Players() const;

@@ -115,8 +115,9 @@ private:
         request.playerProperties.Remove(HostedRoom::kPasscodeKey);
         const bool creating = !room && request.create;
         // Places are held only for those whom this player knows; made-up users or strangers get none.
-        std::erase_if(request.expectedUsers,
-                      [&](const std::string& other) { return !service_.MayReserve(peer_.UserId(), other, room); });
+        std::erase_if(request.expectedUsers, [&](const std::string& other) {
+            return !service_.MayReserve(peer_.UserId(), other, request.name, room);
+        });
         if (const auto error = creating ? RefuseToCreate(request) : RefuseToJoin(room, request)) {
             return peer_.Send(to_client::JoinRefused{*error, creating});
         }
@@ -255,20 +256,28 @@ bool RoomService::Admits(const HostedRoom& room, const std::string& userId) cons
 }
 
 void RoomService::MeetIn(const HostedRoom& room, const std::string& userId, bool leaving) {
-    const Company company = room.Private() ? Company::Party : room.SecretName() ? Company::Group : Company::Room;
+    std::vector<std::string> players = room.Players();
+    if (const std::optional<std::string> rematch = room.RematchRoom()) {
+        players.push_back(userId);
+        acquaintances_.Promise(*rematch, players, now_);
+    }
+    // In a room that anybody may enter one meets whoever comes along, and that makes nobody an acquaintance.
+    if (!room.Private() && !room.SecretName()) return;
+    const Company company = room.Private() ? Company::Party : Company::Group;
     // One whom the master has put out of the party, and who leaves for that, stays parted from it.
-    if (leaving) return acquaintances_.MeetAgain(userId, room.Players(), company, now_);
-    acquaintances_.Meet(userId, room.Players(), company, now_);
+    if (leaving) return acquaintances_.MeetAgain(userId, players, company, now_);
+    acquaintances_.Meet(userId, players, company, now_);
 }
 
-bool RoomService::MayReserve(const std::string& userId, const std::string& other, const HostedRoom* room) const {
+bool RoomService::MayReserve(const std::string& userId, const std::string& other, const std::string& roomName,
+                             const HostedRoom* room) const {
     if (other == userId || (room && room->Expects(other))) return true;
     // Who joins a party brings nobody along: its master invites.
     if (room && room->Private()) return false;
-    if (areFriends_(userId, other)) return true;
-    // A group or a party goes into another's room together; in a room of one's own, one also meets again those of
-    // the last match, as the players of a custom match do in the room that it names for after it.
-    return acquaintances_.HaveMet(userId, other, room ? Company::Group : Company::Room, now_);
+    // A group or a party goes into a match together, and the players of a custom match meet again in the room that it
+    // named.
+    return areFriends_(userId, other) || acquaintances_.HaveMet(userId, other, Company::Group, now_) ||
+           acquaintances_.Promised(roomName, userId, other, now_);
 }
 
 HostedRoom* RoomService::Pool::Find(const std::string& name) {

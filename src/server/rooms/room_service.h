@@ -56,8 +56,9 @@ private:
     bool Admits(const HostedRoom& room, const std::string& userId) const;
     /// The user has been with the room's players until now, and is `leaving` or has just come in.
     void MeetIn(const HostedRoom& room, const std::string& userId, bool leaving = false);
-    /// Whether the user may hold a place in the room (null while it is made) for the other.
-    bool MayReserve(const std::string& userId, const std::string& other, const HostedRoom* room) const;
+    /// Whether the user may hold a place for the other in the room of this name (null while it is made).
+    bool MayReserve(const std::string& userId, const std::string& other, const std::string& roomName,
+                    const HostedRoom* room) const;
 
     size_t maxRooms_;
     MatchEntered matchEntered_;

@@ -265,9 +265,10 @@ TEST_F(Strangers, EnterAPartyOnlyWhileItsHostInvitesThem) {
 }
 
 TEST_F(Strangers, HoldPlacesOnlyForFriendsAndTheirParty) {
-    // The stranger meets the host in a room that anybody may enter, the guest in the host's party.
+    // The stranger meets the host in a custom match that anybody may enter, the guest in the host's party.
     Game guest{server, all};
-    host.Create(NewGuid(), {.maxPlayers = 4});
+    const std::string again = NewGuid();
+    host.Create(NewGuid(), {.maxPlayers = 4, .properties = {{"CUSTOM", true}, {"CUSTOMREMATCHROOM", again}}});
     ASSERT_EQ(stranger.Join(host.Realtime().CurrentRoom()->name), std::nullopt);
     const std::string party = NewGuid();
     host.Create(party, Party());
@@ -281,12 +282,14 @@ TEST_F(Strangers, HoldPlacesOnlyForFriendsAndTheirParty) {
     ASSERT_EQ(host.Join(match, {stranger.id, buddy.id, guest.id, "made-up"}), std::nullopt);
     EXPECT_THAT(host.ExpectedUsers(), UnorderedElementsAre(buddy.id, guest.id));
 
-    // In a room of its own, as after a custom match, it also holds one for whom it played with.
-    host.Leave();
-    host.Realtime().JoinOrCreateRoom(NewGuid(), {.maxPlayers = 4}, {stranger.id, "made-up"});
-    host.Until([&] { return host.Realtime().InRoom(); });
-    ASSERT_TRUE(host.Realtime().InRoom());
-    EXPECT_THAT(host.ExpectedUsers(), ElementsAre(stranger.id));
+    // After the custom match, its players are held places in the room that it named, and only there.
+    for (const auto& [room, held] : {std::pair(NewGuid(), false), std::pair(again, true)}) {
+        host.Leave();
+        host.Realtime().JoinOrCreateRoom(room, {.maxPlayers = 4}, {stranger.id, "made-up"});
+        host.Until([&] { return host.Realtime().InRoom(); });
+        ASSERT_TRUE(host.Realtime().InRoom());
+        EXPECT_EQ(host.ExpectedUsers(), held ? std::vector{stranger.id} : std::vector<std::string>{}) << room;
+    }
 }
 
 TEST_F(Strangers, BringNoPlayersOfTheirOwnIntoAPartyThatInvitedThem) {
