@@ -88,6 +88,26 @@ TEST_P(Party, GathersAcrossRegionsPlaysTogetherAndRegroups) {
     guest.Expect("Starting in");
 }
 
+TEST_P(Party, StrangersNeitherSeeNorEnterItWhileThoseInvitedByNameComeIn) {
+    OnlineGame& stranger = games.AddPlayer();
+    Gather(host, guest);
+    const std::string party = RoomOf(host);
+    stranger.Run(1);
+    EXPECT_THAT(stranger.Realtime().RoomList(), Not(Contains(testing::Field(&services::RoomListing::name, party))));
+    stranger.Realtime().JoinRoom(party);
+    stranger.Run(1);
+    EXPECT_EQ(RoomOf(stranger), "");
+
+    // A player who is nobody's friend, invited by its id, as a player of the party's last match is.
+    OnlineGame& third = games.AddPlayer();
+    const std::string id = third.UserId();
+    host.Get<FriendInviteHandler>().StartSendingInvite(id);
+    third.Expect(NameOf(host));
+    third.Click("\"Accept\"");
+    third.Expect("Get ready", 5);
+    EXPECT_EQ(RoomOf(third), party);
+}
+
 TEST_P(Party, InvitationsAreDeclinedRevokedOrOutdated) {
     host.Realtime().SetBestRegion(Region::us);
     host.Get<PhotonInitManager>().ChangeRegion(Region::us);

@@ -97,6 +97,7 @@ void ChatService::Unfollow(Chatter& chatter, const std::string& userId) {
 
 void ChatService::Deliver(Chatter& sender, PrivateMessage message) {
     message.sender = sender.peer.UserId();
+    if (heard_) heard_(message);
     const auto recipient = users_.find(sender.AddressOf(message.recipient));
     const Bytes bytes = EncodeServerMessage(std::move(message));
     sender.peer.SendEncoded(bytes);

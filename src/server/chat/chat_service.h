@@ -4,6 +4,7 @@
 // connection gives its status, and all of them get its messages. A player's presence, with its status message, reaches
 // only its friends and its own connections; anybody may follow anybody, but hears nothing until they are friends.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,7 +19,9 @@ namespace fizzwick::server {
 
 class ChatService {
 public:
-    explicit ChatService(FriendCheck areFriends) : areFriends_(std::move(areFriends)) {}
+    /// Whatever is delivered is `heard` first, with its sender filled in.
+    explicit ChatService(FriendCheck areFriends, std::function<void(const services::PrivateMessage&)> heard = {})
+        : areFriends_(std::move(areFriends)), heard_(std::move(heard)) {}
 
     /// The session must not outlive the service or the peer.
     std::unique_ptr<PeerSession> Admit(Peer& peer, const std::string& gameVersion,
@@ -47,6 +50,7 @@ private:
     void ForgetIfUnused(const Address& address);
 
     FriendCheck areFriends_;
+    std::function<void(const services::PrivateMessage&)> heard_;
     std::map<Address, User> users_;
 };
 

@@ -51,7 +51,7 @@ public:
           checkToken_(std::move(checkToken)),
           limits_(limits),
           rooms_(limits.rooms, std::move(matchEntered), areFriends, std::move(relayLogs)),
-          chat_(areFriends) {}
+          chat_(areFriends, [this](const PrivateMessage& message) { rooms_.Hear(message); }) {}
 
     ~Gateway() {
         for (auto& [id, client] : clients_) client.peer.Drop(DisconnectReason::ServerStopped);

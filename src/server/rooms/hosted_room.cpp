@@ -8,6 +8,13 @@ namespace fizzwick::server {
 
 using namespace services;
 
+namespace {
+
+/// Four digits are soon guessed by one who may go on guessing.
+constexpr int kMostWrongPasscodes = 20;
+
+}  // namespace
+
 HostedRoom::HostedRoom(std::string name, uint64_t serial, RoomOptions options, MatchEntered matchEntered,
                        std::shared_ptr<lockstep::RelayLog> relayLog)
     : name_(std::move(name)),
@@ -18,6 +25,7 @@ HostedRoom::HostedRoom(std::string name, uint64_t serial, RoomOptions options, M
       leader_(std::move(options.leader)),
       masterKeys_(std::move(options.masterKeys)),
       secretName_(options.secretName),
+      byInvitation_(!options.visible && !options.secretName),
       matchEntered_(std::move(matchEntered)),
       relay_(std::move(relayLog)) {}
 
@@ -29,7 +37,9 @@ RoomListing HostedRoom::Listing() const {
                         .visible = settings_.visible,
                         .serial = serial_};
     for (const std::string& key : settings_.listedKeys) {
-        if (const PropertyValue* value = properties_.Find(key)) listing.properties.Set(key, *value);
+        if (const PropertyValue* value = properties_.Find(key)) {
+            listing.properties.Set(key, key == kPasscodeKey ? PropertyValue(true) : *value);
+        }
     }
     return listing;
 }
@@ -39,13 +49,46 @@ bool HostedRoom::Admits(const std::string& userId, const FriendCheck& areFriends
 }
 
 bool HostedRoom::Invites(const std::string& userId, const FriendCheck& areFriends) const {
-    return Knows(userId) || Expects(userId) || std::ranges::any_of(members_, [&](const Member& member) {
-               return areFriends(userId, member.player.userId);
-           });
+    return Knows(userId) || Expects(userId) || invitations_.contains(userId) ||
+           std::ranges::any_of(members_,
+                               [&](const Member& member) { return areFriends(userId, member.player.userId); });
 }
 
 bool HostedRoom::Expects(const std::string& userId) const {
     return std::ranges::count(settings_.expectedUsers, userId) > 0;
+}
+
+bool HostedRoom::IsMaster(const std::string& userId) const {
+    return std::ranges::any_of(members_, [&](const Member& member) {
+        return member.player.actor == masterActor_ && member.player.userId == userId;
+    });
+}
+
+void HostedRoom::Invite(const std::string& userId, Duration until) {
+    if (invitations_.contains(userId)) {
+        invitations_[userId] = until;
+        return;
+    }
+    std::set<std::string_view> placed = Placed();
+    if (placed.contains(userId) || std::ssize(placed) >= CapacityOf(settings_.maxPlayers)) return;
+    invitations_.emplace(userId, until);
+}
+
+void HostedRoom::Uninvite(const std::string& userId) {
+    invitations_.erase(userId);
+}
+
+bool HostedRoom::TakesPasscode(const PropertyValue* offered) {
+    const PropertyValue* passcode = properties_.Find(kPasscodeKey);
+    if (!passcode) return true;
+    if (wrongPasscodes_ < kMostWrongPasscodes && offered && *offered == *passcode) return true;
+    wrongPasscodes_ = std::min(wrongPasscodes_ + 1, kMostWrongPasscodes);
+    return false;
+}
+
+void HostedRoom::Update(Duration now) {
+    std::erase_if(invitations_, [now](const auto& invitation) { return invitation.second <= now; });
+    relay_.Update(now);
 }
 
 std::vector<std::string> HostedRoom::Players() const {
@@ -58,9 +101,7 @@ std::optional<RoomError> HostedRoom::Refusal(const std::string& userId,
                                              const std::vector<std::string>& expectedUsers) const {
     if (!settings_.open && !Knows(userId)) return RoomError::RoomClosed;
 
-    std::set<std::string_view> placed(settings_.expectedUsers.begin(), settings_.expectedUsers.end());
-    for (const Member& member : members_) placed.insert(member.player.userId);
-    for (const auto& [absent, place] : keptPlaces_) placed.insert(absent);
+    std::set<std::string_view> placed = Placed();
     const size_t placedBefore = placed.size();
     placed.insert(userId);
     placed.insert(expectedUsers.begin(), expectedUsers.end());
@@ -78,6 +119,7 @@ void HostedRoom::Join(Arrival arrival) {
         Remove(*earlier, true);
     }
     Expect(arrival.expectedUsers);
+    invitations_.erase(userId);
 
     const bool created = lastActor_ == 0;
     const auto kept = keptPlaces_.extract(userId);
@@ -169,6 +211,14 @@ void HostedRoom::Handle(Peer& peer, MatchPacket& packet) {
 bool HostedRoom::Knows(const std::string& userId) const {
     return keptPlaces_.contains(userId) ||
            std::ranges::any_of(members_, [&](const Member& member) { return member.player.userId == userId; });
+}
+
+std::set<std::string_view> HostedRoom::Placed() const {
+    std::set<std::string_view> placed(settings_.expectedUsers.begin(), settings_.expectedUsers.end());
+    for (const Member& member : members_) placed.insert(member.player.userId);
+    for (const auto& [absent, place] : keptPlaces_) placed.insert(absent);
+    for (const auto& [invited, until] : invitations_) placed.insert(invited);
+    return placed;
 }
 
 HostedRoom::Member& HostedRoom::MemberOf(const Peer& peer) {

@@ -6,7 +6,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/clock.h"
@@ -26,6 +28,12 @@ public:
         uint32_t visit;
     };
 
+    /// The game's key of a private room's pass code, which the room list shows only as there. A newcomer offers the
+    /// code as a property of its own, which the room never keeps.
+    static constexpr std::string_view kPasscodeKey = "PASSCODE";
+    /// The game's key of the name of the room where a custom match's players meet again after it.
+    static constexpr std::string_view kRematchRoomKey = "CUSTOMREMATCHROOM";
+
     HostedRoom(std::string name, uint64_t serial, services::RoomOptions options, MatchEntered matchEntered,
                std::shared_ptr<lockstep::RelayLog> relayLog = nullptr);
 
@@ -39,13 +47,29 @@ public:
     uint64_t Revision() const { return revision_; }
 
     /// Whether the room lets this user find it and come in: a visible room or one with a secret name lets anybody,
-    /// a hidden one only its players and those it keeps a place for or expects, and the friends of its players.
+    /// a hidden one only its players, those it keeps a place for, expects or has invited, and the friends of its
+    /// players.
     bool Admits(const std::string& userId, const FriendCheck& areFriends) const;
-    /// Whether this user has a place here or is expected, or is a friend of one of the players.
+    /// Whether this user has a place here, is expected or invited, or is a friend of one of the players.
     bool Invites(const std::string& userId, const FriendCheck& areFriends) const;
     bool Expects(const std::string& userId) const;
+    /// Made hidden without a secret name, as a party's room is, and hidden still: only friends and invited players
+    /// come in, and places are held by the master's invitations alone.
+    bool Private() const { return byInvitation_ && !settings_.visible; }
+    bool SecretName() const { return secretName_; }
+    /// Where the players meet again after their match, if the room names such a room.
+    std::optional<std::string> RematchRoom() const { return properties_.Get<std::string>(kRematchRoomKey); }
+    bool IsMaster(const std::string& userId) const;
     /// The user ids of the players, in order of arrival.
     std::vector<std::string> Players() const;
+
+    /// The master has invited the user, whose place is held until then, or until the invitation is taken back or
+    /// turned down. A room without a free place invites nobody.
+    void Invite(const std::string& userId, Duration until);
+    void Uninvite(const std::string& userId);
+    /// Whether a newcomer whom the room does not invite may come in with what it offers as the pass code: always, in
+    /// a room without one. Wrong codes count, and after a few the room takes no code at all.
+    bool TakesPasscode(const services::PropertyValue* offered);
 
     /// Why this user cannot come in and have places held for those others, if it cannot.
     std::optional<services::RoomError> Refusal(const std::string& userId,
@@ -66,7 +90,8 @@ public:
     void Handle(Peer& peer, services::to_server::Call& call);
     void Handle(Peer& peer, services::MatchPacket& packet);
 
-    void Update(Duration now) { relay_.Update(now); }
+    /// Runs the match, and lets invitations lapse.
+    void Update(Duration now);
 
 private:
     struct Member {
@@ -86,6 +111,8 @@ private:
     };
 
     bool Knows(const std::string& userId) const;
+    /// Everybody who has a place: players, those it keeps one for, expects or has invited.
+    std::set<std::string_view> Placed() const;
     Member& MemberOf(const Peer& peer);
     void Remove(const Member& member, bool keepPlace);
     void Expect(const std::vector<std::string>& userIds);
@@ -100,6 +127,10 @@ private:
     std::string leader_;
     std::vector<std::string> masterKeys_;
     bool secretName_;
+    bool byInvitation_;
+    /// When each invitation lapses, by user id.
+    std::map<std::string, Duration> invitations_;
+    int wrongPasscodes_ = 0;
     /// In order of arrival.
     std::vector<Member> members_;
     /// By user id.

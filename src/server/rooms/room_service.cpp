@@ -3,6 +3,8 @@
 #include <set>
 
 #include "base/enum_names.h"
+#include "base/error.h"
+#include "base/json.h"
 
 namespace fizzwick::server {
 
@@ -12,6 +14,12 @@ namespace {
 
 constexpr Duration kListRefreshInterval = std::chrono::milliseconds(200);
 constexpr Duration kForgettingInterval = std::chrono::minutes(1);
+/// Long enough for an invite that waits on screen while its player finishes a match.
+constexpr Duration kInvitationLifetime = std::chrono::minutes(15);
+// The party's chat messages that reserve places, as the game names them.
+constexpr std::string_view kInvitation = "InviteRequest";
+constexpr std::string_view kInvitationTakenBack = "InviteCancelled";
+constexpr std::string_view kInvitationTurnedDown = "DeclineInvite";
 // All regions are pools of this one server, so none is nearer than another.
 constexpr Region kDefaultRegion = Region::eu;
 
@@ -20,6 +28,17 @@ std::vector<Region> AllRegions() {
     for (const EnumMember& member : EnumMembers<Region>()) regions.push_back(static_cast<Region>(member.value));
     std::erase(regions, Region::none);
     return regions;
+}
+
+/// The text of a member of a chat message's JSON body, or "" for a body that is no object or has no such text.
+std::string TextOf(const PrivateMessage& message, std::string_view name) {
+    try {
+        const Json body = Json::Parse(message.body, "chat message");
+        const Json* text = body.IsObject() ? body.Find(name) : nullptr;
+        return text && text->IsText() ? text->AsText() : "";
+    } catch (const FormatError&) {
+        return "";
+    }
 }
 
 bool WithinLimits(const to_server::JoinRoom& request) {
@@ -75,31 +94,37 @@ public:
         if (lobby_) lobby_->Refresh();
     }
 
-private:
     /// Looked up each time: a room can go away under a connection that was replaced in it.
     HostedRoom* CurrentRoom() const {
         const auto found = pool_.rooms.find(roomSerial_);
         return found == pool_.rooms.end() ? nullptr : &found->second;
     }
 
+private:
     void Answer(to_server::JoinRoom& request) {
         if (!lobby_) return peer_.Drop(DisconnectReason::BadMessage);
         HostedRoom* room = pool_.Find(request.name);
         // A hidden room that does not admit the user is not there for it, so its name is no use to a stranger.
-        if (room && !room->Admits(peer_.UserId(), service_.areFriends_)) {
+        if (room && !service_.Admits(*room, peer_.UserId())) {
             return peer_.Send(to_client::JoinRefused{RoomError::RoomNotFound, request.create.has_value()});
         }
+        const PropertyValue* offered = request.playerProperties.Find(HostedRoom::kPasscodeKey);
+        if (room && !room->Invites(peer_.UserId(), service_.areFriends_) && !room->TakesPasscode(offered)) {
+            return peer_.Send(to_client::JoinRefused{RoomError::RoomClosed, request.create.has_value()});
+        }
+        request.playerProperties.Remove(HostedRoom::kPasscodeKey);
         const bool creating = !room && request.create;
         // Places are held only for those whom this player knows; made-up users or strangers get none.
-        std::erase_if(request.expectedUsers,
-                      [&](const std::string& other) { return !service_.MayReserve(peer_.UserId(), other, room); });
+        std::erase_if(request.expectedUsers, [&](const std::string& other) {
+            return !service_.MayReserve(peer_.UserId(), other, request.name, room);
+        });
         if (const auto error = creating ? RefuseToCreate(request) : RefuseToJoin(room, request)) {
             return peer_.Send(to_client::JoinRefused{*error, creating});
         }
         if (creating) room = &service_.Create(pool_, request.name, std::move(*request.create));
         lobby_.reset();
         roomSerial_ = room->Serial();
-        service_.acquaintances_.Meet(peer_.UserId(), room->Players(), service_.now_);
+        service_.MeetIn(*room, peer_.UserId());
         room->Join(
             {peer_, nickname_, std::move(request.playerProperties), std::move(request.expectedUsers), ++visits_});
     }
@@ -126,7 +151,7 @@ private:
 
     void Answer(to_server::LookUpRoom& request) {
         const HostedRoom* room = pool_.Find(request.name);
-        const bool found = room && room->Admits(peer_.UserId(), service_.areFriends_);
+        const bool found = room && service_.Admits(*room, peer_.UserId());
         peer_.Send(to_client::RoomLookedUp{found ? std::optional(room->Listing()) : std::nullopt});
     }
 
@@ -154,7 +179,7 @@ private:
         HostedRoom* room = CurrentRoom();
         roomSerial_ = 0;
         if (!room) return;
-        service_.acquaintances_.Meet(peer_.UserId(), room->Players(), service_.now_);
+        service_.MeetIn(*room, peer_.UserId(), true);
         room->Leave(peer_);
         service_.RemoveIfEmpty(pool_, *room);
     }
@@ -192,9 +217,67 @@ void RoomService::Update(Duration now) {
     }
 }
 
-bool RoomService::MayReserve(const std::string& userId, const std::string& other, const HostedRoom* room) const {
-    return other == userId || (room && room->Expects(other)) || areFriends_(userId, other) ||
-           acquaintances_.HaveMet(userId, other, now_);
+void RoomService::Hear(const PrivateMessage& message) {
+    const std::string& sender = message.sender;
+    const std::string& recipient = message.recipient;
+    if (message.type == kInvitation) {
+        const std::string name = TextOf(message, "RoomName");
+        ForEachRoomOf(sender, [&](HostedRoom& room) {
+            if (room.Name() == name && room.IsMaster(sender)) room.Invite(recipient, now_ + kInvitationLifetime);
+        });
+    } else if (message.type == kInvitationTakenBack) {
+        // Also how the master puts a player out of the party, which then does not meet it again after the match.
+        acquaintances_.Part(sender, recipient);
+        const std::string name = TextOf(message, "CancelledFromRoom");
+        ForEachRoomOf(sender, [&](HostedRoom& room) {
+            if (room.Name() == name && room.IsMaster(sender)) room.Uninvite(recipient);
+        });
+    } else if (message.type == kInvitationTurnedDown) {
+        ForEachRoomOf(recipient, [&](HostedRoom& room) { room.Uninvite(sender); });
+    }
+}
+
+void RoomService::ForEachRoomOf(const std::string& userId, const std::function<void(HostedRoom&)>& visit) {
+    for (auto& [key, pool] : pools_) {
+        const auto [first, end] = pool.visitors.equal_range(userId);
+        for (auto visitor = first; visitor != end; ++visitor) {
+            if (HostedRoom* room = visitor->second->CurrentRoom()) visit(*room);
+        }
+    }
+}
+
+bool RoomService::Admits(const HostedRoom& room, const std::string& userId) const {
+    if (room.Admits(userId, areFriends_)) return true;
+    // Nobody invites anybody to the room where a party meets again after its match.
+    const std::vector<std::string> players = room.Players();
+    return room.Private() && !players.empty() && std::ranges::all_of(players, [&](const std::string& player) {
+               return acquaintances_.HaveMet(userId, player, Company::Party, now_);
+           });
+}
+
+void RoomService::MeetIn(const HostedRoom& room, const std::string& userId, bool leaving) {
+    std::vector<std::string> players = room.Players();
+    if (const std::optional<std::string> rematch = room.RematchRoom()) {
+        players.push_back(userId);
+        acquaintances_.Promise(*rematch, players, now_);
+    }
+    // In a room that anybody may enter one meets whoever comes along, and that makes nobody an acquaintance.
+    if (!room.Private() && !room.SecretName()) return;
+    const Company company = room.Private() ? Company::Party : Company::Group;
+    // One whom the master has put out of the party, and who leaves for that, stays parted from it.
+    if (leaving) return acquaintances_.MeetAgain(userId, players, company, now_);
+    acquaintances_.Meet(userId, players, company, now_);
+}
+
+bool RoomService::MayReserve(const std::string& userId, const std::string& other, const std::string& roomName,
+                             const HostedRoom* room) const {
+    if (other == userId || (room && room->Expects(other))) return true;
+    // Who joins a party brings nobody along: its master invites.
+    if (room && room->Private()) return false;
+    // A group or a party goes into a match together, and the players of a custom match meet again in the room that it
+    // named.
+    return areFriends_(userId, other) || acquaintances_.HaveMet(userId, other, Company::Group, now_) ||
+           acquaintances_.Promised(roomName, userId, other, now_);
 }
 
 HostedRoom* RoomService::Pool::Find(const std::string& name) {

@@ -2,6 +2,7 @@
 
 // Lobbies and rooms. Games meet only within a pool, which is one version of the game in one region.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,10 @@ public:
     /// Runs the matches and the room lists.
     void Update(Duration now);
 
+    /// Learns of a party's invitations, which hold places in the inviter's room, from the chat message that carries
+    /// each, and from those that take one back or turn it down. The sender is the server's.
+    void Hear(const services::PrivateMessage& message);
+
 private:
     class Visitor;
 
@@ -45,8 +50,15 @@ private:
     HostedRoom& Create(Pool& pool, const std::string& name, services::RoomOptions options);
     void RemoveIfEmpty(Pool& pool, HostedRoom& room);
 
-    /// Whether the user may hold a place in the room (null while it is made) for the other.
-    bool MayReserve(const std::string& userId, const std::string& other, const HostedRoom* room) const;
+    void ForEachRoomOf(const std::string& userId, const std::function<void(HostedRoom&)>& visit);
+    /// Whether the room lets the user find it and come in: as the room admits, or as one who has lately been in a
+    /// party with every player of a private room.
+    bool Admits(const HostedRoom& room, const std::string& userId) const;
+    /// The user has been with the room's players until now, and is `leaving` or has just come in.
+    void MeetIn(const HostedRoom& room, const std::string& userId, bool leaving = false);
+    /// Whether the user may hold a place for the other in the room of this name (null while it is made).
+    bool MayReserve(const std::string& userId, const std::string& other, const std::string& roomName,
+                    const HostedRoom* room) const;
 
     size_t maxRooms_;
     MatchEntered matchEntered_;

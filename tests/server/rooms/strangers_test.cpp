@@ -1,6 +1,7 @@
 #include <chrono>
 #include <functional>
 #include <list>
+#include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include "base/clock.h"
 #include "base/crypto.h"
 #include "base/error.h"
+#include "base/json_record.h"
 #include "services/protocol/backend/data_requests.h"
 #include "services/protocol/backend/social_records.h"
 #include "services/service_clients.h"
@@ -107,11 +109,42 @@ public:
         return refusals.empty() ? std::nullopt : std::optional(refusals.front());
     }
 
+    /// In the room, or refused with the reason, having offered the pass code.
+    std::optional<RoomError> JoinWithPasscode(const std::string& room, const std::string& passcode) {
+        Realtime().SetPlayerProperties({{"PASSCODE", passcode}});
+        const std::optional<RoomError> refusal = Join(room);
+        Realtime().ForgetPlayerProperty("PASSCODE");
+        return refusal;
+    }
+
+    void Leave() {
+        Realtime().LeaveRoom();
+        Until([this] { return Realtime().InLobby(); });
+    }
+
     void Create(const std::string& room, RoomOptions options) {
+        if (Realtime().InRoom()) Leave();
         Realtime().JoinOrCreateRoom(room, std::move(options));
         Until([this] { return Realtime().InRoom(); });
         ASSERT_TRUE(Realtime().InRoom());
     }
+
+    // A party's messages, as the game sends them.
+    void Invite(const std::string& userId, const std::string& room) {
+        Chat().SendPrivateMessage(userId, "InviteRequest", WriteJson(Fields{{"SenderId", id}, {"RoomName", room}}));
+        Settle();
+    }
+    void TakeInvitationBack(const std::string& userId, const std::string& room) {
+        Chat().SendPrivateMessage(userId, "InviteCancelled",
+                                  WriteJson(Fields{{"SenderId", id}, {"CancelledFromRoom", room}}));
+        Settle();
+    }
+    void TurnDown(const std::string& inviterId) {
+        Chat().SendPrivateMessage(inviterId, "DeclineInvite", WriteJson(Fields{{"SenderId", id}}));
+        Settle();
+    }
+
+    const std::vector<std::string>& ExpectedUsers() { return Realtime().CurrentRoom()->settings.expectedUsers; }
 
     bool HeardStatusOf(const std::string& userId) const {
         return std::ranges::any_of(heard, [&](const Presence& presence) {
@@ -125,6 +158,8 @@ public:
     std::vector<Presence> heard;
 
 private:
+    using Fields = std::map<std::string, std::string>;
+
     void Service() {
         clients_.backend.Service();
         clients_.realtime.Service();
@@ -136,7 +171,15 @@ private:
 };
 
 // Keys as the game makes them the master's alone.
-const std::vector<std::string> kMasterKeys{"RUNTIMECONFIG", "SLOTSLEFT", "ROOMCLOSED", "STARTGAME"};
+const std::vector<std::string> kMasterKeys{"RUNTIMECONFIG", "SLOTSLEFT", "ROOMCLOSED", "STARTGAME", "PASSCODE"};
+
+/// A party's room, as the game makes it.
+RoomOptions Party(int32_t places = 4) {
+    return {.maxPlayers = places,
+            .visible = false,
+            .properties = {{"USINGFRIENDFEATURE", true}},
+            .masterKeys = kMasterKeys};
+}
 
 class Strangers : public Test {
 protected:
@@ -196,19 +239,123 @@ TEST_F(Strangers, HoldNoPlacesForMadeUpPlayersAndWriteNoneOfTheMastersKeys) {
     EXPECT_TRUE(properties.Contains("NOTE")) << "a key of anybody's";
 }
 
-TEST_F(Strangers, HoldPlacesOnlyForFriendsAndThoseTheyHavePlayedWith) {
+TEST_F(Strangers, EnterAPartyOnlyWhileItsHostInvitesThem) {
+    Game guest{server, all};
     const std::string party = NewGuid();
-    host.Create(party, {.maxPlayers = 4});
-    ASSERT_EQ(stranger.Join(party), std::nullopt);
-    host.Realtime().LeaveRoom();
-    host.Until([&] { return host.Realtime().InLobby(); });
+    host.Create(party, Party(2));
+    // Nobody but the room's master invites anybody into it.
+    stranger.Invite(stranger.id, party);
+    buddy.Invite(stranger.id, party);
+    EXPECT_EQ(stranger.Join(party), RoomError::RoomNotFound);
 
-    // The stranger met the host in that room, and the buddy is a friend; the made-up player is neither.
+    host.Invite(guest.id, party);
+    EXPECT_TRUE(guest.LooksUp(party));
+    EXPECT_EQ(buddy.Join(party), RoomError::RoomFull) << "the invitation holds the guest's place";
+    host.TakeInvitationBack(guest.id, party);
+    EXPECT_FALSE(guest.LooksUp(party));
+    ASSERT_EQ(buddy.Join(party), std::nullopt);
+    buddy.Leave();
+
+    host.Invite(guest.id, party);
+    guest.TurnDown(host.id);
+    EXPECT_EQ(guest.Join(party), RoomError::RoomNotFound);
+    host.Invite(guest.id, party);
+    EXPECT_EQ(guest.Join(party), std::nullopt);
+    EXPECT_EQ(host.Realtime().CurrentRoom()->PlayerCount(), 2);
+}
+
+TEST_F(Strangers, HoldPlacesOnlyForFriendsAndTheirParty) {
+    // The stranger meets the host in a custom match that anybody may enter, the guest in the host's party.
+    Game guest{server, all};
+    const std::string again = NewGuid();
+    host.Create(NewGuid(), {.maxPlayers = 4, .properties = {{"CUSTOM", true}, {"CUSTOMREMATCHROOM", again}}});
+    ASSERT_EQ(stranger.Join(host.Realtime().CurrentRoom()->name), std::nullopt);
+    const std::string party = NewGuid();
+    host.Create(party, Party());
+    host.Invite(guest.id, party);
+    ASSERT_EQ(guest.Join(party), std::nullopt);
+
+    // Into another's match the host brings its friends and its party.
+    Game other{server, all};
     const std::string match = NewGuid();
-    host.Realtime().JoinOrCreateRoom(match, {.maxPlayers = 4}, {stranger.id, buddy.id, "made-up"});
-    host.Until([&] { return host.Realtime().InRoom(); });
-    ASSERT_TRUE(host.Realtime().InRoom());
-    EXPECT_THAT(host.Realtime().CurrentRoom()->settings.expectedUsers, UnorderedElementsAre(stranger.id, buddy.id));
+    other.Create(match, {.maxPlayers = 8});
+    ASSERT_EQ(host.Join(match, {stranger.id, buddy.id, guest.id, "made-up"}), std::nullopt);
+    EXPECT_THAT(host.ExpectedUsers(), UnorderedElementsAre(buddy.id, guest.id));
+
+    // After the custom match, its players are held places in the room that it named, and only there.
+    for (const auto& [room, held] : {std::pair(NewGuid(), false), std::pair(again, true)}) {
+        host.Leave();
+        host.Realtime().JoinOrCreateRoom(room, {.maxPlayers = 4}, {stranger.id, "made-up"});
+        host.Until([&] { return host.Realtime().InRoom(); });
+        ASSERT_TRUE(host.Realtime().InRoom());
+        EXPECT_EQ(host.ExpectedUsers(), held ? std::vector{stranger.id} : std::vector<std::string>{}) << room;
+    }
+}
+
+TEST_F(Strangers, BringNoPlayersOfTheirOwnIntoAPartyThatInvitedThem) {
+    Game alt{server, all};
+    const std::string own = NewGuid();
+    stranger.Create(own, Party());
+    stranger.Invite(alt.id, own);
+    ASSERT_EQ(alt.Join(own), std::nullopt);
+
+    const std::string party = NewGuid();
+    host.Create(party, Party(3));
+    host.Invite(stranger.id, party);
+    ASSERT_EQ(stranger.Join(party, {alt.id}), std::nullopt);
+    stranger.Settle();
+    EXPECT_THAT(host.ExpectedUsers(), IsEmpty());
+    EXPECT_EQ(alt.Join(party), RoomError::RoomNotFound) << "in a party with one of its players only";
+    EXPECT_EQ(buddy.Join(party), std::nullopt);
+}
+
+TEST_F(Strangers, DoNotFollowAPartyThatMeetsAgainAfterItsMatch) {
+    Game guest{server, all};
+    const std::string party = NewGuid();
+    host.Create(party, Party());
+    host.Invite(guest.id, party);
+    ASSERT_EQ(guest.Join(party), std::nullopt);
+    ASSERT_EQ(buddy.Join(party), std::nullopt);
+    guest.Leave();
+
+    // Whoever is back first makes the room, which nobody invites to.
+    const std::string again = guest.id + "_" + buddy.id;
+    guest.Create(again, Party());
+    EXPECT_EQ(buddy.Join(again), std::nullopt);
+    EXPECT_EQ(host.Join(again), std::nullopt);
+    EXPECT_EQ(stranger.Join(again), RoomError::RoomNotFound);
+
+    // Put out of the party, the guest does not come back to it.
+    host.TakeInvitationBack(guest.id, again);
+    guest.Leave();
+    host.Create(NewGuid(), Party());
+    EXPECT_EQ(guest.Join(host.Realtime().CurrentRoom()->name), RoomError::RoomNotFound);
+}
+
+TEST_F(Strangers, NeitherReadNorGuessAPrivateRoomsPasscode) {
+    const std::string room = NewGuid();
+    host.Create(room, {.maxPlayers = 8,
+                       .properties = {{"CUSTOM", true}, {"PASSCODE", "1234"}},
+                       .listedKeys = {"CUSTOM", "PASSCODE"},
+                       .masterKeys = kMasterKeys});
+    stranger.Until([&] { return !stranger.Realtime().RoomList().empty(); });
+    for (const RoomListing& listed : stranger.Realtime().RoomList()) {
+        EXPECT_TRUE(listed.properties.Contains("PASSCODE")) << "the room list shows a lock";
+        EXPECT_EQ(listed.properties.Get<std::string>("PASSCODE"), std::nullopt);
+    }
+
+    EXPECT_EQ(stranger.Join(room), RoomError::RoomClosed);
+    EXPECT_EQ(stranger.JoinWithPasscode(room, "4321"), RoomError::RoomClosed);
+    ASSERT_EQ(stranger.JoinWithPasscode(room, "1234"), std::nullopt);
+    EXPECT_FALSE(stranger.Realtime().CurrentRoom()->FindUser(stranger.id)->properties.Contains("PASSCODE"));
+    EXPECT_EQ(buddy.Join(room), std::nullopt) << "a friend of a player needs no code";
+
+    Game guesser{server, all};
+    for (int code = 0; code < 20; ++code) guesser.JoinWithPasscode(room, std::to_string(code));
+    EXPECT_EQ(guesser.JoinWithPasscode(room, "1234"), RoomError::RoomClosed);
+    Game guest{server, all};
+    host.Invite(guest.id, room);
+    EXPECT_EQ(guest.Join(room), std::nullopt) << "one whom the master invites needs no code";
 }
 
 TEST_F(Strangers, DoNotHearAPlayersPresenceThatAFriendHears) {

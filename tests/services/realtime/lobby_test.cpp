@@ -119,6 +119,19 @@ TEST_F(Lobby, ExpectedUsersHoldPlacesWhoeverAnnouncedThem) {
     EXPECT_THAT(TryJoin(stranger), kJoined);
 }
 
+TEST_F(Lobby, AnInvitationIntoAHiddenRoomLapses) {
+    Game& ann = InRoom("ann", {.visible = false});
+    ann.ConnectChat();
+    Game& bob = InLobby("bob");
+    Game& cy = InLobby("cy");
+    for (const char* invited : {"bob", "cy"})
+        ann.chat.SendPrivateMessage(invited, "InviteRequest", R"({"RoomName":"room"})");
+    Run(14min);
+    EXPECT_THAT(TryJoin(bob), kJoined);
+    Run(2min);
+    EXPECT_THAT(TryJoin(cy), ElementsAre("not found", "join failed 32758"));
+}
+
 TEST_F(Lobby, ARoomThatCannotBeMadeIsRefusedAndLeavesNoTrace) {
     struct Case {
         std::string name;

@@ -37,8 +37,11 @@ void Send(const std::string& userId, MessageType type, const auto& request) {
     PhotonChatManager::Instance()->SendPrivateMessage(userId, type, WriteJson(request));
 }
 
+/// Hidden, so that only friends of its players and those whom its host invites come in: the server holds a place for
+/// each invitation as it passes on its message, and lets the party back in after a match.
 void JoinPartyRoom(const std::string& name, const std::string& leader) {
     Realtime().JoinOrCreateRoom(name, {.maxPlayers = kPartySize,
+                                       .visible = false,
                                        .properties = {{RoomKeys::USINGFRIENDFEATURE_KEY, true}},
                                        .leader = leader,
                                        .masterKeys = RoomKeys::MastersOnly()});
