@@ -5,6 +5,7 @@
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include "base/error.h"
@@ -46,6 +47,15 @@ Bytes RunAes(ByteView input, ByteView key, ByteView iv, bool encrypt) {
 Digest Sha256(ByteView data) {
     Digest digest{};
     Check(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, EVP_sha256(), nullptr), "SHA-256");
+    return digest;
+}
+
+Digest HmacSha256(ByteView key, ByteView data) {
+    Digest digest{};
+    unsigned int size = 0;
+    Check(HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(), digest.data(),
+               &size) != nullptr,
+          "HMAC-SHA-256");
     return digest;
 }
 

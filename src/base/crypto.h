@@ -14,6 +14,7 @@ using Digest = std::array<uint8_t, 32>;
 
 Digest Sha256(ByteView data);
 std::string Sha256Hex(std::string_view text);
+Digest HmacSha256(ByteView key, ByteView data);
 
 /// Unpredictable: fit for keys and tickets.
 Bytes RandomBytes(size_t count);

@@ -7,9 +7,11 @@
 #include <span>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 
 #include <enet/enet.h>
 
+#include "base/crypto.h"
 #include "base/error.h"
 
 namespace fizzwick::services {
@@ -26,6 +28,15 @@ constexpr int kServerSocketBufferSize = 4 * 1024 * 1024;
 constexpr int kReceiveRounds = 8;
 // Anybody can make a round fail, with a datagram that is too large. That must not hold up the ones behind it.
 constexpr int kReceiveErrors = 64;
+
+// The server answers a CONNECT that lacks its cookie with this, and keeps nothing. It begins as no datagram of ENet's
+// does, with the highest peer id and every flag, the compressor's too, which neither end uses.
+constexpr std::array<uint8_t, 4> kChallengeTag{0xFF, 0xFF, 0x46, 0x43};
+constexpr size_t kChallengeSize = kChallengeTag.size() + sizeof(enet_uint32);
+// A cookie is good for a window of this and the next.
+constexpr auto kCookieWindow = std::chrono::seconds(10);
+// A game that keeps being sent new cookies gives up, rather than dial for ever.
+constexpr int kMostChallenges = 8;
 
 struct HostDeleter {
     void operator()(ENetHost* host) const { enet_host_destroy(host); }
@@ -75,14 +86,29 @@ Bytes TakeMessage(const ENetEvent& event) {
     return message;
 }
 
+/// The cookie of a challenge.
+std::optional<enet_uint32> ChallengeIn(ByteView datagram) {
+    if (datagram.size() != kChallengeSize || !std::ranges::equal(datagram.first(kChallengeTag.size()), kChallengeTag)) {
+        return std::nullopt;
+    }
+    return ByteReader(datagram.subspan(kChallengeTag.size())).Read<enet_uint32>();
+}
+
+Bytes ChallengeWith(enet_uint32 cookie) {
+    ByteWriter challenge;
+    challenge.WriteRaw(kChallengeTag);
+    challenge.Write<enet_uint32>(cookie);
+    return challenge.Take();
+}
+
 class EnetConnection final : public Connection {
 public:
     EnetConnection(const std::optional<ENetAddress>& address, const EnetOptions& options) : options_(options) {
         if (address) host_.reset(enet_host_create(nullptr, 1, kChannelCount, 0, 0));
-        if (host_) peer_ = enet_host_connect(host_.get(), &*address, kChannelCount, 0);
-        if (!peer_) return;
-        SetTimeout(peer_, options.connectTimeout);
-        enet_host_flush(host_.get());
+        if (!host_) return;
+        address_ = *address;
+        host_->intercept = &Intercept;
+        Connect();
     }
 
     ~EnetConnection() override {
@@ -95,8 +121,14 @@ public:
         if (!peer_) return Closed(DisconnectReason::Unreachable);
 
         ENetEvent event;
+        receiving_ = this;
         // A socket error may pass, as when the network blinks. If it does not, the timeout ends the connection.
-        if (enet_host_service(host_.get(), &event, 0) <= 0) return std::nullopt;
+        const int result = enet_host_service(host_.get(), &event, 0);
+        receiving_ = nullptr;
+        if (result <= 0) {
+            if (challenge_) AnswerChallenge();
+            return std::nullopt;
+        }
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 phase_ = Phase::Open;
@@ -116,6 +148,34 @@ public:
 private:
     enum class Phase { Opening, Open, Closed };
 
+    void Connect() {
+        peer_ = enet_host_connect(host_.get(), &address_, kChannelCount, cookie_);
+        if (!peer_) return;
+        SetTimeout(peer_, options_.connectTimeout);
+        enet_host_flush(host_.get());
+    }
+
+    /// The server keeps nothing of a CONNECT until it carries the cookie that the server sent back: the handshake
+    /// begins again with it.
+    void AnswerChallenge() {
+        const enet_uint32 cookie = *std::exchange(challenge_, std::nullopt);
+        if (phase_ != Phase::Opening || cookie == cookie_ || ++challenges_ > kMostChallenges) return;
+        cookie_ = cookie;
+        enet_peer_reset(peer_);
+        Connect();
+    }
+
+    /// Keeps a challenge from the server, and nothing that anybody else sends.
+    static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*) {
+        const std::optional<enet_uint32> cookie = ChallengeIn({host->receivedData, host->receivedDataLength});
+        if (!cookie) return 0;
+        const ENetAddress& from = host->receivedAddress;
+        if (receiving_ && from.host == receiving_->address_.host && from.port == receiving_->address_.port) {
+            receiving_->challenge_ = cookie;
+        }
+        return 1;
+    }
+
     DisconnectReason SilenceReason() const {
         return phase_ == Phase::Open ? DisconnectReason::LinkLost : DisconnectReason::Unreachable;
     }
@@ -125,18 +185,26 @@ private:
         return {.kind = Kind::Closed, .reason = reason};
     }
 
+    static thread_local EnetConnection* receiving_;
+
     EnetOptions options_;
     HostPointer host_;
+    ENetAddress address_{};
     ENetPeer* peer_ = nullptr;
     Phase phase_ = Phase::Opening;
+    enet_uint32 cookie_ = 0;
+    std::optional<enet_uint32> challenge_;
+    int challenges_ = 0;
 };
+
+thread_local EnetConnection* EnetConnection::receiving_ = nullptr;
 
 bool IsHalfOpen(const ENetPeer& peer) {
     return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING;
 }
 
-/// The id of the connection that a datagram asks for, if it is a CONNECT.
-std::optional<enet_uint32> ConnectIdIn(ByteView datagram) {
+/// The command of a datagram that is a CONNECT, in network order.
+std::optional<ENetProtocolConnect> ConnectIn(ByteView datagram) {
     if (datagram.size() < sizeof(enet_uint16)) return std::nullopt;
     const auto peerId = static_cast<enet_uint16>(datagram[0] << 8 | datagram[1]);
     if ((peerId & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)) !=
@@ -150,7 +218,7 @@ std::optional<enet_uint32> ConnectIdIn(ByteView datagram) {
     if (datagram.size() < headerSize + sizeof connect) return std::nullopt;
     std::memcpy(&connect, datagram.data() + headerSize, sizeof connect);
     if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return std::nullopt;
-    return connect.connectID;
+    return connect;
 }
 
 }  // namespace
@@ -228,12 +296,42 @@ struct EnetListener::State {
         }
     }
 
+    /// What a CONNECT from the address must carry, in the window given: only one who receives at that address knows
+    /// it, so that a datagram with a forged source begins nothing.
+    enet_uint32 CookieFor(const ENetAddress& address, int64_t window) const {
+        ByteWriter fields;
+        fields.Write<enet_uint32>(address.host);
+        fields.Write<enet_uint16>(address.port);
+        fields.Write<int64_t>(window);
+        return ByteReader(HmacSha256(secret, fields.View())).Read<enet_uint32>();
+    }
+
+    static int64_t WindowAt(Time now) { return now.time_since_epoch() / kCookieWindow; }
+
+    bool CarriesCookie(const ENetAddress& from, const ENetProtocolConnect& connect, Time now) const {
+        const enet_uint32 cookie = ENET_NET_TO_HOST_32(connect.data);
+        const int64_t window = WindowAt(now);
+        return cookie == CookieFor(from, window) || cookie == CookieFor(from, window - 1);
+    }
+
+    /// No larger than the CONNECT, so that a forged one makes nobody else receive more than was sent.
+    void Challenge(const ENetAddress& to, Time now) const {
+        const Bytes challenge = ChallengeWith(CookieFor(to, WindowAt(now)));
+        ENetBuffer buffer{.data = const_cast<uint8_t*>(challenge.data()), .dataLength = challenge.size()};
+        enet_socket_send(host->socket, &to, &buffer, 1);
+    }
+
     /// ENet's way to show us each datagram before it reads it. It has no room for our state, but it reads only within
-    /// Receive, which tells it.
+    /// Receive, which tells it. A CONNECT without its cookie is answered with a challenge, and ENet never sees it.
     static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*) {
-        if (const auto connectId = ConnectIdIn({host->receivedData, host->receivedDataLength})) {
-            receiving->BeforeConnect(host->receivedAddress, *connectId);
+        const std::optional<ENetProtocolConnect> connect = ConnectIn({host->receivedData, host->receivedDataLength});
+        if (!connect) return 0;
+        const Time now = std::chrono::steady_clock::now();
+        if (!receiving->CarriesCookie(host->receivedAddress, *connect, now)) {
+            receiving->Challenge(host->receivedAddress, now);
+            return 1;
         }
+        receiving->BeforeConnect(host->receivedAddress, connect->connectID);
         return 0;
     }
 
@@ -267,6 +365,7 @@ struct EnetListener::State {
     }
 
     EnetOptions options;
+    const Bytes secret = RandomBytes(32);
     // Before the host, whose queued packets point here.
     std::vector<Slot> slots;
     std::unordered_map<ConnectionId, ENetPeer*> peers;
