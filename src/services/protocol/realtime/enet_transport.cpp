@@ -4,10 +4,13 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <span>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include <enet/enet.h>
 
@@ -235,6 +238,33 @@ struct EnetListener::State {
         enet_uint32 halfOpenId = 0;
     };
 
+    /// A CONNECT that ENet took: the address, the port and the id that the game chose.
+    struct HandshakeKey {
+        enet_uint32 host;
+        enet_uint16 port;
+        enet_uint32 connectId;
+
+        bool operator==(const HandshakeKey&) const = default;
+    };
+
+    struct KeyHash {
+        size_t operator()(const HandshakeKey& key) const {
+            return std::hash<uint64_t>()(uint64_t{key.host} << 32 | key.connectId) ^ key.port;
+        }
+    };
+
+    struct Handshake {
+        ENetPeer* peer;
+        enet_uint32 connectId;
+        Time since;
+    };
+
+    /// The handshakes under way from one address: how many, and those that were seen at the last sweep, oldest first.
+    struct HalfOpen {
+        size_t count = 0;
+        std::deque<Handshake> oldestFirst;
+    };
+
     Slot& SlotOf(const ENetPeer* peer) { return slots[peer->incomingPeerID]; }
 
     /// Notes when a handshake was first seen. The peer's id tells a new one in the same place.
@@ -252,48 +282,78 @@ struct EnetListener::State {
         enet_peer_reset(peer);
     }
 
-    /// Gives up the handshakes that have taken too long.
+    /// Gives up the handshakes that have taken too long, and counts the others afresh: between sweeps a CONNECT only
+    /// looks at the counts, which a handshake that ENet gives up by itself leaves a little high until the next.
     void Sweep(Time now) {
         if (now - lastSweep < std::chrono::milliseconds(100)) return;
         lastSweep = now;
+        std::vector<Handshake> underWay;
         for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
             if (!IsHalfOpen(peer)) {
                 SlotOf(&peer).halfOpenSince.reset();
-            } else if (now - *Track(peer, now).halfOpenSince > options.halfOpenTimeout) {
-                Abandon(&peer);
+                continue;
             }
+            const Time since = *Track(peer, now).halfOpenSince;
+            if (now - since > options.halfOpenTimeout) {
+                Abandon(&peer);
+            } else {
+                underWay.push_back({&peer, peer.connectID, since});
+            }
+        }
+        std::ranges::sort(underWay, {}, &Handshake::since);
+        halfOpen.clear();
+        handshakes.clear();
+        halfOpenCount = 0;
+        for (const Handshake& handshake : underWay) {
+            Count(handshake.peer->address, handshake.connectId).oldestFirst.push_back(handshake);
         }
     }
 
     /// Before ENet reads a CONNECT: makes room for the handshake that it begins, at the expense of the oldest from the
     /// same address, or beyond the limit for all, of the oldest from the address that has most under way. The peer is
-    /// dropped without a word: a game whose handshake is not done sends its CONNECT again.
-    void BeforeConnect(const ENetAddress& from, enet_uint32 connectId) {
-        const Time now = std::chrono::steady_clock::now();
-        struct Handshakes {
-            size_t count = 0;
-            ENetPeer* oldest = nullptr;
-        };
-        std::unordered_map<enet_uint32, Handshakes> byAddress;
-        size_t count = 0;
-        for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
-            if (!IsHalfOpen(peer)) continue;
-            const Slot& slot = Track(peer, now);
-            if (peer.address.host == from.host && peer.address.port == from.port && peer.connectID == connectId) {
-                return;  // Sent again.
-            }
-            Handshakes& there = byAddress[peer.address.host];
-            ++there.count;
-            if (!there.oldest || *slot.halfOpenSince < *SlotOf(there.oldest).halfOpenSince) there.oldest = &peer;
-            ++count;
+    /// dropped without a word: a game whose handshake is not done sends its CONNECT again. False when there is no room,
+    /// as when the handshakes that fill it all began since the last sweep; then so is the CONNECT.
+    bool BeforeConnect(const ENetAddress& from, enet_uint32 connectId) {
+        if (handshakes.contains({from.host, from.port, connectId})) return true;  // Sent again.
+        HalfOpen& there = halfOpen[from.host];
+        if (there.count >= options.maxHalfOpenPerAddress) {
+            if (!GiveUpOldest(there)) return false;
+        } else if (halfOpenCount >= options.maxHalfOpen) {
+            const auto most = halfOpen.find(busiest);
+            if (most == halfOpen.end() || !GiveUpOldest(most->second)) return false;
         }
-        if (byAddress[from.host].count >= options.maxHalfOpenPerAddress) {
-            Abandon(byAddress[from.host].oldest);
-        } else if (count >= options.maxHalfOpen) {
-            const auto most =
-                std::ranges::max_element(byAddress, {}, [](const auto& entry) { return entry.second.count; });
-            Abandon(most->second.oldest);
+        Count(from, connectId);
+        return true;
+    }
+
+    HalfOpen& Count(const ENetAddress& from, enet_uint32 connectId) {
+        handshakes.insert({from.host, from.port, connectId});
+        ++halfOpenCount;
+        HalfOpen& there = halfOpen[from.host];
+        ++there.count;
+        const auto most = halfOpen.find(busiest);
+        if (most == halfOpen.end() || there.count > most->second.count) busiest = from.host;
+        return there;
+    }
+
+    /// A handshake that has finished, or that was given up.
+    void Uncount(const ENetAddress& from, enet_uint32 connectId) {
+        if (handshakes.erase({from.host, from.port, connectId}) == 0) return;
+        --halfOpenCount;
+        --halfOpen[from.host].count;
+    }
+
+    /// Those that have finished or gone since the sweep are passed over.
+    bool GiveUpOldest(HalfOpen& there) {
+        while (!there.oldestFirst.empty()) {
+            const Handshake oldest = there.oldestFirst.front();
+            there.oldestFirst.pop_front();
+            if (!IsHalfOpen(*oldest.peer) || oldest.peer->connectID != oldest.connectId) continue;
+            Uncount(oldest.peer->address, oldest.connectId);
+            Abandon(oldest.peer);
+            return true;
         }
+        return false;
     }
 
     /// What a CONNECT from the address must carry, in the window given: only one who receives at that address knows
@@ -331,8 +391,7 @@ struct EnetListener::State {
             receiving->Challenge(host->receivedAddress, now);
             return 1;
         }
-        receiving->BeforeConnect(host->receivedAddress, connect->connectID);
-        return 0;
+        return receiving->BeforeConnect(host->receivedAddress, connect->connectID) ? 0 : 1;
     }
 
     static thread_local State* receiving;
@@ -348,6 +407,7 @@ struct EnetListener::State {
             Configure(event.peer, options);
             slot.id = ++lastId;
             slot.halfOpenSince.reset();
+            Uncount(event.peer->address, event.peer->connectID);
             peers.emplace(slot.id, event.peer);
             std::array<char, 16> from{};
             enet_address_get_host_ip(&event.peer->address, from.data(), from.size());
@@ -371,6 +431,11 @@ struct EnetListener::State {
     std::unordered_map<ConnectionId, ENetPeer*> peers;
     ConnectionId lastId = 0;
     Time lastSweep{};
+    std::unordered_map<enet_uint32, HalfOpen> halfOpen;
+    std::unordered_set<HandshakeKey, KeyHash> handshakes;
+    size_t halfOpenCount = 0;
+    /// The address with most under way, as far as the counts since the sweep tell.
+    enet_uint32 busiest = 0;
     HostPointer host;
 };
 
