@@ -59,6 +59,7 @@ void LoginInACrowd(benchmark::State& state, int flood) {
     const TempFolder data;
     const ServerProcess server(data.Path());
     std::vector<std::unique_ptr<Player>> others;
+    others.reserve(kCrowd + flood);
     for (int i = 0; i < kCrowd + flood; ++i) {
         others.push_back(std::make_unique<Player>(server, i));
         others.back()->MoveTo(server, i < kCrowd ? fmt::format("127.0.0.{}", 10 + i) : "127.0.0.2");
@@ -68,7 +69,9 @@ void LoginInACrowd(benchmark::State& state, int flood) {
 
     std::atomic<bool> done = false;
     std::atomic<int> logins = 0;
+    std::atomic<int> refused = 0;
     std::vector<std::jthread> loops;
+    loops.reserve(others.size());
     for (const auto& other : others) {
         loops.emplace_back([&, &other = *other] {
             while (!done) {
@@ -76,7 +79,7 @@ void LoginInACrowd(benchmark::State& state, int flood) {
                     other.LogIn();
                     ++logins;
                 } catch (const Error&) {
-                    // The flood is turned away now and then.
+                    ++refused;  // The flood, now and then: the server is busy.
                 }
             }
         });
@@ -84,6 +87,7 @@ void LoginInACrowd(benchmark::State& state, int flood) {
     std::this_thread::sleep_for(1s);
     const SystemClock stopwatch;
     const int loginsBefore = logins;
+    const int refusedBefore = refused;
     Duration longest{};
     for (auto _ : state) {
         const SystemClock login;
@@ -92,6 +96,7 @@ void LoginInACrowd(benchmark::State& state, int flood) {
     }
     state.counters["longest_ms"] = 1000 * ToSeconds(longest);
     state.counters["logins_per_s"] = (logins - loginsBefore) / ToSeconds(stopwatch.Elapsed());
+    state.counters["refused_per_s"] = (refused - refusedBefore) / ToSeconds(stopwatch.Elapsed());
     done = true;
 }
 

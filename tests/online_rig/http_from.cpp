@@ -1,6 +1,7 @@
 #include "online_rig/http_from.h"
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
 
 #include <httplib.h>
 
@@ -14,7 +15,8 @@ std::unique_ptr<BackendTransport> MakeHttpTransportFrom(const std::string& sourc
     http->set_read_timeout(60);
     http->set_socket_options([from = inet_addr(source.c_str())](socket_t handle) {
         const sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {from}};
-        bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        // Rather than connect from another address, the call fails.
+        if (bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) shutdown(handle, SHUT_RDWR);
     });
     return std::make_unique<ThreadedTransport>([http](const BackendCall& call) {
         httplib::Headers headers;

@@ -34,14 +34,18 @@ LoginWithEmailAddress Register(const ServerProcess& server, int number) {
 }
 
 std::vector<LoginWithEmailAddress> RegisterMany(const ServerProcess& server, int count) {
+    constexpr int kAtOnce = 8;
     std::vector<LoginWithEmailAddress> logins(count);
-    std::vector<std::jthread> makers;
-    for (int first = 0; first < 8; ++first) {
-        makers.emplace_back([&, first] {
-            for (int i = first; i < count; i += 8) logins[i] = Register(server, i + 1);
-        });
+    {
+        std::vector<std::jthread> makers;
+        makers.reserve(kAtOnce);
+        for (int first = 0; first < kAtOnce; ++first) {
+            makers.emplace_back([&, first] {
+                for (int i = first; i < count; i += kAtOnce) logins[i] = Register(server, i + 1);
+            });
+        }
     }
-    return makers.clear(), logins;
+    return logins;
 }
 
 TEST(CrowdedLogins, OneAddressThatFloodsKeepsNobodyElseFromLoggingIn) {
