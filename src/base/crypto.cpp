@@ -1,11 +1,14 @@
 #include "base/crypto.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/params.h>
 #include <openssl/rand.h>
 
 #include "base/error.h"
@@ -50,11 +53,29 @@ Digest Sha256(ByteView data) {
     return digest;
 }
 
-Digest HmacSha256(ByteView key, ByteView data) {
+HmacSha256::HmacSha256(ByteView key) {
+    EVP_MAC* mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    keyed_ = mac ? EVP_MAC_CTX_new(mac) : nullptr;
+    EVP_MAC_free(mac);  // The context keeps its own reference.
+    std::array<OSSL_PARAM, 2> parameters{
+        OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, const_cast<char*>("SHA256"), 0),
+        OSSL_PARAM_construct_end()};
+    const bool ready = keyed_ && EVP_MAC_init(keyed_, key.data(), key.size(), parameters.data());
+    if (!ready) EVP_MAC_CTX_free(std::exchange(keyed_, nullptr));
+    Check(ready, "HMAC-SHA-256");
+}
+
+HmacSha256::~HmacSha256() {
+    EVP_MAC_CTX_free(keyed_);
+}
+
+/// A copy of the keyed context takes the message, which saves setting up the key each time.
+Digest HmacSha256::Of(ByteView data) const {
+    const std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> mac(EVP_MAC_CTX_dup(keyed_), EVP_MAC_CTX_free);
     Digest digest{};
-    unsigned int size = 0;
-    Check(HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(), digest.data(),
-               &size) != nullptr,
+    size_t size = 0;
+    Check(mac && EVP_MAC_update(mac.get(), data.data(), data.size()) &&
+              EVP_MAC_final(mac.get(), digest.data(), &size, digest.size()),
           "HMAC-SHA-256");
     return digest;
 }

@@ -363,20 +363,21 @@ struct EnetListener::State {
         fields.Write<enet_uint32>(address.host);
         fields.Write<enet_uint16>(address.port);
         fields.Write<int64_t>(window);
-        return ByteReader(HmacSha256(secret, fields.View())).Read<enet_uint32>();
+        return ByteReader(cookies.Of(fields.View())).Read<enet_uint32>();
     }
 
     static int64_t WindowAt(Time now) { return now.time_since_epoch() / kCookieWindow; }
 
-    bool CarriesCookie(const ENetAddress& from, const ENetProtocolConnect& connect, Time now) const {
+    /// The current cookie is `current`, and the last window's is good too.
+    bool CarriesCookie(const ENetAddress& from, const ENetProtocolConnect& connect, enet_uint32 current,
+                       Time now) const {
         const enet_uint32 cookie = ENET_NET_TO_HOST_32(connect.data);
-        const int64_t window = WindowAt(now);
-        return cookie == CookieFor(from, window) || cookie == CookieFor(from, window - 1);
+        return cookie == current || cookie == CookieFor(from, WindowAt(now) - 1);
     }
 
     /// No larger than the CONNECT, so that a forged one makes nobody else receive more than was sent.
-    void Challenge(const ENetAddress& to, Time now) const {
-        const Bytes challenge = ChallengeWith(CookieFor(to, WindowAt(now)));
+    void Challenge(const ENetAddress& to, enet_uint32 cookie) const {
+        const Bytes challenge = ChallengeWith(cookie);
         ENetBuffer buffer{.data = const_cast<uint8_t*>(challenge.data()), .dataLength = challenge.size()};
         enet_socket_send(host->socket, &to, &buffer, 1);
     }
@@ -387,8 +388,9 @@ struct EnetListener::State {
         const std::optional<ENetProtocolConnect> connect = ConnectIn({host->receivedData, host->receivedDataLength});
         if (!connect) return 0;
         const Time now = std::chrono::steady_clock::now();
-        if (!receiving->CarriesCookie(host->receivedAddress, *connect, now)) {
-            receiving->Challenge(host->receivedAddress, now);
+        const enet_uint32 cookie = receiving->CookieFor(host->receivedAddress, WindowAt(now));
+        if (!receiving->CarriesCookie(host->receivedAddress, *connect, cookie, now)) {
+            receiving->Challenge(host->receivedAddress, cookie);
             return 1;
         }
         return receiving->BeforeConnect(host->receivedAddress, connect->connectID) ? 0 : 1;
@@ -425,7 +427,8 @@ struct EnetListener::State {
     }
 
     EnetOptions options;
-    const Bytes secret = RandomBytes(32);
+    /// Under a secret of this run.
+    const HmacSha256 cookies{RandomBytes(32)};
     // Before the host, whose queued packets point here.
     std::vector<Slot> slots;
     std::unordered_map<ConnectionId, ENetPeer*> peers;
