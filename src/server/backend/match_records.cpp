@@ -61,22 +61,28 @@ std::shared_ptr<lockstep::RelayLog> MatchRecords::ForRoom(uint64_t roomSerial) {
 }
 
 std::optional<MatchRecords::Found> MatchRecords::LastOf(const std::string& userId) const {
-    const std::lock_guard lock(mutex_);
-    const auto last = lastByUser_.find(userId);
-    if (last == lastByUser_.end()) return std::nullopt;
-    const auto entry = matches_.find(last->second);
-    if (entry == matches_.end()) return std::nullopt;
-    const Entry& match = entry->second;
-    Found found{.match = entry->first,
-                .player = static_cast<int>(std::ranges::find(match.record.seats, userId) - match.record.seats.begin()),
-                .ended = match.ended.has_value()};
-    if (match.recorder) {
-        RelayedMatch record = match.record;
-        record.history = match.recorder->History();
-        found.record = EncodeRelayedMatch(record);
-    } else {
-        found.record = match.encoded;
+    Found found;
+    // A running match is copied out under the lock, which the relay takes for every tick it confirms, and encoded
+    // outside it.
+    std::optional<RelayedMatch> running;
+    {
+        const std::lock_guard lock(mutex_);
+        const auto last = lastByUser_.find(userId);
+        if (last == lastByUser_.end()) return std::nullopt;
+        const auto entry = matches_.find(last->second);
+        if (entry == matches_.end()) return std::nullopt;
+        const Entry& match = entry->second;
+        found = {.match = entry->first,
+                 .player = static_cast<int>(std::ranges::find(match.record.seats, userId) - match.record.seats.begin()),
+                 .ended = match.ended.has_value()};
+        if (match.recorder) {
+            running = match.record;
+            running->history = match.recorder->History();
+        } else {
+            found.record = match.encoded;
+        }
     }
+    if (running) found.record = EncodeRelayedMatch(*running);
     return found;
 }
 
