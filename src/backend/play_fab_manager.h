@@ -182,7 +182,7 @@ public:
     // Matches, abilities and seasons.
 
     /// The record is none when the function returned nothing. A match on this device goes with its replay, from which a
-    /// shared server takes the figures, and which it credits only after StartLocalMatch.
+    /// shared server takes the figures, and which it credits only after StartLocalMatch, once.
     void SendMatchResults(const services::MatchResult& matchResult, const std::optional<Bytes>& replay = {},
                           const Callback<bool, const std::optional<services::ProcessedMatchResult>&>& success = {});
     void StartLocalMatch();
@@ -343,6 +343,9 @@ private:
     void GiveUpStartUp();
 
     void StoreTitleData(const TitleTexts& texts);
+
+    /// What the server named the last match begun on this device, for its report.
+    std::string localMatch_;
     void InitOfflineTitleData();
     Routine DownloadBanner(std::string image, std::string url);
 
