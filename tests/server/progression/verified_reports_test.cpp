@@ -150,6 +150,27 @@ TEST(VerifiedReports, AFloodOfLongReplaysFromOneAccountKeepsNobodyElseWaiting) {
     EXPECT_GT(refused, 0);
 }
 
+// A game sends the replay of one match on the device after every start that it makes, each time as long after the
+// start as the match was long. It is credited once.
+TEST(VerifiedReports, OneReplayIsCreditedOnceWhateverStartsFollow) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path());
+    TestClient replayer(MakeHttpTransport(ServerAddress::FromUrl(server.Url())));
+    replayer.SignIn("replayer");
+    // Among the shortest of its kind.
+    const PlayedBrawl brawl(3, 1);
+    const MatchResult honest = brawl.honest.at(0);
+    // Not much less than the match, which is no faster than time on the device.
+    const Duration wait = std::max<Duration>(brawl.length - 8s, 0s);
+    for (int start = 0; start < 2; ++start) {
+        const auto localMatch = replayer.Run<std::string>("StartLocalMatch");
+        std::this_thread::sleep_for(wait);
+        const std::string refusal = RefusalOf(replayer, Report(honest, brawl.replay, localMatch));
+        EXPECT_EQ(refusal.empty(), start == 0) << refusal;
+    }
+    EXPECT_EQ(replayer.Progress().TotalXP, honest.XP);
+}
+
 /// A game of a shared server, in a brawl of four through its relay with other such games and bots.
 class OnlineBrawler : public Owner {
 public:
