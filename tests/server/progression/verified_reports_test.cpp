@@ -206,7 +206,21 @@ public:
         }
     }
 
+    /// Goes on as from a game that was saved now, which the relay takes for a match of its own.
+    void Resume() {
+        lockstep::StartParameters parameters = Brawl(0, std::ssize(session_->LocalPlayers()));
+        parameters.mode = lockstep::SessionMode::Multiplayer;
+        parameters.snapshot = session_->TakeSnapshot();
+        parameters.snapshot->tick = parameters.config.RollbackWindow;
+        session_->Shutdown();
+        session_.reset();
+        parameters.link = player_.Rooms().MatchLink();
+        session_.emplace(Simulation::CreateGameFactory(Simulation::TestAssets()), std::move(parameters), events_);
+        sentRecord_ = sentStart_ = true;
+    }
+
     bool Over() const { return session_ && session_->HasStarted() && session_->VerifiedFrame<Frame>().IsGameOver(); }
+    bool Started() const { return session_ && session_->HasStarted(); }
     int Slot() const { return session_->LocalPlayers().front().Index(); }
     MatchResult Honest(const PostGameReward& rewards) const { return figures_->Honest(Slot(), rewards); }
 
@@ -304,6 +318,40 @@ TEST(VerifiedReports, ARankedMatchThatOneGamePlaysAloneEarnsNothing) {
     ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
     EXPECT_EQ(WriteJson(FromJson<ProcessedMatchResult>(game.answer->FunctionResult)),
               WriteJson(ProcessedMatchResult{}));
+}
+
+// A game plays a match through the relay to its end, and goes on in the same room from a game saved there. The relay
+// sees nothing of that match's start, so its report is refused, and the match before does not answer for it.
+TEST(VerifiedReports, AMatchThatWentOnFromASavedGameIsNotCredited) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path());
+    OnlineBrawler game(ServerAddress::FromUrl(server.Url()), "saver");
+    SystemClock clock;
+    Duration last = clock.Elapsed();
+    const auto serviceUntil = [&](const std::function<bool()>& done, Duration longest) {
+        const Duration deadline = clock.Elapsed() + longest;
+        while (!done() && clock.Elapsed() < deadline) {
+            std::this_thread::sleep_for(2ms);
+            const Duration now = clock.Elapsed();
+            game.Service(now - last);
+            last = now;
+        }
+        return done();
+    };
+    ASSERT_TRUE(serviceUntil([&] { return game.InLobby(); }, 20s));
+    game.JoinRoom(4);
+    ASSERT_TRUE(serviceUntil([&] { return game.InRoomOf(1); }, 20s));
+    game.Start(31, 2);
+    ASSERT_TRUE(serviceUntil([&] { return game.Over(); }, 5min)) << server.Process().Output();
+    game.Resume();
+    ASSERT_TRUE(serviceUntil([&] { return game.Started(); }, 20s)) << server.Process().Output();
+
+    const PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
+    game.SendReport(game.Honest(rewards));
+    ASSERT_TRUE(serviceUntil([&] { return game.answer || !game.failure.empty(); }, 30s));
+    ASSERT_TRUE(game.answer) << game.failure;
+    ASSERT_TRUE(game.answer->Error) << "credited as the match before";
+    EXPECT_THAT(game.answer->Error->Message, HasSubstr("saved game"));
 }
 
 class SharedServer : public BackendTest {
