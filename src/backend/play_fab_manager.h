@@ -343,9 +343,6 @@ private:
     void GiveUpStartUp();
 
     void StoreTitleData(const TitleTexts& texts);
-
-    /// What the server named the last match begun on this device, for its report.
-    std::string localMatch_;
     void InitOfflineTitleData();
     Routine DownloadBanner(std::string image, std::string url);
 
@@ -376,6 +373,8 @@ private:
     /// The items whose purchase was started and has not ended.
     std::set<std::string> purchasesUnderWay_;
     std::string pushToken_;
+    /// What the server named the last match begun on this device, for its report.
+    std::string localMatch_;
     /// Set by the Android login alone, so only that platform registers for push messages.
     std::string playFabId_;
 };

@@ -96,7 +96,6 @@ std::optional<MatchRecords::Found> MatchRecords::LastOf(const std::string& userI
         if (entry == matches_.end()) return std::nullopt;
         const Entry& match = entry->second;
         found = {.match = entry->first,
-                 .room = match.room,
                  .matchmade = match.matchmade,
                  .player = static_cast<int>(std::ranges::find(match.record.seats, userId) - match.record.seats.begin()),
                  .ended = match.ended.has_value(),

@@ -63,8 +63,7 @@ public:
     struct Found {
         /// A name that no other match of this server ever has.
         std::string match;
-        /// The name of its room, and whether that room was made for anybody's matchmaking to enter.
-        std::string room;
+        /// Whether its room was made for anybody's matchmaking to enter.
         bool matchmade = false;
         /// The user's first slot in it.
         int player = 0;
