@@ -288,6 +288,48 @@ TEST(VerifiedReports, AnOnlineMatchThroughTheRelayIsCreditedAsItWasPlayed) {
     }
 }
 
+// Two players whom matchmaking put in one room play a ranked match. Each earns the brawl's rewards and the ranking
+// points of its place, which never take a new player below none.
+TEST(VerifiedReports, ARankedMatchBetweenTwoPlayersInAMatchmadeRoomEarnsItsRankingPoints) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path());
+    const ServerAddress address = ServerAddress::FromUrl(server.Url());
+    std::list<OnlineBrawler> games;
+    games.emplace_back(address, "ann");
+    games.emplace_back(address, "bob");
+    SystemClock clock;
+    Duration last = clock.Elapsed();
+    const auto serviceUntil = [&](const std::function<bool()>& done, Duration longest) {
+        const Duration deadline = clock.Elapsed() + longest;
+        while (!done() && clock.Elapsed() < deadline) {
+            std::this_thread::sleep_for(2ms);
+            const Duration now = clock.Elapsed();
+            for (OnlineBrawler& game : games) game.Service(now - last);
+            last = now;
+        }
+        return done();
+    };
+    const auto all = [&](auto test) { return [&, test] { return std::ranges::all_of(games, test); }; };
+
+    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::InLobby), 20s));
+    for (OnlineBrawler& game : games) game.JoinRoom();
+    ASSERT_TRUE(serviceUntil(all([](OnlineBrawler& game) { return game.InRoomOf(2); }), 20s));
+    for (OnlineBrawler& game : games) game.Start(37, 1, Simulation::GameMode::Ranked);
+    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::Over), 5min)) << server.Process().Output();
+
+    const Content content = Content::Load(AssetPath());
+    for (OnlineBrawler& game : games) game.SendReport(kForgedRanked);
+    ASSERT_TRUE(serviceUntil(all([](const OnlineBrawler& game) { return game.answer || !game.failure.empty(); }), 30s));
+    for (const OnlineBrawler& game : games) {
+        ASSERT_TRUE(game.answer) << game.failure;
+        ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
+        const int place = game.Honest(content.matchRewards.Brawl).Rank;
+        const auto credited = FromJson<ProcessedMatchResult>(game.answer->FunctionResult);
+        EXPECT_EQ(credited.PositionBonus, RewardForPlace(content.matchRewards.Brawl.RankXP, place));
+        EXPECT_EQ(credited.RankingPoints, std::max(RewardForPlace(content.ranking.BrawlRP, place), 0));
+    }
+}
+
 // One game alone makes a room and holds every slot of a ranked match in it. The server plays the match again, and
 // credits it as the custom match that it is: with nothing.
 TEST(VerifiedReports, ARankedMatchThatOneGamePlaysAloneEarnsNothing) {
