@@ -282,6 +282,35 @@ TEST_F(MainMenu, FourPlayersOnOneDeviceKeepTheirControlsToThemselvesAtEveryShape
     }
 }
 
+// At 21:9 the arena cards and the rules used to stretch over the whole width, a caption far from its switch.
+TEST_F(MainMenu, ACustomMatchsPagesStandTogetherInTheMiddleOfAWideScreen) {
+    game.Run(3);
+    game.Click("ModeButton");
+    game.Click("Custom/Face/Create");
+    game.Wait("CustomCreate");
+    const auto rect = [](const char* path) { return FindNode(path)->Get<Widget>()->ScreenRect(); };
+    for (const Resolution size : {Resolution{2560, 1080}, Resolution{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        game.GetHost().SetResolution(size);
+        for (const auto& [page, wide, side, button] : {
+                 std::tuple{"CustomCreate/Container/SimpleMenu", "SimpleMenu/Arenas", "SimpleMenu/Options", "Create"},
+                 std::tuple{"CustomCreate/Container/AdvancedMenu", "AdvancedMenu/Rules", "AdvancedMenu/Side", "Accept"},
+             }) {
+            SCOPED_TRACE(page);
+            if (std::string_view(page).ends_with("AdvancedMenu")) game.Click("Options/Advanced");
+            game.Run(1);
+            const float unit = static_cast<float>(size.height) / 720;
+            const Rect whole = rect(page);
+            EXPECT_LE(rect(wide).Size().x, 1000 * unit);
+            EXPECT_NEAR(whole.min.x, size.width - whole.max.x, 2);
+            EXPECT_NEAR(rect(side).min.x - rect(wide).max.x, 24 * unit, 2);
+            const Rect screen{Vec2(0), Vec2(size.width, size.height)};
+            EXPECT_EQ(rect(button).Intersection(screen), rect(button));
+            if (std::string_view(page).ends_with("AdvancedMenu")) game.Click("Accept");
+        }
+    }
+}
+
 TEST(Settings, StoredChoicesOutsideTheListsCountAsAbsent) {
     Driver game({.prepareHost = [](HeadlessHost& host) {
         host.GetPreferences().SetInt("GraphicsSettingsVersion", 2);
