@@ -1,8 +1,11 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "backend/play_fab_manager.h"
 #include "base/error.h"
 #include "drive/driver.h"
+#include "engine/localization/localization.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/physics/box_collider.h"
 #include "engine/render/quality.h"
@@ -309,6 +312,31 @@ TEST_F(MainMenu, ACustomMatchsPagesStandTogetherInTheMiddleOfAWideScreen) {
             if (std::string_view(page).ends_with("AdvancedMenu")) game.Click("Accept");
         }
     }
+}
+
+// The regions used to be bare codes such as "CAE" and "RUE".
+TEST_F(MainMenu, EveryServerRegionSaysWhereItIsInThePlayersLanguage) {
+    using namespace testing;
+    Localization::Current().SetLanguage("German");
+    game.Click("Corner/Settings");
+    game.Click("Entries/Server");
+    game.Wait("SettingsServer");
+    game.Run(1);
+    const std::vector<Ref<Node>> regions = FindNode("SettingsServer/Container/Body/Regions/Content")->Children();
+    ASSERT_THAT(regions, Not(IsEmpty()));
+    std::set<std::string> places;
+    for (const Ref<Node>& region : regions) {
+        const Ref<Node> place = region->FindBelow("Place");
+        ASSERT_TRUE(place && place->ActiveInHierarchy()) << region->Name();
+        const std::string text = place->Get<Label>()->Text();
+        EXPECT_THAT(text, Not(AnyOf(IsEmpty(), StartsWith("Menu/")))) << region->Name();
+        places.insert(text);
+        const Rect button = region->Get<Widget>()->ScreenRect();
+        EXPECT_EQ(place->Get<Widget>()->ScreenRect().Intersection(button), place->Get<Widget>()->ScreenRect())
+            << text << " juts out of " << region->Name();
+    }
+    EXPECT_EQ(places.size(), regions.size());
+    EXPECT_TRUE(places.contains("Kanada Ost"));
 }
 
 TEST(Settings, StoredChoicesOutsideTheListsCountAsAbsent) {
