@@ -264,6 +264,11 @@ TEST_F(MainMenu, FourPlayersOnOneDeviceKeepTheirControlsToThemselvesAtEveryShape
                 << abilities.Where() << " covers " << robots[place].Where();
         }
 
+        // The player's own ability buttons stand close under its podium, rather than apart at the bottom.
+        const Piece& loadout = menu[6];
+        EXPECT_LT(loadout.rect.min.y - robots[0].rect.max.y, 0.2f * size.height)
+            << loadout.Where() << " is far under " << robots[0].Where();
+
         const Rect screen{Vec2(0), Vec2(size.width, size.height)};
         for (const Piece& robot : robots) {
             for (const Piece& column : menu) {
