@@ -1,8 +1,11 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "backend/play_fab_manager.h"
 #include "base/error.h"
 #include "drive/driver.h"
+#include "engine/localization/localization.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/physics/box_collider.h"
 #include "engine/render/quality.h"
@@ -233,6 +236,11 @@ TEST_F(MainMenu, FourPlayersOnOneDeviceKeepTheirControlsToThemselvesAtEveryShape
                 << abilities.Where() << " covers " << robots[place].Where();
         }
 
+        // The player's own ability buttons stand close under its podium, rather than apart at the bottom.
+        const Piece& loadout = menu[6];
+        EXPECT_LT(loadout.rect.min.y - robots[0].rect.max.y, 0.2f * size.height)
+            << loadout.Where() << " is far under " << robots[0].Where();
+
         const Rect screen{Vec2(0), Vec2(size.width, size.height)};
         for (const Piece& robot : robots) {
             for (const Piece& column : menu) {
@@ -252,6 +260,60 @@ TEST_F(MainMenu, FourPlayersOnOneDeviceKeepTheirControlsToThemselvesAtEveryShape
             }
         }
     }
+}
+
+// At 21:9 the arena cards and the rules used to stretch over the whole width, a caption far from its switch.
+TEST_F(MainMenu, ACustomMatchsPagesStandTogetherInTheMiddleOfAWideScreen) {
+    game.Run(3);
+    game.Click("ModeButton");
+    game.Click("Custom/Face/Create");
+    game.Wait("CustomCreate");
+    const auto rect = [](const char* path) { return FindNode(path)->Get<Widget>()->ScreenRect(); };
+    for (const Resolution size : {Resolution{2560, 1080}, Resolution{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        game.GetHost().SetResolution(size);
+        for (const auto& [page, wide, side, button] : {
+                 std::tuple{"CustomCreate/Container/SimpleMenu", "SimpleMenu/Arenas", "SimpleMenu/Options", "Create"},
+                 std::tuple{"CustomCreate/Container/AdvancedMenu", "AdvancedMenu/Rules", "AdvancedMenu/Side", "Accept"},
+             }) {
+            SCOPED_TRACE(page);
+            if (std::string_view(page).ends_with("AdvancedMenu")) game.Click("Options/Advanced");
+            game.Run(1);
+            const float unit = static_cast<float>(size.height) / 720;
+            const Rect whole = rect(page);
+            EXPECT_LE(rect(wide).Size().x, 1000 * unit);
+            EXPECT_NEAR(whole.min.x, size.width - whole.max.x, 2);
+            EXPECT_NEAR(rect(side).min.x - rect(wide).max.x, 24 * unit, 2);
+            const Rect screen{Vec2(0), Vec2(size.width, size.height)};
+            EXPECT_EQ(rect(button).Intersection(screen), rect(button));
+            if (std::string_view(page).ends_with("AdvancedMenu")) game.Click("Accept");
+        }
+    }
+}
+
+// The regions used to be bare codes such as "CAE" and "RUE".
+TEST_F(MainMenu, EveryServerRegionSaysWhereItIsInThePlayersLanguage) {
+    using namespace testing;
+    Localization::Current().SetLanguage("German");
+    game.Click("Corner/Settings");
+    game.Click("Entries/Server");
+    game.Wait("SettingsServer");
+    game.Run(1);
+    const std::vector<Ref<Node>> regions = FindNode("SettingsServer/Container/Body/Regions/Content")->Children();
+    ASSERT_THAT(regions, Not(IsEmpty()));
+    std::set<std::string> places;
+    for (const Ref<Node>& region : regions) {
+        const Ref<Node> place = region->FindBelow("Place");
+        ASSERT_TRUE(place && place->ActiveInHierarchy()) << region->Name();
+        const std::string text = place->Get<Label>()->Text();
+        EXPECT_THAT(text, Not(AnyOf(IsEmpty(), StartsWith("Menu/")))) << region->Name();
+        places.insert(text);
+        const Rect button = region->Get<Widget>()->ScreenRect();
+        EXPECT_EQ(place->Get<Widget>()->ScreenRect().Intersection(button), place->Get<Widget>()->ScreenRect())
+            << text << " juts out of " << region->Name();
+    }
+    EXPECT_EQ(places.size(), regions.size());
+    EXPECT_TRUE(places.contains("Kanada Ost"));
 }
 
 TEST(Settings, StoredChoicesOutsideTheListsCountAsAbsent) {

@@ -92,7 +92,19 @@ TEST_F(Ranking, ThePanelCopesWithoutTiersOrASeason) {
     game.Expect("Unranked");
 }
 
-// The podiums beside the robot's are named, over each, clear of the panel with the player's tier.
+// A robot as the camera shows it from the front, in pixels: about 0.8 across and 1.1 high over its feet.
+Rect OnScreen(const Camera& camera, const Node& rig) {
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share = Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f;
+        const Vec2 at(camera.WorldToScreen(rig.ToWorld(Vec3(0, 0.55f, 0) + Vec3(0.8f, 1.1f, 0) * share)));
+        seen = {glm::min(seen.min, at), glm::max(seen.max, at)};
+    }
+    return seen;
+}
+
+// The podiums beside the robot's are named, over each, clear of the panel with the player's tier, of the standings and
+// of the robot, whose arm the tier below covered at 4:3.
 TEST_F(Ranking, TheNextPodiumStaysOnScreenBesideTheRobotFromSquareToWideScreens) {
     Score(Statistic::RankingPoints, 420);
     Open("Places/Ranking", "Rank");
@@ -114,12 +126,18 @@ TEST_F(Ranking, TheNextPodiumStaysOnScreenBesideTheRobotFromSquareToWideScreens)
 
         const Rect screen{Vec2(0), Vec2(size.width, size.height)};
         const Rect card = FindNode("Tier/Card")->Get<Widget>()->ScreenRect();
+        const Rect standings = FindNode("Rank/Container/Standings")->Get<Widget>()->ScreenRect();
+        const Rect body = OnScreen(*camera, *FindNode("RankingPodiums/Robot/BotRig"));
         for (const char* place : {"Below", "Above"}) {
             const Rect tag = FindNode(fmt::format("Neighbours/{}", place))->Get<Widget>()->ScreenRect();
             const Vec3 podium = camera->WorldToScreen(FindNode(fmt::format("RankingPodiums/{}", place))->Position());
             EXPECT_EQ(tag.Intersection(screen), tag) << place;
-            EXPECT_TRUE(tag.Intersection(card).IsEmpty()) << place;
-            EXPECT_NEAR(tag.Center().x, podium.x, tag.Size().x / 4) << place;
+            for (const Rect& other : {card, standings, body}) {
+                EXPECT_TRUE(tag.Intersection(other).IsEmpty()) << place << " at " << tag.min.x << "-" << tag.max.x
+                                                               << " meets " << other.min.x << "-" << other.max.x;
+            }
+            EXPECT_GT(podium.x, tag.min.x) << place;
+            EXPECT_LT(podium.x, tag.max.x) << place;
             EXPECT_LT(tag.Center().y, podium.y) << place;
         }
     }

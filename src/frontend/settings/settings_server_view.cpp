@@ -1,5 +1,6 @@
 #include "frontend/settings/settings_server_view.h"
 
+#include "engine/localization/localization.h"
 #include "engine/ui/ui.h"
 #include "framework/framework.h"
 #include "framework/layers/focus.h"
@@ -10,12 +11,22 @@ namespace fizzwick {
 
 void RegionSetButton::Describe(Fields& fields) {
     fields.Needs<Button>();
+    fields.Optional("placeText", placeText_);
 }
 
 void RegionSetButton::Init(services::Region regionCode) {
     regionCode_ = regionCode;
     GetNode().SetName(EnumName(regionCode));
     Get<Button>()->SetText(EnumName(regionCode));
+    // A region that the service adds later shows its code alone until it is given a name.
+    if (placeText_) {
+        const std::string term = fmt::format("Menu/SettingsServer/Regions/{}", EnumName(regionCode));
+        if (Localization::Current().HasTerm(term)) {
+            placeText_->SetTerm(term);
+        } else {
+            placeText_->GetNode().SetActive(false);
+        }
+    }
     ShowWhetherCurrent();
 }
 
@@ -31,7 +42,9 @@ void RegionSetButton::SetRegion() const {
 }
 
 void RegionSetButton::ShowWhetherCurrent() const {
-    Get<Button>()->SetStyle(Realtime().CurrentRegion() == regionCode_ ? "accent" : "plain");
+    const bool current = Realtime().CurrentRegion() == regionCode_;
+    Get<Button>()->SetStyle(current ? "accent" : "plain");
+    if (placeText_) placeText_->color = Theme::Get().ColorNamed(current ? "onAccent" : "muted");
 }
 
 void SettingsServerView::Describe(Fields& fields) {

@@ -7,7 +7,9 @@
 
 namespace fizzwick {
 
-/// Moves the player to its region. It stands out while that is the current one.
+class Label;
+
+/// Moves the player to its region, and says where that is under its code. It stands out while that is the current one.
 class RegionSetButton : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -20,6 +22,7 @@ private:
     void ShowWhetherCurrent() const;
 
     services::Region regionCode_ = services::Region::none;
+    Ref<Label> placeText_;
 };
 
 /// One button for each region of the realtime service.
