@@ -1,5 +1,6 @@
-// E-mail logins on fizzwick-server while 16 other players sign in again and again with their own passwords: how long
-// one more player's login takes, and how many logins the server finishes in a second.
+// E-mail logins on fizzwick-server while 16 other players sign in again and again with their own passwords, each from
+// an address of their own, and again while 48 more do the same from one address: how long one more player's login
+// takes, and how many logins the server finishes in a second.
 
 #include <atomic>
 #include <thread>
@@ -9,8 +10,8 @@
 #include "base/clock.h"
 #include "base/error.h"
 #include "base/files.h"
+#include "online_rig/http_from.h"
 #include "services/backend/backend_client.h"
-#include "services/backend/http_transport.h"
 #include "support/server_process.h"
 
 namespace fizzwick::services {
@@ -19,15 +20,22 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kCrowd = 16;
+constexpr int kFlood = 48;
 
 /// Waits for each answer, and throws on a failure.
 class Player : public Owner {
 public:
-    Player(const ServerAddress& server, int number)
-        : client_(MakeHttpTransport(server)),
+    /// Makes the account from an address of its own, which the new accounts for one address do not limit.
+    Player(const ServerProcess& server, int number)
+        : client_(MakeHttpTransportFrom(fmt::format("127.0.1.{}", number + 1), server.Port())),
           login_{.Email = fmt::format("player{}@example.org", number), .Password = fmt::format("password {}", number)} {
         Call(LoginWithCustomID{.CustomId = std::to_string(number), .CreateAccount = true});
         Call(AddUsernamePassword{fmt::format("Player{}", number), login_.Email, login_.Password});
+    }
+
+    /// From then on, it logs in from `address`.
+    void MoveTo(const ServerProcess& server, const std::string& address) {
+        client_.emplace(MakeHttpTransportFrom(address, server.Port()));
     }
 
     void LogIn() { Call(login_); }
@@ -37,38 +45,49 @@ private:
     void Call(const Request& request) {
         bool answered = false;
         std::optional<BackendError> failure;
-        client_.Send(request, {this, [&] { answered = true; }},
-                     {this, [&](const BackendError& error) { failure = error; }});
-        for (client_.Service(); client_.Pending() > 0; client_.Service()) std::this_thread::sleep_for(100us);
+        client_->Send(request, {this, [&] { answered = true; }},
+                      {this, [&](const BackendError& error) { failure = error; }});
+        for (client_->Service(); client_->Pending() > 0; client_->Service()) std::this_thread::sleep_for(100us);
         if (!answered) throw Error("{}", failure ? failure->Report() : "no answer");
     }
 
-    BackendClient client_;
+    std::optional<BackendClient> client_;
     LoginWithEmailAddress login_;
 };
 
-void LoginInACrowd(benchmark::State& state) {
+void LoginInACrowd(benchmark::State& state, int flood) {
     const TempFolder data;
-    ServerProcess server(data.Path());
-    const ServerAddress address = ServerAddress::FromUrl(server.Url());
-    std::vector<std::unique_ptr<Player>> crowd;
-    for (int i = 0; i < kCrowd; ++i) crowd.push_back(std::make_unique<Player>(address, i));
-    Player player(address, kCrowd);
+    const ServerProcess server(data.Path());
+    std::vector<std::unique_ptr<Player>> others;
+    others.reserve(kCrowd + flood);
+    for (int i = 0; i < kCrowd + flood; ++i) {
+        others.push_back(std::make_unique<Player>(server, i));
+        others.back()->MoveTo(server, i < kCrowd ? fmt::format("127.0.0.{}", 10 + i) : "127.0.0.2");
+    }
+    Player player(server, kCrowd + flood);
+    player.MoveTo(server, "127.0.0.3");
 
     std::atomic<bool> done = false;
     std::atomic<int> logins = 0;
+    std::atomic<int> refused = 0;
     std::vector<std::jthread> loops;
-    for (const auto& other : crowd) {
+    loops.reserve(others.size());
+    for (const auto& other : others) {
         loops.emplace_back([&, &other = *other] {
             while (!done) {
-                other.LogIn();
-                ++logins;
+                try {
+                    other.LogIn();
+                    ++logins;
+                } catch (const Error&) {
+                    ++refused;  // The flood, now and then: the server is busy.
+                }
             }
         });
     }
     std::this_thread::sleep_for(1s);
     const SystemClock stopwatch;
     const int loginsBefore = logins;
+    const int refusedBefore = refused;
     Duration longest{};
     for (auto _ : state) {
         const SystemClock login;
@@ -77,10 +96,15 @@ void LoginInACrowd(benchmark::State& state) {
     }
     state.counters["longest_ms"] = 1000 * ToSeconds(longest);
     state.counters["logins_per_s"] = (logins - loginsBefore) / ToSeconds(stopwatch.Elapsed());
+    state.counters["refused_per_s"] = (refused - refusedBefore) / ToSeconds(stopwatch.Elapsed());
     done = true;
 }
 
-BENCHMARK(LoginInACrowd)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoginInACrowd, , 0)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoginInACrowd, one_address_floods, kFlood)
+    ->Iterations(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fizzwick::services

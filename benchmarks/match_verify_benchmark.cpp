@@ -1,7 +1,9 @@
 // What the shared server pays to credit a match: playing it again from its inputs, to its end. `ticks` is the match's
 // length, `x_real_time` how many times faster than play, and `matches_per_second` what the server's two workers get
-// through when reports pile up.
+// through when reports pile up. `worst_tick_us` is the longest that the relay waited to log one tick while reports of
+// a long match under way asked for its record.
 
+#include <atomic>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -78,8 +80,48 @@ void VerifyOnTwoCores(benchmark::State& state) {
     state.counters["matches_per_second"] = Counter(kReports, Counter::kIsIterationInvariantRate);
 }
 
+/// A match that has run for `range(0)` ticks goes on, while one report after the other asks for its record.
+void RelayTickDuringReports(benchmark::State& state) {
+    const SystemClock clock;
+    MatchRecords records(clock);
+    const auto log = records.ForRoom(1, "long", true);
+    const lockstep::SessionConfig config{.PlayerCount = 4};
+    log->Began(1, config, {}, config.RollbackWindow);
+    log->Seated(1, 0, "ann", false);
+    // Every player changes its input every other tick.
+    int tick = 0;
+    const auto next = [&] {
+        ++tick;
+        return lockstep::TickInputs(config.PlayerCount,
+                                    lockstep::PlayerInput{static_cast<lockstep::PackedInput>(tick / 2)});
+    };
+    while (tick < state.range(0)) log->Confirmed(1, next());
+
+    std::atomic<bool> done = false;
+    std::atomic<int> reports = 0;
+    const std::jthread reporter([&] {
+        while (!done) {
+            benchmark::DoNotOptimize(records.LastOf("ann"));
+            ++reports;
+        }
+    });
+    std::chrono::nanoseconds worst{};
+    for (auto _ : state) {
+        const lockstep::TickInputs inputs = next();
+        const auto before = std::chrono::steady_clock::now();
+        log->Confirmed(1, inputs);
+        worst = std::max<std::chrono::nanoseconds>(worst, std::chrono::steady_clock::now() - before);
+        std::this_thread::sleep_for(16ms);
+    }
+    done = true;
+    state.counters["worst_tick_us"] = std::chrono::duration<double, std::micro>(worst).count();
+    state.counters["reports"] = reports.load();
+}
+
 BENCHMARK(PlayAgainOnce)->Arg(4)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(VerifyOnTwoCores)->Arg(4)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+// An hour of play, and then ticks about as far apart as the relay confirms them.
+BENCHMARK(RelayTickDuringReports)->Arg(60 * 60 * 60)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fizzwick::server

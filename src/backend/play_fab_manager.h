@@ -182,7 +182,7 @@ public:
     // Matches, abilities and seasons.
 
     /// The record is none when the function returned nothing. A match on this device goes with its replay, from which a
-    /// shared server takes the figures, and which it credits only after StartLocalMatch.
+    /// shared server takes the figures, and which it credits only after StartLocalMatch, once.
     void SendMatchResults(const services::MatchResult& matchResult, const std::optional<Bytes>& replay = {},
                           const Callback<bool, const std::optional<services::ProcessedMatchResult>&>& success = {});
     void StartLocalMatch();
@@ -373,6 +373,8 @@ private:
     /// The items whose purchase was started and has not ended.
     std::set<std::string> purchasesUnderWay_;
     std::string pushToken_;
+    /// What the server named the last match begun on this device, for its report.
+    std::string localMatch_;
     /// Set by the Android login alone, so only that platform registers for push messages.
     std::string playFabId_;
 };

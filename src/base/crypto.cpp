@@ -1,10 +1,14 @@
 #include "base/crypto.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/params.h>
 #include <openssl/rand.h>
 
 #include "base/error.h"
@@ -46,6 +50,33 @@ Bytes RunAes(ByteView input, ByteView key, ByteView iv, bool encrypt) {
 Digest Sha256(ByteView data) {
     Digest digest{};
     Check(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, EVP_sha256(), nullptr), "SHA-256");
+    return digest;
+}
+
+HmacSha256::HmacSha256(ByteView key) {
+    EVP_MAC* mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    keyed_ = mac ? EVP_MAC_CTX_new(mac) : nullptr;
+    EVP_MAC_free(mac);  // The context keeps its own reference.
+    std::array<OSSL_PARAM, 2> parameters{
+        OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, const_cast<char*>("SHA256"), 0),
+        OSSL_PARAM_construct_end()};
+    const bool ready = keyed_ && EVP_MAC_init(keyed_, key.data(), key.size(), parameters.data());
+    if (!ready) EVP_MAC_CTX_free(std::exchange(keyed_, nullptr));
+    Check(ready, "HMAC-SHA-256");
+}
+
+HmacSha256::~HmacSha256() {
+    EVP_MAC_CTX_free(keyed_);
+}
+
+/// A copy of the keyed context takes the message, which saves setting up the key each time.
+Digest HmacSha256::Of(ByteView data) const {
+    const std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> mac(EVP_MAC_CTX_dup(keyed_), EVP_MAC_CTX_free);
+    Digest digest{};
+    size_t size = 0;
+    Check(mac && EVP_MAC_update(mac.get(), data.data(), data.size()) &&
+              EVP_MAC_final(mac.get(), digest.data(), &size, digest.size()),
+          "HMAC-SHA-256");
     return digest;
 }
 

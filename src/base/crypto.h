@@ -8,12 +8,28 @@
 
 #include "base/bytes.h"
 
+struct evp_mac_ctx_st;
+
 namespace fizzwick {
 
 using Digest = std::array<uint8_t, 32>;
 
 Digest Sha256(ByteView data);
 std::string Sha256Hex(std::string_view text);
+
+/// HMAC-SHA-256 under one key, made ready once for many short messages. Each object belongs to one thread.
+class HmacSha256 {
+public:
+    explicit HmacSha256(ByteView key);
+    ~HmacSha256();
+    HmacSha256(const HmacSha256&) = delete;
+    HmacSha256& operator=(const HmacSha256&) = delete;
+
+    Digest Of(ByteView data) const;
+
+private:
+    evp_mac_ctx_st* keyed_ = nullptr;
+};
 
 /// Unpredictable: fit for keys and tickets.
 Bytes RandomBytes(size_t count);

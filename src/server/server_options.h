@@ -26,6 +26,8 @@ struct ServerOptions {
     HashingLimits hashing;
     /// How many accounts one address may make: a school's players may share one, but a script must not fill the disk.
     Allowance::Rate newAccountsPerAddress{.perSecond = 30.0 / 3600, .most = 30};
+    /// How often one address may try to register an account: each try tells whether its e-mail address is taken.
+    Allowance::Rate registrationsPerAddress{.perSecond = 60.0 / 3600, .most = 60};
     /// For the game's own server: a database that cannot be read is set aside and a new one begun, rather than
     /// stopping. A shared server stops, for its operator to look.
     bool startAfreshOnDamage = false;

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "backend/consent.h"
 #include "backend/gateway_test.h"
 #include "backend/integrations/platforms/push_messaging.h"
@@ -183,7 +185,11 @@ TEST_F(Account, EachShowingOfTheResetFormAllowsOneRequest) {
     request("did not work", "inbox");
     replies.clear();
     request("inbox", "did not work");
-    EXPECT_FALSE(std::filesystem::is_empty(game.GetHost().DataFolder() / "server/outbox"));
+    // The server writes the mail after its answer.
+    const std::filesystem::path outbox = game.GetHost().DataFolder() / "server/outbox";
+    const auto written = [&] { return std::filesystem::exists(outbox) && !std::filesystem::is_empty(outbox); };
+    for (int wait = 0; wait < 5000 && !written(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(written());
 }
 
 // Once the typing has ended, a pad's back button answers "Maybe later", as it answers a box with no.

@@ -6,8 +6,13 @@ namespace fizzwick {
 namespace {
 
 TEST(Crypto, MatchesThePublishedVectors) {
-    // FIPS 180-2, RFC 7914 and NIST SP 800-38A.
+    // FIPS 180-2, RFC 4231, RFC 7914 and NIST SP 800-38A.
     EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const HmacSha256 hmac(AsBytes("Jefe"));
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(ToHex(hmac.Of(AsBytes("what do ya want for nothing?"))),
+                  "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    }
     EXPECT_EQ(ToHex(Scrypt("password", AsBytes("NaCl"), {1024, 8, 16}, 16)), "fdbabe1c9d3472007856e7190d01e9fe");
 
     const Bytes key = FromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");

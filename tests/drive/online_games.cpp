@@ -19,8 +19,8 @@ services::InProcessDialer& OnlineGame::Link() {
     return static_cast<services::InProcessDialer&>(*GetApp().Get<services::ServiceClients>().dialer);
 }
 
-OnlineGames::OnlineGames(Duration roundTrip)
-    : roundTrip_(roundTrip), server_({.dataFolder = folder_.Path(), .seed = 1}, clock_) {}
+OnlineGames::OnlineGames(Duration roundTrip, bool shared)
+    : roundTrip_(roundTrip), server_({.dataFolder = folder_.Path(), .seed = 1, .shared = shared}, clock_) {}
 
 OnlineGame& OnlineGames::Add() {
     OnlineGame& game = games_.emplace_back();

@@ -41,7 +41,8 @@ private:
 ///     OnlineGame& b = games.AddPlayer();
 class OnlineGames {
 public:
-    explicit OnlineGames(Duration roundTrip = {});
+    /// A shared server credits a match only as it plays it again.
+    explicit OnlineGames(Duration roundTrip = {}, bool shared = false);
 
     /// A new device, not yet started.
     OnlineGame& Add();

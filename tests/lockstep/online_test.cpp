@@ -27,10 +27,15 @@ struct KeptLog : RelayLog {
         InputRecorder recorder;
         std::map<int, std::string> seats;
         bool ended = false;
+        bool resumed = false;
     };
 
     void Began(int match, const SessionConfig& config, ByteView runtimeConfig, int firstTick) override {
         matches.try_emplace(match, Match{config, ToBytes(runtimeConfig), {firstTick, config.PlayerCount}, {}});
+    }
+
+    void Resumed(int match, const SessionConfig& config) override {
+        matches.try_emplace(match, Match{.config = config, .recorder = {0, config.PlayerCount}, .resumed = true});
     }
 
     void Seated(int match, int player, std::string_view userId, bool spectator) override {
@@ -503,7 +508,8 @@ TEST_F(Online, TheRelayLogsEachMatchFromItsFirstFrameAsItsPeersPlayIt) {
     while (frame->Number() < tick) frame->Simulate(ticks.Next(), true);
     EXPECT_EQ(frame->Serialize(), ann.session->VerifiedFrame().Serialize());
 
-    // A match that goes on from a saved game cannot be played from its inputs alone.
+    // A match that goes on from a saved game cannot be played from its inputs alone: only its seats are told, so that
+    // the match before answers for it no more.
     StartParameters saved = From(ann);
     saved.snapshot->tick = saved.config.RollbackWindow;
     for (VirtualPeer* peer : {&ann, &bob}) {
@@ -514,7 +520,11 @@ TEST_F(Online, TheRelayLogsEachMatchFromItsFirstFrameAsItsPeersPlayIt) {
     EXPECT_TRUE(Verified(bob).VerifiedTicks > 0);
     for (VirtualPeer& peer : room.Peers()) room.Drop(peer);
     room.Run(1s);
-    EXPECT_EQ(relayLog->matches.size(), 1);
+    ASSERT_EQ(relayLog->matches.size(), 2);
+    const KeptLog::Match& resumed = relayLog->matches.at(2);
+    EXPECT_TRUE(resumed.resumed);
+    EXPECT_THAT(resumed.seats, ElementsAre(Pair(0, "ann"), Pair(1, "bob")));
+    EXPECT_EQ(resumed.recorder.History().inputs.changes.size(), 0) << "no tick of it is told";
     EXPECT_TRUE(relayLog->matches.at(1).ended);
 }
 

@@ -1,6 +1,7 @@
 // What a match leads to: its report and rewards, the statistics, and the quests that those measure.
 
 #include "backend/gateway_test.h"
+#include "drive/online_games.h"
 #include "framework/config/config.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/session_runner.h"
@@ -83,6 +84,26 @@ TEST(MatchRewards, TheHighestLevelEndsTheLevelUps) {
     EXPECT_EQ(progress.CurrentLevel, 3);
     EXPECT_EQ(progress.TotalXP, 0);
     EXPECT_FALSE(IsLevelUpDue({.CurrentLevel = 1, .NextLevelXP = 0}, levels));
+}
+
+// A shared server credits a match on this device only as it plays the replay, and only under the name that it gave the
+// match's start.
+TEST(OnASharedServer, AMatchOnTheDeviceIsCreditedFromItsReplay) {
+    OnlineGames games({}, true);
+    OnlineGame& game = games.AddPlayer();
+    game.StartMatch("workshop", GameMode::Brawl);
+    game.LoseMatch();
+    game.Run(3);
+    PlayFabManager& backend = game.Get<PlayFabManager>();
+    const Lifetime waiting;
+    std::optional<bool> read;
+    ASSERT_TRUE(game.RunUntil([&] {
+        if (PlayFabManager::Client().Pending() > 0) return false;
+        if (!read) backend.GetPlayerProgress({&waiting, [&](bool done) { read = done; }});
+        return read.has_value();
+    }));
+    EXPECT_TRUE(*read);
+    EXPECT_GT(backend.Progress.TotalXP, 0);
 }
 
 TEST_F(AfterAMatch, TheBarEndsOnTheServersProgressAcrossSeveralLevels) {

@@ -86,6 +86,53 @@ TEST(ServerProgram, AnEmailLoginTakesAsLongWhetherTheAccountExistsOrNot) {
     EXPECT_GT(quickest("nobody@example.org"), quickest("ada@example.org") / 3);
 }
 
+TEST(ServerProgram, RecoveryTakesAsLongWhetherTheAccountExistsOrNot) {
+    const TempFolder folder;
+    const ServerProcess server(folder.Path());
+    TestClient game = Reach(server);
+    constexpr int kTries = 12;
+    for (int i = 0; i < kTries; ++i) {
+        TestClient player = Reach(server);
+        player.SignIn(std::to_string(i));
+        player.Call(AddUsernamePassword{fmt::format("Player{}", i), fmt::format("player{}@example.org", i), "secret"});
+    }
+    // Each account gets a mail once a minute, so each try is for another.
+    const auto quickest = [&](std::string_view who) {
+        Duration least = Duration::max();
+        for (int i = 0; i < kTries; ++i) {
+            const SystemClock stopwatch;
+            game.Call(SendAccountRecoveryEmail{fmt::format("{}{}@example.org", who, i)});
+            least = std::min(least, stopwatch.Elapsed());
+        }
+        return least;
+    };
+    const Duration nobody = quickest("nobody");
+    const Duration somebody = quickest("player");
+    EXPECT_LT(somebody, 2.5 * nobody) << ToSeconds(somebody) * 1000 << " ms against " << ToSeconds(nobody) * 1000;
+    const SystemClock stopwatch;  // The mails go out after the answers.
+    while (ListFiles(folder / "outbox", ".eml").size() < kTries && stopwatch.Elapsed() < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(ListFiles(folder / "outbox", ".eml").size(), kTries);
+}
+
+TEST(ServerProgram, OneAddressCannotAskWithoutEndWhoseEmailAddressIsTaken) {
+    const TempFolder folder;
+    const ServerProcess server(folder.Path());
+    TestClient owner = Reach(server);
+    owner.SignIn("owner");
+    owner.Call(AddUsernamePassword{"Ada", "ada@example.org", "correct horse"});
+    TestClient prober = Reach(server);
+    prober.SignIn("prober");
+    int answered = 0;
+    while (answered < 200 &&
+           prober.Fails(AddUsernamePassword{"Eve", "ada@example.org", "secret"}) == ErrorCode::AlreadyTaken) {
+        ++answered;
+    }
+    EXPECT_THAT(answered, AllOf(Ge(5), Lt(200)));
+    EXPECT_EQ(prober.lastError.httpStatus, 429);
+}
+
 TEST(ServerProgram, OneAddressCannotMakeAccountsWithoutEnd) {
     const TempFolder folder;
     const ServerProcess server(folder.Path());

@@ -53,13 +53,20 @@ void PlayFabManager::SendMatchResults(const services::MatchResult& matchResult, 
         success(false, ProcessedMatchResult{});
     };
     Json parameter = TextParameter("matchResult", matchResult);
-    if (replay) parameter.Set("replay", ToBase64(*replay));
+    if (replay) {
+        parameter.Set("replay", ToBase64(*replay));
+        parameter.Set("localMatch", localMatch_);
+    }
     CallFunction("ProcessMatchResult", std::move(parameter), answered, failed);
 }
 
 void PlayFabManager::StartLocalMatch() {
-    // The match goes on meanwhile: nothing waits for the answer.
-    CallFunction("StartLocalMatch", {}, {}, Logging("The server did not hear of the match"), Counted::No);
+    localMatch_.clear();
+    // The match goes on meanwhile: nothing waits for the answer, which names the match for its report.
+    const auto started = [this](const ScriptAnswer& answer) {
+        if (answer.FunctionResult.IsText()) localMatch_ = answer.FunctionResult.AsText();
+    };
+    CallFunction("StartLocalMatch", {}, started, Logging("The server did not hear of the match"), Counted::No);
 }
 
 void PlayFabManager::RequestRewardedAdXp(int bonusXp, const Callback<bool>& callback) {

@@ -37,12 +37,13 @@ void RelayMatch::Peer::SendReliably(const RelayMessage& message) const {
 RelayMatch::RelayMatch(const JoinMessage& first, int number, RelayLog* log)
     : log_(log),
       number_(number),
+      fromFirstFrame_(first.snapshotTick == 0),
       config_(first.config),
       runtimeConfig_(first.runtimeConfig),
       startTick_(first.snapshotTick != 0 ? first.snapshotTick : config_.RollbackWindow),
       seats_(config_.PlayerCount),
       recorder_(startTick_, config_.PlayerCount) {
-    LogBeginning(first.snapshotTick == 0);
+    LogBeginning();
 }
 
 bool RelayMatch::HasSeatFor(const PeerIdentity& identity) const {
@@ -285,7 +286,7 @@ void RelayMatch::Confirm(int tick) {
     }
     payloads_.FillTick(inputs_);
     recorder_.Append(inputs_);
-    if (log_) log_->Confirmed(number_, inputs_);
+    if (log_ && fromFirstFrame_) log_->Confirmed(number_, inputs_);
 }
 
 void RelayMatch::SendTicks(Peer& peer) {
@@ -308,9 +309,14 @@ void RelayMatch::SendTicks(Peer& peer) {
 }
 
 /// Only a match from its first frame can be played again from its inputs; a saved game too may be renumbered to it.
-void RelayMatch::LogBeginning(bool fromFirstFrame) {
-    if (!fromFirstFrame) log_ = nullptr;
-    if (log_) log_->Began(number_, config_, runtimeConfig_, startTick_);
+/// One that goes on from a snapshot is told as such, so that its players' last match is the one they are in.
+void RelayMatch::LogBeginning() {
+    if (!log_) return;
+    if (fromFirstFrame_) {
+        log_->Began(number_, config_, runtimeConfig_, startTick_);
+    } else {
+        log_->Resumed(number_, config_);
+    }
 }
 
 void RelayMatch::LogSeats(const Peer& peer) const {

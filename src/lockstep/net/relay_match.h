@@ -91,11 +91,12 @@ private:
     void Confirm(int tick);
     void SendTicks(Peer& peer);
 
-    void LogBeginning(bool fromFirstFrame);
+    void LogBeginning();
     void LogSeats(const Peer& peer) const;
 
     RelayLog* log_;
     int number_;
+    bool fromFirstFrame_;
 
     SessionConfig config_;
     Bytes runtimeConfig_;

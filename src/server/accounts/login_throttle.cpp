@@ -15,30 +15,44 @@ constexpr int kFreeFailuresPerAddress = 50;
 constexpr int kMaxDoublings = 8;
 // A failure is forgiven in each such span, which is longer than the longest wait.
 constexpr Duration kForgiveness = 5min;
+// Beyond so many addresses failing on one account, all of them wait, newcomers too, so that a guesser with many
+// addresses gets no more than a few tries from each, and the table stays small.
+constexpr size_t kMostAddressesPerAccount = 64;
 
 }  // namespace
 
 void LoginThrottle::Begin(std::string_view address, std::string_view account) {
     const std::lock_guard lock(mutex_);
     Forget();
-    ExpectTurn(byAddress_, address, kFreeFailuresPerAddress);
-    ExpectTurn(byAccount_, account, kFreeFailuresPerAccount);
-    if (!account.empty()) Count(byAccount_, account);
+    if (const auto found = byAddress_.find(address); found != byAddress_.end()) {
+        ExpectTurn(found->second, kFreeFailuresPerAddress);
+    }
+    if (const auto found = byAccount_.find(account); found != byAccount_.end()) {
+        const Failures& failures = found->second;
+        if (failures.from.contains(address) || failures.from.size() >= kMostAddressesPerAccount) {
+            ExpectTurn(failures, kFreeFailuresPerAccount);
+        }
+    }
 }
 
-void LoginThrottle::Fail(std::string_view address) {
+void LoginThrottle::Fail(std::string_view address, std::string_view account) {
     const std::lock_guard lock(mutex_);
     Count(byAddress_, address);
+    if (account.empty()) return;
+    Failures& failures = Count(byAccount_, account);
+    if (failures.from.size() < kMostAddressesPerAccount) failures.from.emplace(address);
 }
 
 void LoginThrottle::Succeed(std::string_view account) {
     const std::lock_guard lock(mutex_);
-    byAccount_.erase(std::string(account));
+    if (const auto found = byAccount_.find(account); found != byAccount_.end()) byAccount_.erase(found);
 }
 
-void LoginThrottle::Count(Table& table, std::string_view key) {
-    Failures& failures = table[std::string(key)];
-    failures = {failures.count + 1, clock_.Elapsed()};
+LoginThrottle::Failures& LoginThrottle::Count(Table& table, std::string_view key) {
+    Failures& failures = table.try_emplace(std::string(key)).first->second;
+    ++failures.count;
+    failures.last = clock_.Elapsed();
+    return failures;
 }
 
 void LoginThrottle::Forget() {
@@ -51,11 +65,10 @@ void LoginThrottle::Forget() {
     }
 }
 
-void LoginThrottle::ExpectTurn(const Table& table, std::string_view key, int freeFailures) const {
-    const auto found = table.find(key);
-    if (found == table.end() || found->second.count < freeFailures) return;
-    const Duration wait = 1s * (1 << std::min(found->second.count - freeFailures, kMaxDoublings));
-    const Duration left = found->second.last + wait - clock_.Elapsed();
+void LoginThrottle::ExpectTurn(const Failures& failures, int freeFailures) const {
+    if (failures.count < freeFailures) return;
+    const Duration wait = 1s * (1 << std::min(failures.count - freeFailures, kMaxDoublings));
+    const Duration left = failures.last + wait - clock_.Elapsed();
     if (left <= 0s) return;
     throw Refusal(ErrorCode::TooManyRequests, "Too many failed attempts. Try again in {} s.",
                   std::chrono::ceil<std::chrono::seconds>(left).count());

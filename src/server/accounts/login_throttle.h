@@ -2,24 +2,28 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "base/clock.h"
 
 namespace fizzwick::server {
 
-/// Slows down guessing. After a few free failures, each further one doubles the wait before the next attempt. Safe on
-/// any thread.
+/// Slows down guessing. After a few free failures, each further one doubles the wait before the next attempt, from the
+/// address that failed and against the account that it failed on. An address that has not failed on the account may
+/// still try it while it waits, so that whoever fails on it now and then cannot keep its owner out; once it fails, it
+/// waits too. Only failures count: the password hashing lets an account have only a few attempts under way at once.
+/// Safe on any thread.
 class LoginThrottle {
 public:
     explicit LoginThrottle(const Clock& clock) : clock_(clock) {}
 
-    /// Throws a Refusal while the address, or the account if one is named, has to wait. Against the account the attempt
-    /// counts as failed from its start, so that many at once gain nothing.
+    /// Throws a Refusal while the address, or the account if one is named, has to wait.
     void Begin(std::string_view address, std::string_view account = {});
 
-    /// No success takes this back: a guesser could always sign in to an account of their own in between.
-    void Fail(std::string_view address);
+    /// No success takes back the address's failures: a guesser could always sign in to an account of their own in
+    /// between.
+    void Fail(std::string_view address, std::string_view account = {});
 
     void Succeed(std::string_view account);
 
@@ -27,12 +31,14 @@ private:
     struct Failures {
         int count = 0;
         Duration last{};
+        /// For an account: the addresses that failed on it.
+        std::set<std::string, std::less<>> from;
     };
     using Table = std::map<std::string, Failures, std::less<>>;
 
-    void Count(Table& table, std::string_view key);
+    Failures& Count(Table& table, std::string_view key);
     void Forget();
-    void ExpectTurn(const Table& table, std::string_view key, int freeFailures) const;
+    void ExpectTurn(const Failures& failures, int freeFailures) const;
 
     const Clock& clock_;
     std::mutex mutex_;

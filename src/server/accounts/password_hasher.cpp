@@ -14,28 +14,29 @@ size_t HashingLimits::DefaultAtOnce() {
 }
 
 PasswordHasher::PasswordHasher(ScryptCost cost, HashingLimits limits)
-    : cost_(cost), turnstile_(limits.atOnce, limits.waiting) {}
+    : cost_(cost), turnstile_({.atOnce = limits.atOnce, .waiting = limits.waiting}) {}
 
-std::string PasswordHasher::Hash(std::string_view password) {
+std::string PasswordHasher::Hash(std::string_view password, Turnstile::Visitor visitor) {
     const Bytes salt = RandomBytes(16);
     return fmt::format("scrypt${}${}${}${}${}", cost_.n, cost_.r, cost_.p, ToHex(salt),
-                       ToHex(Derive(password, salt, cost_)));
+                       ToHex(Derive(password, salt, cost_, visitor)));
 }
 
-bool PasswordHasher::Matches(std::string_view password, std::string_view stored) {
+bool PasswordHasher::Matches(std::string_view password, std::string_view stored, Turnstile::Visitor visitor) {
     const std::vector<std::string_view> fields = Split(stored, '$');
     if (fields.size() != 6 || fields[0] != "scrypt") throw Error("a stored password hash is damaged");
     const auto number = [&](size_t field) { return ParseNumber<uint64_t>(fields[field]).value(); };
-    return SecretsEqual(Derive(password, FromHex(fields[4]), {number(1), number(2), number(3)}), FromHex(fields[5]));
+    return SecretsEqual(Derive(password, FromHex(fields[4]), {number(1), number(2), number(3)}, visitor),
+                        FromHex(fields[5]));
 }
 
-void PasswordHasher::MatchNone(std::string_view password) {
-    std::call_once(unmatchedMade_, [this] { unmatched_ = Hash(RandomToken()); });
-    Matches(password, unmatched_);
+void PasswordHasher::MatchNone(std::string_view password, Turnstile::Visitor visitor) {
+    std::call_once(unmatchedMade_, [&] { unmatched_ = Hash(RandomToken(), visitor); });
+    Matches(password, unmatched_, visitor);
 }
 
-Bytes PasswordHasher::Derive(std::string_view password, ByteView salt, ScryptCost cost) {
-    const std::optional<Turnstile::Pass> pass = turnstile_.Enter();
+Bytes PasswordHasher::Derive(std::string_view password, ByteView salt, ScryptCost cost, Turnstile::Visitor visitor) {
+    const std::optional<Turnstile::Pass> pass = turnstile_.Enter(visitor);
     if (!pass) throw Refusal(ErrorCode::TooManyRequests, "The server is busy. Try again in a moment.");
     return Scrypt(password, salt, cost);
 }

@@ -21,21 +21,23 @@ struct HashingLimits {
 
 /// Hashes passwords with scrypt. That is slow on purpose, so never call it inside a transaction. Safe on any thread.
 /// Beyond its limits it throws a Refusal, so that a crowd of logins gets a quick answer and nobody waits without end.
+/// Each hash is for somebody: the addresses take turns, so that a crowd from one of them cannot take all the hashing,
+/// and an account may only have a few hashed at once.
 class PasswordHasher {
 public:
     PasswordHasher(ScryptCost cost, HashingLimits limits);
 
     /// "scrypt$N$r$p$salt$hash". It carries its cost, so that the cost can be raised for new passwords.
-    std::string Hash(std::string_view password);
+    std::string Hash(std::string_view password, Turnstile::Visitor visitor);
 
-    bool Matches(std::string_view password, std::string_view stored);
+    bool Matches(std::string_view password, std::string_view stored, Turnstile::Visitor visitor);
 
     /// Takes as long as Matches on a password that this hasher made, so that the time of a login tells nobody whether
     /// its account exists.
-    void MatchNone(std::string_view password);
+    void MatchNone(std::string_view password, Turnstile::Visitor visitor);
 
 private:
-    Bytes Derive(std::string_view password, ByteView salt, ScryptCost cost);
+    Bytes Derive(std::string_view password, ByteView salt, ScryptCost cost, Turnstile::Visitor visitor);
 
     const ScryptCost cost_;
     Turnstile turnstile_;

@@ -1,5 +1,6 @@
 #include "server/accounts/registration.h"
 
+#include "base/log.h"
 #include "base/text.h"
 #include "server/accounts/email_address.h"
 #include "server/accounts/name_folding.h"
@@ -17,10 +18,14 @@ void ExpectPassword(std::string_view password) {
     ExpectText("password", password, 6, 100);
 }
 
-void ExpectFreeToRegister(const Player& player, const AddUsernamePassword& request) {
+void ExpectUnregistered(const Player& player) {
     if (player.store.QueryOne("SELECT 1 FROM players WHERE id = ? AND email IS NOT NULL", {player.id})) {
         throw Refusal(ErrorCode::NotAllowed, "This account is already registered.");
     }
+}
+
+void ExpectFreeToRegister(const Player& player, const AddUsernamePassword& request) {
+    ExpectUnregistered(player);
     if (player.store.QueryOne("SELECT 1 FROM players WHERE email = ?", {request.Email})) {
         throw Refusal(ErrorCode::AlreadyTaken, "That e-mail address is already in use.");
     }
@@ -31,15 +36,23 @@ void ExpectFreeToRegister(const Player& player, const AddUsernamePassword& reque
     }
 }
 
+/// What costs nothing comes first. Each try that gets as far as the e-mail address counts against the address, as it
+/// tells whether that is taken; only then is the password hashed, which is checked again before it is kept.
 AddUsernamePasswordResult Register(World& world, const Caller& caller, const AddUsernamePassword& request) {
     const std::string username(Trim(request.Username));
     ExpectText("user name", username, 3, 25);
     ExpectVisibleName("user name", username);
     ExpectEmailAddress(request.Email);
     ExpectPassword(request.Password);
-    // Checked before the hash too, so that a request that is bound to fail costs nothing.
+    const std::string playerId = AsPlayer(world, caller, [&](Player& player) {
+        ExpectUnregistered(player);
+        return player.id;
+    });
+    if (!world.registrations.Spend(caller.address)) {
+        throw Refusal(ErrorCode::TooManyRequests, "Too many registrations were tried from here. Try again later.");
+    }
     AsPlayer(world, caller, [&](Player& player) { ExpectFreeToRegister(player, request); });
-    const std::string hash = world.passwords.Hash(request.Password);
+    const std::string hash = world.passwords.Hash(request.Password, {caller.address, playerId});
     AsPlayer(world, caller, [&](Player& player) {
         ExpectFreeToRegister(player, request);
         player.store.Run("UPDATE players SET username = ?, username_key = ?, email = ?, password_hash = ? WHERE id = ?",
@@ -56,9 +69,10 @@ LoginResult Login(World& world, const Caller& caller, const LoginWithEmailAddres
     };
     const Refusal wrong(ErrorCode::WrongCredentials, "The e-mail address or the password is wrong.");
     const std::optional<Row> found = world.store.Transact(find);
-    if (!found) world.passwords.MatchNone(request.Password);
-    if (!found || !world.passwords.Matches(request.Password, found->Text(1))) {
-        world.loginThrottle.Fail(caller.address);
+    const Turnstile::Visitor visitor{caller.address, account};
+    if (!found) world.passwords.MatchNone(request.Password, visitor);
+    if (!found || !world.passwords.Matches(request.Password, found->Text(1), visitor)) {
+        world.loginThrottle.Fail(caller.address, account);
         throw wrong;
     }
     world.loginThrottle.Succeed(account);
@@ -76,15 +90,10 @@ void PostRecoveryMail(const World& world, const Row& account, const std::string&
                 FileAccess::OwnerOnly);
 }
 
-EmptyResult SendRecoveryMail(World& world, const Caller& caller, const SendAccountRecoveryEmail& request) {
-    ExpectTitle(world, request.TitleId);
-    world.loginThrottle.Begin(caller.address);
-    // The answer is the same whether there is an account or not, so that nobody learns whose address it is; and each
-    // request counts as a miss, or the throttle would tell.
-    world.loginThrottle.Fail(caller.address);
+void RecoverAccount(World& world, const std::string& email) try {
     world.store.Transact([&] {
         const std::optional<Row> account =
-            world.store.QueryOne("SELECT id, username, email FROM players WHERE email = ?", {request.Email});
+            world.store.QueryOne("SELECT id, username, email FROM players WHERE email = ?", {email});
         if (!account) return;
         const std::optional<Row> justSent =
             world.store.QueryOne("SELECT 1 FROM recoveries WHERE player = ? AND issued > ?",
@@ -95,6 +104,19 @@ EmptyResult SendRecoveryMail(World& world, const Caller& caller, const SendAccou
                         {account->Text(0), Sha256Hex(code), world.Now()});
         PostRecoveryMail(world, *account, code);
     });
+} catch (const std::exception& error) {
+    LogError("[Server] No recovery mail could be made: {}", error.what());
+}
+
+/// The answer is the same whether there is an account or not, and so is its time: the account is looked for and its
+/// mail written after the answer. Each request counts as a miss, or the throttle would tell.
+EmptyResult SendRecoveryMail(World& world, const Caller& caller, const SendAccountRecoveryEmail& request) {
+    ExpectTitle(world, request.TitleId);
+    world.loginThrottle.Begin(caller.address);
+    world.loginThrottle.Fail(caller.address);
+    if (!world.later.Post([&world, email = request.Email] { RecoverAccount(world, email); })) {
+        throw Refusal(ErrorCode::TooManyRequests, "The server is busy. Try again in a moment.");
+    }
     return {};
 }
 
@@ -106,10 +128,10 @@ std::string PlayerToRecover(World& world, std::string_view code) {
 }
 
 /// Whoever knew the old password may have signed in and linked a device, so all of those go with it.
-EmptyResult SetNewPassword(World& world, const Caller&, const ResetPassword& request) {
+EmptyResult SetNewPassword(World& world, const Caller& caller, const ResetPassword& request) {
     ExpectPassword(request.Password);
-    world.store.Transact([&] { PlayerToRecover(world, request.Code); });
-    const std::string hash = world.passwords.Hash(request.Password);
+    const std::string playerId = world.store.Transact([&] { return PlayerToRecover(world, request.Code); });
+    const std::string hash = world.passwords.Hash(request.Password, {caller.address, playerId});
     world.store.Transact([&] {
         const std::string id = PlayerToRecover(world, request.Code);
         world.store.Run("UPDATE players SET password_hash = ? WHERE id = ?", {hash, id});

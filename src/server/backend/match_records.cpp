@@ -26,14 +26,20 @@ RelayedMatch DecodeRelayedMatch(ByteView bytes) {
 
 class MatchRecords::RoomLog final : public lockstep::RelayLog {
 public:
-    RoomLog(MatchRecords& records, std::string room) : records_(records), room_(std::move(room)) {}
+    RoomLog(MatchRecords& records, std::string prefix, std::string room, bool matchmade)
+        : records_(records), prefix_(std::move(prefix)), room_(std::move(room)), matchmade_(matchmade) {}
 
     void Began(int match, const lockstep::SessionConfig& config, ByteView runtimeConfig, int firstTick) override {
-        records_.Began(NameOf(match),
-                       {.config = config,
-                        .runtimeConfig = Bytes(runtimeConfig.begin(), runtimeConfig.end()),
-                        .seats = std::vector<std::string>(std::max(config.PlayerCount, 0))},
-                       firstTick);
+        Entry entry = InRoom(config);
+        entry.record.runtimeConfig = Bytes(runtimeConfig.begin(), runtimeConfig.end());
+        entry.recorder.emplace(firstTick, config.PlayerCount);
+        records_.Began(NameOf(match), std::move(entry));
+    }
+
+    void Resumed(int match, const lockstep::SessionConfig& config) override {
+        Entry entry = InRoom(config);
+        entry.fromStart = false;
+        records_.Began(NameOf(match), std::move(entry));
     }
 
     void Seated(int match, int player, std::string_view userId, bool spectator) override {
@@ -47,47 +53,71 @@ public:
     void Ended(int match) override { records_.Ended(NameOf(match)); }
 
 private:
-    std::string NameOf(int match) const { return room_ + "-" + std::to_string(match); }
+    std::string NameOf(int match) const { return prefix_ + "-" + std::to_string(match); }
+
+    Entry InRoom(const lockstep::SessionConfig& config) const {
+        return {.room = room_,
+                .matchmade = matchmade_,
+                .record = {.config = config, .seats = std::vector<std::string>(std::max(config.PlayerCount, 0))}};
+    }
 
     MatchRecords& records_;
+    std::string prefix_;
     std::string room_;
+    bool matchmade_;
 };
 
 MatchRecords::MatchRecords(const Clock& clock, MatchRecordLimits limits)
     : clock_(clock), limits_(limits), run_(RandomToken(8)) {}
 
-std::shared_ptr<lockstep::RelayLog> MatchRecords::ForRoom(uint64_t roomSerial) {
-    return std::make_shared<RoomLog>(*this, run_ + "-" + std::to_string(roomSerial));
+std::shared_ptr<lockstep::RelayLog> MatchRecords::ForRoom(uint64_t roomSerial, const std::string& roomName,
+                                                          bool matchmade) {
+    return std::make_shared<RoomLog>(*this, run_ + "-" + std::to_string(roomSerial), roomName, matchmade);
 }
 
-std::optional<MatchRecords::Found> MatchRecords::LastOf(const std::string& userId) const {
-    const std::lock_guard lock(mutex_);
-    const auto last = lastByUser_.find(userId);
-    if (last == lastByUser_.end()) return std::nullopt;
-    const auto entry = matches_.find(last->second);
-    if (entry == matches_.end()) return std::nullopt;
-    const Entry& match = entry->second;
-    Found found{.match = entry->first,
-                .player = static_cast<int>(std::ranges::find(match.record.seats, userId) - match.record.seats.begin()),
-                .ended = match.ended.has_value()};
-    if (match.recorder) {
-        RelayedMatch record = match.record;
-        record.history = match.recorder->History();
-        found.record = EncodeRelayedMatch(record);
-    } else {
-        found.record = match.encoded;
+std::optional<MatchRecords::Found> MatchRecords::LastOf(const std::string& userId, std::string_view room) const {
+    Found found;
+    // A running match is copied out under the lock, which the relay takes for every tick it confirms, and encoded
+    // outside it.
+    std::optional<RelayedMatch> running;
+    {
+        const std::lock_guard lock(mutex_);
+        auto entry = matches_.end();
+        if (room.empty()) {
+            const auto last = lastByUser_.find(userId);
+            if (last != lastByUser_.end()) entry = matches_.find(last->second);
+        } else {
+            for (auto candidate = matches_.begin(); candidate != matches_.end(); ++candidate) {
+                const Entry& match = candidate->second;
+                if (match.room != room || std::ranges::count(match.record.seats, userId) == 0) continue;
+                if (entry == matches_.end() || match.order > entry->second.order) entry = candidate;
+            }
+        }
+        if (entry == matches_.end()) return std::nullopt;
+        const Entry& match = entry->second;
+        found = {.match = entry->first,
+                 .matchmade = match.matchmade,
+                 .player = static_cast<int>(std::ranges::find(match.record.seats, userId) - match.record.seats.begin()),
+                 .ended = match.ended.has_value(),
+                 .fromStart = match.fromStart};
+        if (match.recorder) {
+            running = match.record;
+            running->history = match.recorder->History();
+        } else {
+            found.record = match.encoded;
+        }
     }
+    if (running) found.record = EncodeRelayedMatch(*running);
     return found;
 }
 
-void MatchRecords::Began(const std::string& match, RelayedMatch record, int firstTick) {
+void MatchRecords::Began(const std::string& match, Entry entry) {
     const Duration now = clock_.Elapsed();
     const std::lock_guard lock(mutex_);
     Prune(now);
-    const int players = record.config.PlayerCount;
-    matches_.insert_or_assign(
-        match,
-        Entry{.record = std::move(record), .recorder = lockstep::InputRecorder(firstTick, players), .began = now});
+    entry.began = now;
+    entry.order = ++begun_;
+    matches_.insert_or_assign(match, std::move(entry));
 }
 
 void MatchRecords::Seated(const std::string& match, int player, std::string_view userId, bool spectator) {
@@ -121,6 +151,7 @@ void MatchRecords::Ended(const std::string& match) {
     if (entry == matches_.end() || entry->second.ended) return;
     Entry& ended = entry->second;
     ended.ended = now;
+    if (!ended.recorder) return;
     ended.record.history = ended.recorder->History();
     ended.recorder.reset();
     // Encoded, a change takes about three bytes rather than a dozen.

@@ -55,28 +55,42 @@ class MatchRecords {
 public:
     explicit MatchRecords(const Clock& clock, MatchRecordLimits limits = {});
 
-    /// For the relay of one room. It must not outlive these records.
-    std::shared_ptr<lockstep::RelayLog> ForRoom(uint64_t roomSerial);
+    /// For the relay of one room, whose name its players know, and which the game's matchmaking may or may not enter.
+    /// It must not outlive these records.
+    std::shared_ptr<lockstep::RelayLog> ForRoom(uint64_t roomSerial, const std::string& roomName = {},
+                                                bool matchmade = false);
 
     struct Found {
         /// A name that no other match of this server ever has.
         std::string match;
+        /// Whether its room was made for anybody's matchmaking to enter.
+        bool matchmade = false;
         /// The user's first slot in it.
         int player = 0;
         bool ended = false;
+        /// False for a match that went on from a snapshot, of which the relay saw nothing before: it cannot be played
+        /// again, and has no record.
+        bool fromStart = true;
         /// The record in its encoded form.
         Bytes record;
     };
 
-    /// The last match in which the user took a slot to play, while it is kept.
-    std::optional<Found> LastOf(const std::string& userId) const;
+    /// The last match in which the user took a slot to play, while it is kept; with a room's name, the last in that
+    /// room.
+    std::optional<Found> LastOf(const std::string& userId, std::string_view room = {}) const;
 
 private:
     class RoomLog;
     struct Entry {
+        std::string room;
+        bool matchmade = false;
+        /// Only seats, for a match that went on from a snapshot.
+        bool fromStart = true;
         RelayedMatch record;
         std::optional<lockstep::InputRecorder> recorder;
         Duration began{};
+        /// Counts the matches in the order in which they began.
+        uint64_t order = 0;
         std::optional<Duration> ended;
         /// The record, encoded once the match has ended.
         Bytes encoded;
@@ -84,7 +98,7 @@ private:
         size_t bytes = 0;
     };
 
-    void Began(const std::string& match, RelayedMatch record, int firstTick);
+    void Began(const std::string& match, Entry entry);
     void Seated(const std::string& match, int player, std::string_view userId, bool spectator);
     void Confirmed(const std::string& match, const lockstep::TickInputs& inputs);
     void Ended(const std::string& match);
@@ -98,6 +112,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Entry> matches_;
     size_t bytes_ = 0;
+    uint64_t begun_ = 0;
     std::map<std::string, std::string, std::less<>> lastByUser_;
 };
 

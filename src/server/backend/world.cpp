@@ -15,6 +15,7 @@ World::World(ServerOptions serverOptions, const Clock& serverClock)
       accessTokens(clock),
       loginThrottle(clock),
       newAccounts(clock, options.newAccountsPerAddress),
+      registrations(clock, options.registrationsPerAddress),
       passwords(options.passwordCost, options.hashing),
       replays(options.shared ? std::make_unique<MatchReplays>(Simulation::LoadSimulationAssets(options.assetFolder))
                              : nullptr) {

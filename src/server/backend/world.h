@@ -5,6 +5,7 @@
 #include "base/clock.h"
 #include "server/accounts/access_tokens.h"
 #include "server/accounts/address_quota.h"
+#include "server/accounts/later_work.h"
 #include "server/accounts/login_throttle.h"
 #include "server/accounts/password_hasher.h"
 #include "server/backend/current_matches.h"
@@ -37,7 +38,10 @@ struct World {
     AccessTokens accessTokens;
     LoginThrottle loginThrottle;
     AddressQuota newAccounts;
+    AddressQuota registrations;
     PasswordHasher passwords;
+    /// For what must not show in how long an answer takes. After the store, which its work uses.
+    LaterWork later{256};
     CurrentMatches currentMatches;
     FriendGraph friends;
     MatchRecords matchRecords{clock};

@@ -118,14 +118,29 @@ MatchOutcome PlayOrRefuse(World& world, const std::string& playerId, std::string
     }
 }
 
-MatchRecords::Found LastMatchOf(World& world, const std::string& playerId) {
-    std::optional<MatchRecords::Found> found = world.matchRecords.LastOf(playerId);
+bool RelayedOutcome::AmongDifferentPlayers() const {
+    std::set<std::string_view> accounts;
+    int taken = 0;
+    for (const std::string& seat : seats) {
+        if (seat.empty()) continue;
+        ++taken;
+        accounts.insert(seat);
+    }
+    return taken >= 2 && std::ssize(accounts) == taken;
+}
+
+MatchRecords::Found LastMatchOf(World& world, const std::string& playerId, std::string_view room) {
+    std::optional<MatchRecords::Found> found = world.matchRecords.LastOf(playerId, room);
     if (!found) throw Refusal(ErrorCode::NotAllowed, "The server has seen no match of yours to count.");
     return std::move(*found);
 }
 
 RelayedOutcome PlayRelayed(World& world, const std::string& playerId, const MatchRecords::Found& found) {
-    RelayedOutcome played{.match = found.match, .player = found.player};
+    if (!found.fromStart) {
+        throw Refusal(ErrorCode::NotAllowed,
+                      "That match went on from a saved game, which the server cannot play again.");
+    }
+    RelayedOutcome played{.match = found.match, .matchmade = found.matchmade, .player = found.player};
     played.outcome = PlayOrRefuse(world, playerId, "match", [&] {
         RelayedMatch record = DecodeRelayedMatch(found.record);
         played.seats = record.seats;
@@ -133,10 +148,6 @@ RelayedOutcome PlayRelayed(World& world, const std::string& playerId, const Matc
     });
     if (!played.outcome.over) throw Refusal(ErrorCode::NotAllowed, "That match has not ended.");
     return played;
-}
-
-RelayedOutcome PlayLastMatchOf(World& world, const std::string& playerId) {
-    return PlayRelayed(world, playerId, LastMatchOf(world, playerId));
 }
 
 MatchReplays::MatchReplays(SharedAssets assets, int threads, size_t queued, ReplayLimits limits)

@@ -66,22 +66,23 @@ struct World;
 struct RelayedOutcome {
     /// A name that no other match has.
     std::string match;
+    /// Whether its room was made for anybody's matchmaking to enter.
+    bool matchmade = false;
     /// The reporting player's first slot.
     int player = 0;
     /// The account of each slot; empty for a bot's or a spectator's.
     std::vector<std::string> seats;
     MatchOutcome outcome;
+
+    /// Whether each account that played in it took one slot, and at least two did.
+    bool AmongDifferentPlayers() const;
 };
 
-/// Plays the player's last online match again, on the server's workers, and refuses unless it has ended. Only on a
-/// shared server.
-RelayedOutcome PlayLastMatchOf(World& world, const std::string& playerId);
+/// The player's last online match, or its last in the room of that name, refused when there is none. Its players
+/// report it before the relay lets it go, so only the replay tells whether it has ended.
+MatchRecords::Found LastMatchOf(World& world, const std::string& playerId, std::string_view room = {});
 
-/// The player's last online match, refused when there is none. Its players report it before the relay lets it go, so
-/// only the replay tells whether it has ended.
-MatchRecords::Found LastMatchOf(World& world, const std::string& playerId);
-
-/// Plays a match that LastMatchOf found, and refuses unless it has ended.
+/// Plays a match that LastMatchOf found, and refuses unless the relay saw it from its start and it has ended.
 RelayedOutcome PlayRelayed(World& world, const std::string& playerId, const MatchRecords::Found& found);
 
 /// Turns the reason why a match cannot be played into the refusal of a request that sent or named it. One at a time

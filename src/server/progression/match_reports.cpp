@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 
+#include "base/crypto.h"
 #include "server/backend/routes.h"
 #include "server/economy/boosts.h"
 #include "server/progression/leaderboards.h"
@@ -29,6 +30,8 @@ constexpr int64_t kBoostGraceSeconds = 60;
 constexpr int64_t kLocalMatchGraceSeconds = 10;
 // A local match that began longer ago is reported no more.
 constexpr int64_t kLongestLocalMatchSeconds = 3 * 60 * 60;
+// The replays of so many local matches are remembered, so that none is credited twice.
+constexpr size_t kCreditedReplaysKept = 32;
 
 struct LastReport {
     static constexpr std::string_view kKey = "lastReport";
@@ -71,8 +74,16 @@ struct LocalMatchStart {
     static constexpr std::string_view kKey = "localMatchStart";
 
     UnixTime time = 0;
+    /// Given to the game at the start, and sent back with the report of that match, which is the only one it credits.
+    std::string token;
+    /// The digests of the replays last credited, so that no replay is credited after another start too.
+    std::vector<std::string> credited;
 
-    void Members(JsonMembers& member) { member("time", time); }
+    void Members(JsonMembers& member) {
+        member("time", time);
+        member("token", token);
+        member("credited", credited);
+    }
 };
 
 /// A match that a shared server has played again, and the reporting player's part in it.
@@ -83,6 +94,8 @@ struct PlayedMatch {
     /// None for a match that was already credited when the report came.
     std::optional<MatchOutcome> outcome;
     PlayerOutcome player;
+    /// Of a local match's replay, as far as the server played it.
+    std::string digest;
 };
 
 void ExpectPossible(bool possible, std::string_view what) {
@@ -159,10 +172,27 @@ ProcessedMatchResult Award(Player& player, const MatchResult& report) {
     return result;
 }
 
-/// The name of the player's last local match, once the server saw it begin.
-std::string LocalMatchOf(const LocalMatchStart& start) {
-    if (start.time == 0) throw Refusal(ErrorCode::NotAllowed, "The server did not see that match begin.");
-    return fmt::format("local-{}", start.time);
+/// The name of the local match that the report is for, once the server saw it begin and unless another has begun
+/// since.
+std::string LocalMatchOf(const LocalMatchStart& start, const Json& parameter) {
+    const Json* token = parameter.Find("localMatch");
+    const std::string sent =
+        token ? ReadFromClient([&] { return FromJson<std::string>(*token, JsonNames::Exact, "localMatch"); }) : "";
+    if (start.token.empty() || sent.empty())
+        throw Refusal(ErrorCode::NotAllowed, "The server did not see that match begin.");
+    if (sent != start.token) throw Refusal(ErrorCode::NotAllowed, "Another match began since that one.");
+    return fmt::format("local-{}", start.token);
+}
+
+/// A replay's digest, up to the tick where the server's play of it ended: what follows changes nothing.
+std::string DigestOf(lockstep::Replay replay, const MatchOutcome& outcome) {
+    lockstep::InputBatch& inputs = replay.history.inputs;
+    inputs.lastTick = std::min(inputs.lastTick, inputs.afterTick + outcome.ticks);
+    std::erase_if(inputs.changes, [&](const lockstep::InputChange& change) { return change.tick > inputs.lastTick; });
+    std::erase_if(replay.history.payloads,
+                  [&](const lockstep::TimedPayload& payload) { return payload.tick > inputs.lastTick; });
+    const Digest digest = Sha256(replay.ToBson());
+    return ToBase64(ByteView(digest.data(), digest.size()));
 }
 
 /// Out of the transaction: a shared server plays the match again, from the relay's record of the player's last online
@@ -179,11 +209,13 @@ std::any PlayReported(World& world, const std::string& playerId, const Json& par
         const Bytes bytes =
             ReadFromClient([&] { return FromBase64(FromJson<std::string>(*upload, JsonNames::Exact, "replay")); });
         played.local = true;
-        played.match = LocalMatchOf(start);
+        played.match = LocalMatchOf(start, parameter);
         if (played.match == last.match) return played;
+        std::optional<lockstep::Replay> replay;
         played.outcome =
-            PlayOrRefuse(world, playerId, "replay", [&bytes] { return lockstep::Replay::FromBson(bytes); });
+            PlayOrRefuse(world, playerId, "replay", [&] { return *(replay = lockstep::Replay::FromBson(bytes)); });
         if (!played.outcome->over) throw Refusal(ErrorCode::NotAllowed, "That match has not ended.");
+        played.digest = DigestOf(std::move(*replay), *played.outcome);
         // The device's first player reports.
         if (!played.outcome->players.empty()) played.player = played.outcome->players.front();
     } else {
@@ -191,6 +223,11 @@ std::any PlayReported(World& world, const std::string& playerId, const Json& par
         played.match = found.match;
         if (played.match == last.match) return played;
         RelayedOutcome online = PlayRelayed(world, playerId, found);
+        // Ranked counts only among different players whom matchmaking brought together. Elsewhere, as one player
+        // alone with robots of its own or in a custom or private room, it is the custom match that earns nothing.
+        if (online.outcome.gameMode == "Ranked" && !(online.matchmade && online.AmongDifferentPlayers())) {
+            online.outcome.gameMode = "Custom";
+        }
         played.player = online.outcome.players.at(online.player);
         played.outcome = std::move(online.outcome);
     }
@@ -211,39 +248,51 @@ MatchResult Derived(const PlayedMatch& played, const MatchResult& report) {
             .Rank = player.place >= 1 ? player.place : -1};
 }
 
-/// A local match fits the time since the game said that it began, and ranks nobody.
-void ExpectFits(const Player& player, const LocalMatchStart& start, const MatchOutcome& outcome) {
+/// A local match fits the time since the game said that it began, ranks nobody, and was not credited before.
+void ExpectFits(const Player& player, const LocalMatchStart& start, const PlayedMatch& played) {
     const int64_t since = player.now - start.time;
-    const int64_t length = std::chrono::floor<std::chrono::seconds>(outcome.length).count();
+    const int64_t length = std::chrono::floor<std::chrono::seconds>(played.outcome->length).count();
     ExpectPossible(since >= 0 && since <= kLongestLocalMatchSeconds && length <= since + kLocalMatchGraceSeconds,
                    "it does not fit the time since the match began");
-    ExpectPossible(outcome.gameMode != "Ranked", "a ranked match is played online");
+    ExpectPossible(played.outcome->gameMode != "Ranked", "a ranked match is played online");
+    if (std::ranges::count(start.credited, played.digest) > 0) {
+        throw Refusal(ErrorCode::NotAllowed, "That match was counted already.");
+    }
 }
 
 ProcessedMatchResult ProcessVerified(CloudCall& call, const PlayedMatch& played) {
     Player& player = call.player;
     const auto claimed = call.EncodedArgument<MatchResult>("matchResult");
-    const auto start = player.Load<LocalMatchStart>();
-    if (played.local && LocalMatchOf(start) != played.match) {
-        throw Refusal(ErrorCode::NotAllowed, "Another match began since that one.");
-    }
+    auto start = player.Load<LocalMatchStart>();
+    // Another may have begun while the replay was played.
+    if (played.local) LocalMatchOf(start, call.parameter);
     const auto last = player.Load<LastReport>();
     // Once for each match: again, it is a retry of an answer that was lost.
     if (last.match == played.match) return last.answer;
     // It was counted when the report came, and another match has been counted since.
     if (!played.outcome) throw Refusal(ErrorCode::NotAllowed, "That match was counted already.");
-    if (played.local) ExpectFits(player, start, *played.outcome);
+    if (played.local) ExpectFits(player, start, played);
     ExpectPossible(std::abs(player.now - last.time) >= kShortestMatchSeconds, "it follows the last one too soon");
 
     const MatchResult report = Derived(played, claimed);
     const ProcessedMatchResult result = Award(player, report);
     player.Save(
         LastReport{player.now, played.match, WriteJson(report), result, result.PositionBonus + result.KillBonus});
+    if (played.local) {
+        start.credited.push_back(played.digest);
+        if (start.credited.size() > kCreditedReplaysKept) start.credited.erase(start.credited.begin());
+        player.Save(start);
+    }
     return result;
 }
 
-void StartLocalMatch(Player& player) {
-    player.Save(LocalMatchStart{player.now});
+/// The token goes back with the report of this match; a report without it is not credited on a shared server.
+std::string StartLocalMatch(Player& player) {
+    auto start = player.Load<LocalMatchStart>();
+    start.time = player.now;
+    start.token = RandomToken(12);
+    player.Save(start);
+    return start.token;
 }
 
 ProcessedMatchResult ProcessReport(CloudCall& call) {

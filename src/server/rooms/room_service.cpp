@@ -53,6 +53,15 @@ bool WithinLimits(const RoomOptions& options) {
            RoomSettings{.listedKeys = options.masterKeys}.WithinLimits();
 }
 
+/// Listed for anybody to enter, by no secret name, and without the properties by which the game keeps its matchmaking
+/// out of a custom or a private room.
+bool MadeForMatchmaking(const RoomOptions& options) {
+    constexpr std::string_view kKeptFromMatchmaking[] = {"CUSTOM", "PASSCODE"};
+    return options.visible && !options.secretName &&
+           std::ranges::none_of(kKeptFromMatchmaking,
+                                [&](std::string_view key) { return options.properties.Contains(key); });
+}
+
 }  // namespace
 
 /// One connection, which is either in its pool's lobby or in one of its rooms.
@@ -289,10 +298,10 @@ HostedRoom* RoomService::Pool::Find(const std::string& name) {
 HostedRoom& RoomService::Create(Pool& pool, const std::string& name,
                                 RoomOptions options) {  // NOLINT(performance-unnecessary-value-param)
     const uint64_t serial = ++lastSerial_;
-    HostedRoom& room = pool.rooms
-                           .try_emplace(serial, name, serial, std::move(options), matchEntered_,
-                                        relayLogs_ ? relayLogs_(serial) : nullptr)
-                           .first->second;
+    std::shared_ptr<lockstep::RelayLog> log =
+        relayLogs_ ? relayLogs_(serial, name, MadeForMatchmaking(options)) : nullptr;
+    HostedRoom& room =
+        pool.rooms.try_emplace(serial, name, serial, std::move(options), matchEntered_, std::move(log)).first->second;
     pool.roomsByName.emplace(name, &room);
     ++roomCount_;
     return room;

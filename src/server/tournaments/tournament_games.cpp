@@ -100,18 +100,21 @@ void KeepReplay(const Entrant& user, const ReportGameSession& request) {
         {user.player.now - kReplayLifetime});
 }
 
-/// The game's places and statistics as the server has played it, for each slot's account that has logged in to the
-/// tournaments. The game's own figures count for nothing but the teams' numbers.
-GameSession Played(Player& player, const GameSession& reported, const RelayedOutcome& played) {
+/// The game's places and statistics as the server has played it, for each slot's account, each of which must be one of
+/// the game's users. The game's own figures count for nothing but the teams' numbers.
+GameSession Played(Player& player, const GameSession& reported, const RelayedOutcome& played,
+                   const std::function<bool(int64_t user)>& ofTheGame) {
     GameSession game = reported;
     game.Users.clear();
     game.Stats.clear();
     for (int slot = 0; slot < std::ssize(played.seats); ++slot) {
         const std::string& account = played.seats[slot];
+        if (account.empty()) continue;
         const std::optional<Row> row =
-            account.empty() ? std::nullopt
-                            : player.store.QueryOne("SELECT id FROM tournament_users WHERE player = ?", {account});
-        if (!row) continue;
+            player.store.QueryOne("SELECT id FROM tournament_users WHERE player = ?", {account});
+        if (!row || !ofTheGame(row->Integer(0))) {
+            throw Refusal(ErrorCode::NotAllowed, "That game was played by others than those who checked in.");
+        }
         const int64_t user = row->Integer(0);
         const PlayerOutcome& outcome = played.outcome.players.at(slot);
         const auto named = std::ranges::find(reported.Users, user, &GameSession::User::UserId);
@@ -122,17 +125,36 @@ GameSession Played(Player& player, const GameSession& reported, const RelayedOut
     return game;
 }
 
-EmptyResult Report(Player& player, const ReportGameSession& request) {
-    const Entrant user(player);
-    const std::optional<Row> game =
-        player.store.QueryOne("SELECT match, number, result FROM games WHERE id = ?", {request.Session.Id});
+Row GameRow(const Player& player, int64_t gameId) {
+    std::optional<Row> game = player.store.QueryOne("SELECT match, number, result FROM games WHERE id = ?", {gameId});
     if (!game) throw Refusal(ErrorCode::NotFound, "There is no such game.");
-    Cup cup = user.Load(game->Integer(0) / kIdsPerCup);
-    Match& match = OwnMatch(cup, game->Integer(0), user);
+    return std::move(*game);
+}
+
+/// Each game of a match is played in a room of its own, which only its players know.
+std::string RoomOfGame(Player& player, int64_t gameId) {
+    const Entrant user(player);
+    const Row game = GameRow(player, gameId);
+    Cup cup = user.Load(game.Integer(0) / kIdsPerCup);
+    return fmt::format("{}_{}", OwnMatch(cup, game.Integer(0), user).secret, game.Integer(1));
+}
+
+/// With the server's own play of the game, when it has one.
+EmptyResult Report(Player& player, ReportGameSession request, const RelayedOutcome* played) {
+    const Entrant user(player);
+    const Row game = GameRow(player, request.Session.Id);
+    Cup cup = user.Load(game.Integer(0) / kIdsPerCup);
+    Match& match = OwnMatch(cup, game.Integer(0), user);
+    const std::optional<std::string> counted = game.Optional<std::string>(2);
+    // Until the game is counted its users are those checked in for it; the match goes on with new check-ins after.
+    const auto ofTheGame = [&](int64_t other) {
+        return counted ? match.SideOf(cup.TeamOf(other)) != nullptr : match.IsCheckedIn(other);
+    };
+    if (played) request.Session = Played(player, request.Session, *played, ofTheGame);
     ExpectPossible(request.Session, cup, match);
     KeepReplay(user, request);
 
-    if (const std::optional<std::string> counted = game->Optional<std::string>(2)) {
+    if (counted) {
         if (PlacesOf(ReadJson<GameSession>(*counted)) != PlacesOf(request.Session)) {
             throw Refusal(ErrorCode::NotAllowed, "Another result has been reported for that game.");
         }
@@ -173,14 +195,15 @@ void AddTournamentGameRoutes(Routes& routes) {
     routes.AddUnguarded<ReportGameSession>([](World& world, const Caller& caller, const ReportGameSession& request) {
         std::optional<RelayedOutcome> played;
         if (world.options.shared) {
-            played = PlayLastMatchOf(world, world.store.Transact([&] { return Authenticate(world, caller.ticket); }));
+            const auto [playerId, room] = world.store.Transact([&] {
+                const std::string id = Authenticate(world, caller.ticket);
+                Player player(world, id);
+                return std::pair(id, RoomOfGame(player, request.Session.Id));
+            });
+            played = PlayRelayed(world, playerId, LastMatchOf(world, playerId, room));
         }
-        return AsPlayer(world, caller, [&](Player& player) {
-            if (!played) return Report(player, request);
-            ReportGameSession verified = request;
-            verified.Session = Played(player, request.Session, *played);
-            return Report(player, verified);
-        });
+        return AsPlayer(world, caller,
+                        [&](Player& player) { return Report(player, request, played ? &*played : nullptr); });
     });
     routes.Add(GetGames);
     routes.Add(GetReplay);

@@ -3,6 +3,7 @@
 // What the realtime and the chat client have in common: fetching a token, dialling, saying hello, and from then on
 // typed messages both ways.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,7 @@ public:
 private:
     void DialWith(std::optional<std::string> token);
     void Greet();
+    void GreetAgainIfUnanswered();
     std::optional<ServerMessage> Accept(const TransportEvent& event);
 
     Dialer& dialer_;
@@ -60,6 +62,10 @@ private:
     to_server::Hello hello_;
     std::unique_ptr<Connection> connection_;
     std::vector<Bytes> waiting_;
+    /// Sent after the hello, and not yet known to have come: all go again if the hello does.
+    std::vector<Bytes> unwelcomed_;
+    std::chrono::steady_clock::time_point greetedAt_;
+    int hellos_ = 0;
     std::optional<Closed> unreported_;
     bool active_ = false;
     bool greeted_ = false;

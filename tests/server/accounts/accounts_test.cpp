@@ -145,19 +145,28 @@ TEST_F(Accounts, NamesThatOnlyLookAlikeAreOneName) {
     EXPECT_EQ(ada.Call(GetPlayerProfile{}).DisplayName, "Lady Ada");
 }
 
-TEST_F(Accounts, FailedLoginsAreSlowedForTheAccountAndForTheAddress) {
+TEST_F(Accounts, FailedLoginsAreSlowedWhereTheyFailedAndKeepNoOwnerOut) {
     NewPlayer().Call(kAda);
-    for (int i = 0; i < 5; ++i) {
-        TestClient guesser = Connect(fmt::format("10.1.0.{}", i));
-        EXPECT_EQ(guesser.Fails(LoginWithEmailAddress{kAda.Email, "guess"}), ErrorCode::WrongCredentials);
+    const LoginWithEmailAddress guess{kAda.Email, "guess"};
+    TestClient guesser = Connect("10.6.6.1");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(guesser.Fails(guess), ErrorCode::WrongCredentials);
+    EXPECT_EQ(guesser.Fails(kAdaLogin), ErrorCode::TooManyRequests);
+    clock.Advance(1s);
+    EXPECT_EQ(guesser.Fails(guess), ErrorCode::WrongCredentials);
+    clock.Advance(1s);
+    EXPECT_EQ(guesser.Fails(guess), ErrorCode::TooManyRequests);
+    clock.Advance(1s);
+    EXPECT_EQ(guesser.Fails(guess), ErrorCode::WrongCredentials);
+    // A failure each time that the longest wait is over keeps the account waiting, but only for the guesser.
+    for (int i = 0; i < 10; ++i) {
+        clock.Advance(256s);
+        EXPECT_EQ(guesser.Fails(guess), ErrorCode::WrongCredentials);
     }
+    EXPECT_EQ(guesser.Fails(guess), ErrorCode::TooManyRequests);
+    TestClient stranger = Connect("10.1.0.1");
+    EXPECT_EQ(stranger.Fails(guess), ErrorCode::WrongCredentials);
+    EXPECT_EQ(stranger.Fails(kAdaLogin), ErrorCode::TooManyRequests);
     TestClient game = Connect();
-    EXPECT_EQ(game.Fails(kAdaLogin), ErrorCode::TooManyRequests);
-    clock.Advance(1s);
-    EXPECT_EQ(game.Fails(LoginWithEmailAddress{kAda.Email, "guess"}), ErrorCode::WrongCredentials);
-    clock.Advance(1s);
-    EXPECT_EQ(game.Fails(kAdaLogin), ErrorCode::TooManyRequests);
-    clock.Advance(1s);
     EXPECT_EQ(game.Fails(kAdaLogin), std::nullopt);
 
     TestClient scanner = Connect("10.6.6.6");
@@ -221,6 +230,7 @@ TEST_F(Accounts, TheRecoveryMailResetsThePasswordOnceAndSignsEverybodyOut) {
     EXPECT_EQ(game.Fails(SendAccountRecoveryEmail{"nobody@example.org"}), std::nullopt);
     const auto requestCode = [&] {
         game.Call(SendAccountRecoveryEmail{kAda.Email});
+        backend->GetWorld().later.Finish();
         const std::string mail = ReadTextFile(ListFiles(folder / "outbox", ".eml").at(0));
         EXPECT_THAT(mail, StartsWith("To: ada@example.org\n"));
         return mail.substr(mail.find("/recover#") + 9, 64);

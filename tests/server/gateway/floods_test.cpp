@@ -11,6 +11,7 @@
 #include <enet/enet.h>
 #include <gmock/gmock.h>
 
+#include "base/bytes.h"
 #include "base/clock.h"
 #include "online_rig/online_player.h"
 #include "server/http/socket.h"
@@ -26,31 +27,71 @@ sockaddr_in Loopback(uint16_t port) {
     return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
 }
 
-/// ENet's first datagram of a connection, which the server answers and then waits for the rest of the handshake.
-void BeginHandshakesThatNeverFinish(uint16_t port, int count, const char* from = "127.0.0.1") {
-    const server::Socket udp(socket(AF_INET, SOCK_DGRAM, 0));
-    const sockaddr_in source{.sin_family = AF_INET, .sin_addr = {inet_addr(from)}};
-    EXPECT_EQ(bind(udp.Handle(), reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
+/// ENet's first datagram of a connection, with the cookie that the server asks for in its data.
+void SendConnect(const server::Socket& udp, uint16_t port, enet_uint32 connectId, enet_uint32 cookie) {
+    struct __attribute__((packed)) {
+        enet_uint16 peerId = htons(ENET_PROTOCOL_MAXIMUM_PEER_ID);
+        ENetProtocolConnect connect{};
+    } datagram;
+    ENetProtocolConnect& connect = datagram.connect;
+    connect.header = {.command = ENET_PROTOCOL_COMMAND_CONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE},
+                      .channelID = 0xFF,
+                      .reliableSequenceNumber = htons(1)};
+    connect.outgoingPeerID = htons(0);
+    connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
+    connect.mtu = htonl(1400);
+    connect.windowSize = htonl(32768);
+    connect.channelCount = htonl(2);
+    connect.packetThrottleInterval = htonl(5000);
+    connect.packetThrottleAcceleration = connect.packetThrottleDeceleration = htonl(2);
+    connect.connectID = connectId;
+    connect.data = htonl(cookie);
     const sockaddr_in to = Loopback(port);
+    sendto(udp.Handle(), &datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+}
+
+server::Socket UdpFrom(const char* address) {
+    server::Socket udp(socket(AF_INET, SOCK_DGRAM, 0));
+    const sockaddr_in source{.sin_family = AF_INET, .sin_addr = {inet_addr(address)}};
+    EXPECT_EQ(bind(udp.Handle(), reinterpret_cast<const sockaddr*>(&source), sizeof source), 0) << address;
+    return udp;
+}
+
+/// The next datagram, or nothing within a second.
+Bytes Answer(const server::Socket& udp) {
+    pollfd waited{.fd = udp.Handle(), .events = POLLIN};
+    if (poll(&waited, 1, 1000) <= 0) return {};
+    Bytes answer(2048);
+    const ssize_t size = recv(udp.Handle(), answer.data(), answer.size(), 0);
+    answer.resize(std::max<ssize_t>(size, 0));
+    return answer;
+}
+
+/// The cookie in the server's answer to a CONNECT without one: the tag, then four bytes.
+std::optional<enet_uint32> CookieIn(const Bytes& answer) {
+    if (answer.size() != 8 || answer[0] != 0xFF || answer[1] != 0xFF) return std::nullopt;
+    return ByteReader(ByteView(answer).subspan(4)).Read<enet_uint32>();
+}
+
+/// Handshakes that the server answers and then waits to finish, from one who receives at its address and so gets
+/// the cookie.
+void BeginHandshakesThatNeverFinish(uint16_t port, int count, const char* from = "127.0.0.1") {
+    const server::Socket udp = UdpFrom(from);
+    SendConnect(udp, port, 1, 0);
+    const std::optional<enet_uint32> cookie = CookieIn(Answer(udp));
+    ASSERT_TRUE(cookie);
     for (int i = 0; i < count; ++i) {
-        struct __attribute__((packed)) {
-            enet_uint16 peerId = htons(ENET_PROTOCOL_MAXIMUM_PEER_ID);
-            ENetProtocolConnect connect{};
-        } datagram;
-        ENetProtocolConnect& connect = datagram.connect;
-        connect.header = {.command = ENET_PROTOCOL_COMMAND_CONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE},
-                          .channelID = 0xFF,
-                          .reliableSequenceNumber = htons(1)};
-        connect.outgoingPeerID = htons(0);
-        connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
-        connect.mtu = htonl(1400);
-        connect.windowSize = htonl(32768);
-        connect.channelCount = htonl(2);
-        connect.packetThrottleInterval = htonl(5000);
-        connect.packetThrottleAcceleration = connect.packetThrottleDeceleration = htonl(2);
-        connect.connectID = static_cast<enet_uint32>(i + 1);
-        sendto(udp.Handle(), &datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        SendConnect(udp, port, static_cast<enet_uint32>(i + 1), *cookie);
         if (i % 8 == 0) std::this_thread::sleep_for(2ms);  // As fast as the server's socket takes them.
+    }
+}
+
+/// Each from an address of its own, as a flood with forged sources comes.
+void ConnectFromEverywhere(uint16_t port, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::string from = fmt::format("127.1.{}.{}", i / 250, 1 + i % 250);
+        SendConnect(UdpFrom(from.c_str()), port, static_cast<enet_uint32>(i + 1), 0);
+        if (i % 8 == 0) std::this_thread::sleep_for(1ms);
     }
 }
 
@@ -102,12 +143,34 @@ TEST(Floods, HandshakesThatNeverFinishKeepNoPlayerOutOfRoomsOrChat) {
     ServerProcess server(data.Path());
     BeginHandshakesThatNeverFinish(server.Port(), 2100);
 
-    // Another address goes on while the player comes in.
+    // Another address goes on while the player comes in, and so do forged ones.
     const std::jthread flood([&] { BeginHandshakesThatNeverFinish(server.Port(), 4000, "127.0.0.2"); });
+    const std::jthread forged([&] { ConnectFromEverywhere(server.Port(), 4000); });
     OnlinePlayer player(ServerAddress::FromUrl(server.Url()), "ann");
     Await(player, "the lobby", [&] { return player.Rooms().InLobby(); });
     player.Chat().Connect({.userId = player.Rooms().LocalPlayer().userId});
     Await(player, "chat", [&] { return player.Chat().State() == ChatState::Connected; });
+}
+
+TEST(Floods, OnlyAConnectWithTheCookieForItsAddressBeginsAHandshake) {
+    const TempFolder data;
+    const ServerProcess server(data.Path());
+    const server::Socket udp = UdpFrom("127.0.0.5");
+    SendConnect(udp, server.Port(), 1, 0);
+    const Bytes challenge = Answer(udp);
+    const std::optional<enet_uint32> cookie = CookieIn(challenge);
+    ASSERT_TRUE(cookie) << "a CONNECT without a cookie was answered with " << challenge.size() << " bytes";
+    SendConnect(udp, server.Port(), 2, *cookie + 1);
+    EXPECT_TRUE(CookieIn(Answer(udp)));
+    // Another address has another cookie.
+    const server::Socket elsewhere = UdpFrom("127.0.0.6");
+    SendConnect(elsewhere, server.Port(), 3, *cookie);
+    EXPECT_TRUE(CookieIn(Answer(elsewhere)));
+
+    SendConnect(udp, server.Port(), 4, *cookie);
+    const Bytes verify = Answer(udp);  // ENet's own, which acknowledges the CONNECT and answers it.
+    EXPECT_GT(verify.size(), 8U);
+    EXPECT_FALSE(CookieIn(verify));
 }
 
 TEST(Floods, SlowHttpConnectionsKeepNoRequestWaiting) {

@@ -1,5 +1,6 @@
 #include "server/progression/played_brawl.h"
 
+#include "base/enum_names.h"
 #include "base/files.h"
 #include "lockstep/input_packing.h"
 #include "server/content/content.h"
@@ -45,8 +46,9 @@ services::MatchResult FiguresShown::Honest(int player, const services::PostGameR
             figures.place};
 }
 
-lockstep::StartParameters Brawl(int seed, int humans) {
+lockstep::StartParameters Brawl(int seed, int humans, Simulation::GameMode mode) {
     Simulation::RuntimeConfig config = Simulation::ArenaConfig("workshop", Simulation::GameMode::Brawl, seed);
+    config.GameMode = mode;
     config.WinsRequired = 1;
     return {.config = {.PlayerCount = 4}, .runtimeConfig = config.ToByteArray(), .localPlayerCount = humans};
 }
@@ -64,8 +66,8 @@ void SendRecords(lockstep::Session& live) {
     }
 }
 
-PlayedBrawl::PlayedBrawl(int seed, int humans) {
-    lockstep::Session live(Simulation::CreateGameFactory(Simulation::TestAssets()), Brawl(seed, humans), events);
+PlayedBrawl::PlayedBrawl(int seed, int humans, Simulation::GameMode mode) {
+    lockstep::Session live(Simulation::CreateGameFactory(Simulation::TestAssets()), Brawl(seed, humans, mode), events);
     live.pollInput = RandomPresses(seed);
     const FiguresShown watching(events, live);
     live.Update(0s);
@@ -75,12 +77,16 @@ PlayedBrawl::PlayedBrawl(int seed, int humans) {
     replay = live.RecordedReplay();
     length = live.ElapsedTime();
     const services::PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
-    for (int player = 0; player < humans; ++player) honest.push_back(watching.Honest(player, rewards));
+    for (int player = 0; player < humans; ++player) {
+        honest.push_back(watching.Honest(player, rewards));
+        honest.back().GameMode = EnumName(mode);
+    }
 }
 
 void RelayAsItWasPlayed(MatchRecords& records, uint64_t room, const lockstep::Replay& replay,
-                        const std::vector<std::string>& seats, std::optional<int> lastTick) {
-    const auto log = records.ForRoom(room);
+                        const std::vector<std::string>& seats, std::optional<int> lastTick, const std::string& roomName,
+                        bool matchmade) {
+    const auto log = records.ForRoom(room, roomName, matchmade);
     const lockstep::InputBatch& inputs = replay.history.inputs;
     log->Began(1, replay.config, replay.runtimeConfig, inputs.afterTick);
     for (int player = 0; player < std::ssize(seats); ++player) log->Seated(1, player, seats[player], false);

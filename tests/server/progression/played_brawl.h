@@ -7,6 +7,7 @@
 #include "server/backend/match_records.h"
 #include "services/protocol/backend/progression_records.h"
 #include "services/protocol/backend/title_data.h"
+#include "simulation/runtime_config.h"
 
 namespace fizzwick::server {
 
@@ -30,7 +31,7 @@ private:
 };
 
 /// On the workshop, to one win, with bots in the slots that no person takes.
-lockstep::StartParameters Brawl(int seed, int humans);
+lockstep::StartParameters Brawl(int seed, int humans, Simulation::GameMode mode = Simulation::GameMode::Brawl);
 
 /// Presses at random, as a person would.
 lockstep::InputPoll RandomPresses(int seed);
@@ -38,9 +39,10 @@ lockstep::InputPoll RandomPresses(int seed);
 /// A record for each local player, with an ability of its own.
 void SendRecords(lockstep::Session& live);
 
-/// A brawl of four on one device, people pressing at random and the rest bots, to its end.
+/// A brawl of four on one device, people pressing at random and the rest bots, to its end. A ranked one is played as a
+/// brawl.
 struct PlayedBrawl {
-    explicit PlayedBrawl(int seed, int humans = 2);
+    explicit PlayedBrawl(int seed, int humans = 2, Simulation::GameMode mode = Simulation::GameMode::Brawl);
 
     lockstep::EventHandlers events;
     /// What the game would report for each person.
@@ -52,6 +54,7 @@ struct PlayedBrawl {
 /// Tells the records what the relay of a room would of its first match, up to `lastTick` or to the end, with these
 /// accounts in the first slots.
 void RelayAsItWasPlayed(MatchRecords& records, uint64_t room, const lockstep::Replay& replay,
-                        const std::vector<std::string>& seats, std::optional<int> lastTick = {});
+                        const std::vector<std::string>& seats, std::optional<int> lastTick = {},
+                        const std::string& roomName = "brawl", bool matchmade = true);
 
 }  // namespace fizzwick::server

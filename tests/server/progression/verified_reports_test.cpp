@@ -12,6 +12,7 @@
 #include "online_rig/online_player.h"
 #include "server/backend/backend_rig.h"
 #include "server/http/socket.h"
+#include "server/progression/leaderboards.h"
 #include "server/progression/match_replays.h"
 #include "server/progression/played_brawl.h"
 #include "services/backend/http_transport.h"
@@ -32,10 +33,18 @@ Json Report(const MatchResult& match) {
     return With("matchResult", WriteJson(match));
 }
 
-Json Report(const MatchResult& match, const lockstep::Replay& replay) {
+/// Of a match on the device, which the server named as it began.
+Json Report(const MatchResult& match, const lockstep::Replay& replay, const std::string& localMatch) {
     Json parameter = Report(match);
     parameter.Set("replay", ToBase64(replay.ToBson()));
+    parameter.Set("localMatch", localMatch);
     return parameter;
+}
+
+/// Why the server refuses the report; empty when it does not.
+std::string RefusalOf(TestClient& game, const Json& report) {
+    const auto result = game.Call(ExecuteCloudScript{"ProcessMatchResult", report});
+    return result.Error ? result.Error->Message : "";
 }
 
 int Score(TestClient& game, std::string statistic) {
@@ -87,7 +96,7 @@ TEST(VerifiedReports, AFloodOfLongReplaysFromOneAccountKeepsNobodyElseWaiting) {
     const ServerAddress address = ServerAddress::FromUrl(server.Url());
     TestClient flooder(MakeHttpTransport(address));
     flooder.SignIn("flooder");
-    flooder.Run("StartLocalMatch");
+    const auto localMatch = flooder.Run<std::string>("StartLocalMatch");
     // A battle royale of bots to many wins, around one player who never moves, for as many ticks as the rules allow.
     Simulation::RuntimeConfig royale = Simulation::ArenaConfig("scrap-island", Simulation::GameMode::BattleRoyale, 5);
     royale.WinsRequired = 20;
@@ -101,7 +110,7 @@ TEST(VerifiedReports, AFloodOfLongReplaysFromOneAccountKeepsNobodyElseWaiting) {
     live.Update(100ms);
     lockstep::Replay endless = live.RecordedReplay();
     endless.history.inputs.lastTick = endless.history.inputs.afterTick + ReplayLimits{}.ticks;
-    const ExecuteCloudScript report{"ProcessMatchResult", Report(kForgedRoyale, endless)};
+    const ExecuteCloudScript report{"ProcessMatchResult", Report(kForgedRoyale, endless, localMatch)};
 
     // Many calls at once with the one session, as many games could send them.
     const BackendCall call{"ExecuteCloudScript", flooder.Call(LoginWithCustomID{.CustomId = "flooder"}).SessionTicket,
@@ -141,17 +150,41 @@ TEST(VerifiedReports, AFloodOfLongReplaysFromOneAccountKeepsNobodyElseWaiting) {
     EXPECT_GT(refused, 0);
 }
 
-/// A game of a shared server, in a brawl of four through its relay with another such game and two bots.
+// A game sends the replay of one match on the device after every start that it makes, each time as long after the
+// start as the match was long. It is credited once.
+TEST(VerifiedReports, OneReplayIsCreditedOnceWhateverStartsFollow) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path());
+    TestClient replayer(MakeHttpTransport(ServerAddress::FromUrl(server.Url())));
+    replayer.SignIn("replayer");
+    // Among the shortest of its kind.
+    const PlayedBrawl brawl(3, 1);
+    const MatchResult honest = brawl.honest.at(0);
+    // Not much less than the match, which is no faster than time on the device.
+    const Duration wait = std::max<Duration>(brawl.length - 8s, 0s);
+    for (int start = 0; start < 2; ++start) {
+        const auto localMatch = replayer.Run<std::string>("StartLocalMatch");
+        std::this_thread::sleep_for(wait);
+        const std::string refusal = RefusalOf(replayer, Report(honest, brawl.replay, localMatch));
+        EXPECT_EQ(refusal.empty(), start == 0) << refusal;
+    }
+    EXPECT_EQ(replayer.Progress().TotalXP, honest.XP);
+}
+
+/// A game of a shared server, in a brawl of four through its relay with other such games and bots.
 class OnlineBrawler : public Owner {
 public:
     OnlineBrawler(const ServerAddress& server, std::string name) : player_(server, std::move(name)) {}
 
     bool InLobby() { return player_.Rooms().InLobby(); }
-    bool InRoomOfTwo() { return player_.Rooms().InRoom() && player_.Rooms().CurrentRoom()->PlayerCount() == 2; }
-    void JoinRoom() { player_.Rooms().JoinOrCreateRoom("brawl", {.maxPlayers = 2}); }
+    bool InRoomOf(int players) {
+        return player_.Rooms().InRoom() && player_.Rooms().CurrentRoom()->PlayerCount() == players;
+    }
+    void JoinRoom(int maxPlayers = 2) { player_.Rooms().JoinOrCreateRoom("brawl", {.maxPlayers = maxPlayers}); }
 
-    void Start(int seed) {
-        lockstep::StartParameters parameters = Brawl(seed, 1);
+    /// With `humans` players of its own.
+    void Start(int seed, int humans = 1, Simulation::GameMode mode = Simulation::GameMode::Brawl) {
+        lockstep::StartParameters parameters = Brawl(seed, humans, mode);
         parameters.mode = lockstep::SessionMode::Multiplayer;
         parameters.link = player_.Rooms().MatchLink();
         session_.emplace(Simulation::CreateGameFactory(Simulation::TestAssets()), std::move(parameters), events_);
@@ -173,7 +206,21 @@ public:
         }
     }
 
+    /// Goes on as from a game that was saved now, which the relay takes for a match of its own.
+    void Resume() {
+        lockstep::StartParameters parameters = Brawl(0, std::ssize(session_->LocalPlayers()));
+        parameters.mode = lockstep::SessionMode::Multiplayer;
+        parameters.snapshot = session_->TakeSnapshot();
+        parameters.snapshot->tick = parameters.config.RollbackWindow;
+        session_->Shutdown();
+        session_.reset();
+        parameters.link = player_.Rooms().MatchLink();
+        session_.emplace(Simulation::CreateGameFactory(Simulation::TestAssets()), std::move(parameters), events_);
+        sentRecord_ = sentStart_ = true;
+    }
+
     bool Over() const { return session_ && session_->HasStarted() && session_->VerifiedFrame<Frame>().IsGameOver(); }
+    bool Started() const { return session_ && session_->HasStarted(); }
     int Slot() const { return session_->LocalPlayers().front().Index(); }
     MatchResult Honest(const PostGameReward& rewards) const { return figures_->Honest(Slot(), rewards); }
 
@@ -221,7 +268,7 @@ TEST(VerifiedReports, AnOnlineMatchThroughTheRelayIsCreditedAsItWasPlayed) {
 
     ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::InLobby), 20s));
     for (OnlineBrawler& game : games) game.JoinRoom();
-    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::InRoomOfTwo), 20s));
+    ASSERT_TRUE(serviceUntil(all([](OnlineBrawler& game) { return game.InRoomOf(2); }), 20s));
     for (OnlineBrawler& game : games) game.Start(31);
     ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::Over), 5min)) << server.Process().Output();
 
@@ -241,6 +288,114 @@ TEST(VerifiedReports, AnOnlineMatchThroughTheRelayIsCreditedAsItWasPlayed) {
     }
 }
 
+// Two players whom matchmaking put in one room play a ranked match. Each earns the brawl's rewards and the ranking
+// points of its place, which never take a new player below none.
+TEST(VerifiedReports, ARankedMatchBetweenTwoPlayersInAMatchmadeRoomEarnsItsRankingPoints) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path());
+    const ServerAddress address = ServerAddress::FromUrl(server.Url());
+    std::list<OnlineBrawler> games;
+    games.emplace_back(address, "ann");
+    games.emplace_back(address, "bob");
+    SystemClock clock;
+    Duration last = clock.Elapsed();
+    const auto serviceUntil = [&](const std::function<bool()>& done, Duration longest) {
+        const Duration deadline = clock.Elapsed() + longest;
+        while (!done() && clock.Elapsed() < deadline) {
+            std::this_thread::sleep_for(2ms);
+            const Duration now = clock.Elapsed();
+            for (OnlineBrawler& game : games) game.Service(now - last);
+            last = now;
+        }
+        return done();
+    };
+    const auto all = [&](auto test) { return [&, test] { return std::ranges::all_of(games, test); }; };
+
+    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::InLobby), 20s));
+    for (OnlineBrawler& game : games) game.JoinRoom();
+    ASSERT_TRUE(serviceUntil(all([](OnlineBrawler& game) { return game.InRoomOf(2); }), 20s));
+    for (OnlineBrawler& game : games) game.Start(37, 1, Simulation::GameMode::Ranked);
+    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::Over), 5min)) << server.Process().Output();
+
+    const Content content = Content::Load(AssetPath());
+    for (OnlineBrawler& game : games) game.SendReport(kForgedRanked);
+    ASSERT_TRUE(serviceUntil(all([](const OnlineBrawler& game) { return game.answer || !game.failure.empty(); }), 30s));
+    for (const OnlineBrawler& game : games) {
+        ASSERT_TRUE(game.answer) << game.failure;
+        ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
+        const int place = game.Honest(content.matchRewards.Brawl).Rank;
+        const auto credited = FromJson<ProcessedMatchResult>(game.answer->FunctionResult);
+        EXPECT_EQ(credited.PositionBonus, RewardForPlace(content.matchRewards.Brawl.RankXP, place));
+        EXPECT_EQ(credited.RankingPoints, std::max(RewardForPlace(content.ranking.BrawlRP, place), 0));
+    }
+}
+
+// One game alone makes a room and holds every slot of a ranked match in it. The server plays the match again, and
+// credits it as the custom match that it is: with nothing.
+TEST(VerifiedReports, ARankedMatchThatOneGamePlaysAloneEarnsNothing) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path());
+    OnlineBrawler game(ServerAddress::FromUrl(server.Url()), "solo");
+    SystemClock clock;
+    Duration last = clock.Elapsed();
+    const auto serviceUntil = [&](const std::function<bool()>& done, Duration longest) {
+        const Duration deadline = clock.Elapsed() + longest;
+        while (!done() && clock.Elapsed() < deadline) {
+            std::this_thread::sleep_for(2ms);
+            const Duration now = clock.Elapsed();
+            game.Service(now - last);
+            last = now;
+        }
+        return done();
+    };
+    ASSERT_TRUE(serviceUntil([&] { return game.InLobby(); }, 20s));
+    game.JoinRoom(4);
+    ASSERT_TRUE(serviceUntil([&] { return game.InRoomOf(1); }, 20s));
+    game.Start(29, 4, Simulation::GameMode::Ranked);
+    ASSERT_TRUE(serviceUntil([&] { return game.Over(); }, 5min)) << server.Process().Output();
+
+    game.SendReport(kForgedRanked);
+    ASSERT_TRUE(serviceUntil([&] { return game.answer || !game.failure.empty(); }, 30s));
+    ASSERT_TRUE(game.answer) << game.failure;
+    ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
+    EXPECT_EQ(WriteJson(FromJson<ProcessedMatchResult>(game.answer->FunctionResult)),
+              WriteJson(ProcessedMatchResult{}));
+}
+
+// A game plays a match through the relay to its end, and goes on in the same room from a game saved there. The relay
+// sees nothing of that match's start, so its report is refused, and the match before does not answer for it.
+TEST(VerifiedReports, AMatchThatWentOnFromASavedGameIsNotCredited) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path());
+    OnlineBrawler game(ServerAddress::FromUrl(server.Url()), "saver");
+    SystemClock clock;
+    Duration last = clock.Elapsed();
+    const auto serviceUntil = [&](const std::function<bool()>& done, Duration longest) {
+        const Duration deadline = clock.Elapsed() + longest;
+        while (!done() && clock.Elapsed() < deadline) {
+            std::this_thread::sleep_for(2ms);
+            const Duration now = clock.Elapsed();
+            game.Service(now - last);
+            last = now;
+        }
+        return done();
+    };
+    ASSERT_TRUE(serviceUntil([&] { return game.InLobby(); }, 20s));
+    game.JoinRoom(4);
+    ASSERT_TRUE(serviceUntil([&] { return game.InRoomOf(1); }, 20s));
+    game.Start(31, 2);
+    ASSERT_TRUE(serviceUntil([&] { return game.Over(); }, 5min)) << server.Process().Output();
+    game.Resume();
+    ASSERT_TRUE(serviceUntil([&] { return game.Started(); }, 20s)) << server.Process().Output();
+
+    const PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
+    game.SendReport(game.Honest(rewards));
+    ASSERT_TRUE(serviceUntil([&] { return game.answer || !game.failure.empty(); }, 30s));
+    ASSERT_TRUE(game.answer) << game.failure;
+    ASSERT_TRUE(game.answer->Error) << "credited as the match before";
+    EXPECT_THAT(game.answer->Error->Message, HasSubstr("saved game"));
+}
+
 class SharedServer : public BackendTest {
 protected:
     SharedServer() { Restart(true); }
@@ -248,10 +403,10 @@ protected:
     const PostGameReward& Rewards() { return GetContent().matchRewards.Brawl; }
 
     void Relay(uint64_t room, const lockstep::Replay& replay, const std::vector<const TestClient*>& seated,
-               std::optional<int> lastTick = {}) {
+               std::optional<int> lastTick = {}, bool matchmade = true) {
         std::vector<std::string> seats;
         for (const TestClient* game : seated) seats.push_back(game->id);
-        RelayAsItWasPlayed(backend->GetWorld().matchRecords, room, replay, seats, lastTick);
+        RelayAsItWasPlayed(backend->GetWorld().matchRecords, room, replay, seats, lastTick, "brawl", matchmade);
     }
 
     std::string Credited(TestClient& game, const Json& report) {
@@ -295,30 +450,42 @@ TEST_F(SharedServer, CreditsALocalMatchFromItsReplayWhenItFitsTheTimeSinceItBega
     const PlayedBrawl brawl(23, 1);
     TestClient ann = NewPlayer("ann");
     const MatchResult honest = brawl.honest.at(0);
-    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(honest, brawl.replay)), ErrorCode::NotAllowed)
+    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(honest, brawl.replay, "")), ErrorCode::NotAllowed)
         << "the server did not see it begin";
 
     ASSERT_GT(brawl.length, 30s);
-    ann.Run("StartLocalMatch");
+    const auto early = ann.Run<std::string>("StartLocalMatch");
     clock.Advance(5s);
-    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(honest, brawl.replay)), ErrorCode::NotAllowed)
+    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(honest, brawl.replay, early)), ErrorCode::NotAllowed)
         << "it is longer than the time since";
 
-    ann.Run("StartLocalMatch");
+    const auto started = ann.Run<std::string>("StartLocalMatch");
     clock.Advance(std::chrono::duration_cast<std::chrono::seconds>(brawl.length));
+    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(honest, brawl.replay, early)), ErrorCode::NotAllowed)
+        << "another match began since";
     MatchResult forged = honest;
     forged.KillCount = 40;
-    EXPECT_EQ(WriteJson(ann.Run<ProcessedMatchResult>("ProcessMatchResult", Report(forged, brawl.replay))),
+    EXPECT_EQ(WriteJson(ann.Run<ProcessedMatchResult>("ProcessMatchResult", Report(forged, brawl.replay, started))),
               Reckoned(honest));
     const int xp = ann.Progress().TotalXP;
-    EXPECT_EQ(Credited(ann, Report(forged, brawl.replay)), Reckoned(honest));
+    EXPECT_EQ(Credited(ann, Report(forged, brawl.replay, started)), Reckoned(honest));
     EXPECT_EQ(ann.Progress().TotalXP, xp) << "once";
+
+    // The same replay after every new start, even with what follows its end changed, is still the one match.
+    lockstep::Replay longer = brawl.replay;
+    longer.history.inputs.lastTick += 600;
+    for (const lockstep::Replay& again : {brawl.replay, longer}) {
+        const auto next = ann.Run<std::string>("StartLocalMatch");
+        clock.Advance(brawl.length + 20s);
+        EXPECT_THAT(RefusalOf(ann, Report(honest, again, next)), HasSubstr("counted already"));
+    }
+    EXPECT_EQ(ann.Progress().TotalXP, xp);
 }
 
 TEST_F(SharedServer, RefusesAMalformedReplayWithItsReason) {
     const PlayedBrawl brawl(5, 1);
     TestClient ann = NewPlayer("ann");
-    ann.Run("StartLocalMatch");
+    const auto started = ann.Run<std::string>("StartLocalMatch");
     clock.Advance(brawl.length + 1min);
 
     Bytes damaged = brawl.replay.ToBson();
@@ -326,16 +493,68 @@ TEST_F(SharedServer, RefusesAMalformedReplayWithItsReason) {
     lockstep::Replay unplayable = brawl.replay;
     unplayable.runtimeConfig = {1, 2, 3};
     const MatchResult honest = brawl.honest.at(0);
-    Json notText = Report(honest);
+    Json notText = Report(honest, brawl.replay, started);
     notText.Set("replay", 17);
-    Json damagedReport = Report(honest);
+    Json damagedReport = Report(honest, brawl.replay, started);
     damagedReport.Set("replay", ToBase64(damaged));
-    for (const Json& report : {Report(honest, unplayable), notText, damagedReport}) {
+    for (const Json& report : {Report(honest, unplayable, started), notText, damagedReport}) {
         EXPECT_EQ(ann.Fails(ExecuteCloudScript{"ProcessMatchResult", report}), ErrorCode::InvalidParams)
             << report.Dump();
         EXPECT_THAT(ann.lastError.message, HasSubstr("replay")) << report.Dump();
     }
     EXPECT_EQ(ann.Progress().TotalXP, 0);
+}
+
+// Ranking points come only from a ranked match among different players in a room that matchmaking may enter. One game
+// that holds several slots, one player alone with bots, or a custom or private room earns what a custom match does.
+TEST_F(SharedServer, CreditsARankedMatchOnlyAmongDifferentPlayersInAMatchmadeRoom) {
+    const PlayedBrawl ranked(11, 2, Simulation::GameMode::Ranked);
+    struct Case {
+        std::string_view what;
+        bool matchmade;
+        bool twoAccounts;
+        bool bobPlays;
+        bool counts;
+    };
+    int room = 0;
+    for (const Case& each : {Case{"two players in a matchmade room", true, true, true, true},
+                             Case{"one game in two slots", true, false, true, false},
+                             Case{"one player with bots", true, true, false, false},
+                             Case{"a custom or private room", false, true, true, false}}) {
+        ++room;
+        TestClient ann = NewPlayer(fmt::format("ann{}", room));
+        TestClient bob = NewPlayer(fmt::format("bob{}", room));
+        // Enough that a loss takes some away too.
+        Edit(ann, [](Player& player) { AddToStatistic(player, Statistic::RankingPoints, 50); });
+        std::vector<const TestClient*> seated{&ann};
+        if (each.bobPlays) seated.push_back(each.twoAccounts ? &bob : &ann);
+        Relay(room, ranked.replay, seated, {}, each.matchmade);
+        const auto credited =
+            FromJson<ProcessedMatchResult>(ann.Run("ProcessMatchResult", Report(ranked.honest.at(0))));
+        if (each.counts) {
+            EXPECT_GT(credited.PositionBonus, 0) << each.what;
+            EXPECT_NE(credited.RankingPoints, 0) << each.what;
+        } else {
+            EXPECT_EQ(WriteJson(credited), WriteJson(ProcessedMatchResult{})) << each.what;
+            EXPECT_EQ(ann.Progress().TotalXP, 0) << each.what;
+        }
+    }
+}
+
+// A saved game that goes on in a room is a match of its own, which the server cannot play again: the match before it
+// answers for it no more.
+TEST_F(SharedServer, RefusesAMatchThatWentOnFromASavedGame) {
+    const PlayedBrawl brawl(11);
+    TestClient ann = NewPlayer("ann");
+    TestClient bob = NewPlayer("bob");
+    Relay(1, brawl.replay, {&ann, &bob});
+    const auto log = backend->GetWorld().matchRecords.ForRoom(1, "brawl", true);
+    log->Resumed(2, brawl.replay.config);
+    log->Seated(2, 0, ann.id, false);
+    EXPECT_THAT(RefusalOf(ann, Report(brawl.honest.at(0))), HasSubstr("saved game"));
+    log->Ended(2);
+    EXPECT_EQ(ann.Refuses("ProcessMatchResult", Report(brawl.honest.at(0))), ErrorCode::NotAllowed) << "ended too";
+    EXPECT_EQ(Credited(bob, Report(brawl.honest.at(1))), Reckoned(brawl.honest.at(1))) << "bob was not in it";
 }
 
 TEST(RelayedMatch, ARecordThatCannotBePlayedIsRefusedBeforeItIsPlayed) {

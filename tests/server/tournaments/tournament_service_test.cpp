@@ -183,13 +183,32 @@ TEST_F(SharedTournamentService, AGameCountsAsTheServerPlaysItWhateverItsReportsS
     EXPECT_EQ(ada.account.Fails(ReportGameSession{claimed}), ErrorCode::NotAllowed) << "no game was played";
 
     const PlayedBrawl brawl(17);
-    RelayAsItWasPlayed(backend->GetWorld().matchRecords, 1, brawl.replay, {ada.account.id, bob.account.id});
+    RelayAsItWasPlayed(backend->GetWorld().matchRecords, 1, brawl.replay, {ada.account.id, bob.account.id}, {},
+                       ada.match->Secret + "_0", false);
     GameSession reversed = claimed;
     std::swap(reversed.Users[0].Place, reversed.Users[1].Place);
     EXPECT_EQ(ada.account.Fails(ReportGameSession{claimed}), std::nullopt);
-    EXPECT_EQ(bob.account.Fails(ReportGameSession{reversed}), std::nullopt) << "both count as the server played it";
+    EXPECT_EQ(bob.account.Fails(ReportGameSession{reversed}), std::nullopt)
+        << "both count as the server played it: " << bob.account.lastError.Report();
     Pass(3s);
     EXPECT_EQ(ada.match->CurrentGameCount, 1);
+}
+
+// Only a match in the game's own room, among those who checked in for it, is the game.
+TEST_F(SharedTournamentService, AGameIsOnlyTheMatchInItsOwnRoomAmongThoseCheckedIn) {
+    BothEnter("Sprocket Sprint");
+    const GameSession claimed = AdaWins();
+    const PlayedBrawl brawl(17);
+    MatchRecords& records = backend->GetWorld().matchRecords;
+    const std::string room = ada.match->Secret + "_0";
+    RelayAsItWasPlayed(records, 1, brawl.replay, {ada.account.id, bob.account.id}, {}, "elsewhere", true);
+    EXPECT_EQ(ada.account.Fails(ReportGameSession{claimed}), ErrorCode::NotAllowed) << "a match in another room";
+    RelayAsItWasPlayed(records, 2, brawl.replay, {ada.account.id, eve.account.id}, {}, room, false);
+    EXPECT_EQ(ada.account.Fails(ReportGameSession{claimed}), ErrorCode::NotAllowed)
+        << "one who did not check in took a slot";
+    EXPECT_THAT(ada.account.lastError.message, testing::HasSubstr("checked in"));
+    RelayAsItWasPlayed(records, 3, brawl.replay, {ada.account.id, bob.account.id}, {}, room, false);
+    EXPECT_EQ(ada.account.Fails(ReportGameSession{claimed}), std::nullopt);
 }
 
 TEST_F(TournamentService, WhoeverDoesNotTurnUpLosesAndWinsNothing) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "services/realtime/realtime_fixture.h"
 
 namespace fizzwick::services {
@@ -8,6 +10,30 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 class RealtimeConnection : public RealtimeFixture {};
+
+/// Its first connection opens and then hears and says nothing, as one whose handshake the server let go while the game
+/// took it as done.
+class DeafAtFirstDialer final : public Dialer {
+public:
+    explicit DeafAtFirstDialer(Dialer& dialer) : dialer_(dialer) {}
+
+    std::unique_ptr<Connection> Dial() override {
+        if (dialled++ > 0) return dialer_.Dial();
+        return std::make_unique<Deaf>();
+    }
+
+    int dialled = 0;
+
+private:
+    struct Deaf final : Connection {
+        std::optional<TransportEvent> Poll() override { return std::exchange(opened, std::nullopt); }
+        void Send(ByteView, Delivery) override {}
+
+        std::optional<TransportEvent> opened = TransportEvent{.kind = TransportEvent::Kind::Opened};
+    };
+
+    Dialer& dialer_;
+};
 
 TEST_F(RealtimeConnection, EntersTheLobbyWithTheRoomListInHandAndReportsOnlyFromService) {
     InRoom("ann");
@@ -104,6 +130,22 @@ TEST_F(RealtimeConnection, TheBestRegionIsTheStoredOneOrElseTheServersChoice) {
     EXPECT_EQ(traveller.rooms.CurrentRegion(), Region::us);
     EXPECT_EQ(traveller.rooms.BestRegion(), Region::kr);
     EXPECT_THAT(newcomer.rooms.AvailableRegions(), testing::SizeIs(13));
+}
+
+TEST_F(RealtimeConnection, AHelloThatGoesUnansweredIsSaidAgainOnANewConnectionLongBeforeTheLinkTimesOut) {
+    InProcessDialer link(listener_);
+    DeafAtFirstDialer dialer(link);
+    TestGame ann(dialer, "ann", TokensOf("ann"));
+    ann.Connect();
+    // The game's patience is on the wall clock.
+    const SystemClock stopwatch;
+    while (!ann.rooms.InLobby() && stopwatch.Elapsed() < 8s) {
+        Run(kFrame);
+        ann.Service();
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_TRUE(ann.rooms.InLobby());
+    EXPECT_EQ(dialer.dialled, 2);
 }
 
 TEST_F(RealtimeConnection, ADelayedLinkTakesItsRoundTrip) {

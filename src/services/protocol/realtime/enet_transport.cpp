@@ -4,12 +4,17 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <span>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include <enet/enet.h>
 
+#include "base/crypto.h"
 #include "base/error.h"
 
 namespace fizzwick::services {
@@ -26,6 +31,15 @@ constexpr int kServerSocketBufferSize = 4 * 1024 * 1024;
 constexpr int kReceiveRounds = 8;
 // Anybody can make a round fail, with a datagram that is too large. That must not hold up the ones behind it.
 constexpr int kReceiveErrors = 64;
+
+// The server answers a CONNECT that lacks its cookie with this, and keeps nothing. It begins as no datagram of ENet's
+// does, with the highest peer id and every flag, the compressor's too, which neither end uses.
+constexpr std::array<uint8_t, 4> kChallengeTag{0xFF, 0xFF, 0x46, 0x43};
+constexpr size_t kChallengeSize = kChallengeTag.size() + sizeof(enet_uint32);
+// A cookie is good for a window of this and the next.
+constexpr auto kCookieWindow = std::chrono::seconds(10);
+// A game that keeps being sent new cookies gives up, rather than dial for ever.
+constexpr int kMostChallenges = 8;
 
 struct HostDeleter {
     void operator()(ENetHost* host) const { enet_host_destroy(host); }
@@ -75,14 +89,29 @@ Bytes TakeMessage(const ENetEvent& event) {
     return message;
 }
 
+/// The cookie of a challenge.
+std::optional<enet_uint32> ChallengeIn(ByteView datagram) {
+    if (datagram.size() != kChallengeSize || !std::ranges::equal(datagram.first(kChallengeTag.size()), kChallengeTag)) {
+        return std::nullopt;
+    }
+    return ByteReader(datagram.subspan(kChallengeTag.size())).Read<enet_uint32>();
+}
+
+Bytes ChallengeWith(enet_uint32 cookie) {
+    ByteWriter challenge;
+    challenge.WriteRaw(kChallengeTag);
+    challenge.Write<enet_uint32>(cookie);
+    return challenge.Take();
+}
+
 class EnetConnection final : public Connection {
 public:
     EnetConnection(const std::optional<ENetAddress>& address, const EnetOptions& options) : options_(options) {
         if (address) host_.reset(enet_host_create(nullptr, 1, kChannelCount, 0, 0));
-        if (host_) peer_ = enet_host_connect(host_.get(), &*address, kChannelCount, 0);
-        if (!peer_) return;
-        SetTimeout(peer_, options.connectTimeout);
-        enet_host_flush(host_.get());
+        if (!host_) return;
+        address_ = *address;
+        host_->intercept = &Intercept;
+        Connect();
     }
 
     ~EnetConnection() override {
@@ -95,8 +124,14 @@ public:
         if (!peer_) return Closed(DisconnectReason::Unreachable);
 
         ENetEvent event;
+        receiving_ = this;
         // A socket error may pass, as when the network blinks. If it does not, the timeout ends the connection.
-        if (enet_host_service(host_.get(), &event, 0) <= 0) return std::nullopt;
+        const int result = enet_host_service(host_.get(), &event, 0);
+        receiving_ = nullptr;
+        if (result <= 0) {
+            if (challenge_) AnswerChallenge();
+            return std::nullopt;
+        }
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 phase_ = Phase::Open;
@@ -116,6 +151,34 @@ public:
 private:
     enum class Phase { Opening, Open, Closed };
 
+    void Connect() {
+        peer_ = enet_host_connect(host_.get(), &address_, kChannelCount, cookie_);
+        if (!peer_) return;
+        SetTimeout(peer_, options_.connectTimeout);
+        enet_host_flush(host_.get());
+    }
+
+    /// The server keeps nothing of a CONNECT until it carries the cookie that the server sent back: the handshake
+    /// begins again with it.
+    void AnswerChallenge() {
+        const enet_uint32 cookie = *std::exchange(challenge_, std::nullopt);
+        if (phase_ != Phase::Opening || cookie == cookie_ || ++challenges_ > kMostChallenges) return;
+        cookie_ = cookie;
+        enet_peer_reset(peer_);
+        Connect();
+    }
+
+    /// Keeps a challenge from the server, and nothing that anybody else sends.
+    static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*) {
+        const std::optional<enet_uint32> cookie = ChallengeIn({host->receivedData, host->receivedDataLength});
+        if (!cookie) return 0;
+        const ENetAddress& from = host->receivedAddress;
+        if (receiving_ && from.host == receiving_->address_.host && from.port == receiving_->address_.port) {
+            receiving_->challenge_ = cookie;
+        }
+        return 1;
+    }
+
     DisconnectReason SilenceReason() const {
         return phase_ == Phase::Open ? DisconnectReason::LinkLost : DisconnectReason::Unreachable;
     }
@@ -125,18 +188,26 @@ private:
         return {.kind = Kind::Closed, .reason = reason};
     }
 
+    static thread_local EnetConnection* receiving_;
+
     EnetOptions options_;
     HostPointer host_;
+    ENetAddress address_{};
     ENetPeer* peer_ = nullptr;
     Phase phase_ = Phase::Opening;
+    enet_uint32 cookie_ = 0;
+    std::optional<enet_uint32> challenge_;
+    int challenges_ = 0;
 };
+
+thread_local EnetConnection* EnetConnection::receiving_ = nullptr;
 
 bool IsHalfOpen(const ENetPeer& peer) {
     return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING;
 }
 
-/// The id of the connection that a datagram asks for, if it is a CONNECT.
-std::optional<enet_uint32> ConnectIdIn(ByteView datagram) {
+/// The command of a datagram that is a CONNECT, in network order.
+std::optional<ENetProtocolConnect> ConnectIn(ByteView datagram) {
     if (datagram.size() < sizeof(enet_uint16)) return std::nullopt;
     const auto peerId = static_cast<enet_uint16>(datagram[0] << 8 | datagram[1]);
     if ((peerId & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)) !=
@@ -150,7 +221,7 @@ std::optional<enet_uint32> ConnectIdIn(ByteView datagram) {
     if (datagram.size() < headerSize + sizeof connect) return std::nullopt;
     std::memcpy(&connect, datagram.data() + headerSize, sizeof connect);
     if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return std::nullopt;
-    return connect.connectID;
+    return connect;
 }
 
 }  // namespace
@@ -165,6 +236,33 @@ struct EnetListener::State {
         /// Set while its handshake is under way.
         std::optional<Time> halfOpenSince;
         enet_uint32 halfOpenId = 0;
+    };
+
+    /// A CONNECT that ENet took: the address, the port and the id that the game chose.
+    struct HandshakeKey {
+        enet_uint32 host;
+        enet_uint16 port;
+        enet_uint32 connectId;
+
+        bool operator==(const HandshakeKey&) const = default;
+    };
+
+    struct KeyHash {
+        size_t operator()(const HandshakeKey& key) const {
+            return std::hash<uint64_t>()(uint64_t{key.host} << 32 | key.connectId) ^ key.port;
+        }
+    };
+
+    struct Handshake {
+        ENetPeer* peer;
+        enet_uint32 connectId;
+        Time since;
+    };
+
+    /// The handshakes under way from one address: how many, and those that were seen at the last sweep, oldest first.
+    struct HalfOpen {
+        size_t count = 0;
+        std::deque<Handshake> oldestFirst;
     };
 
     Slot& SlotOf(const ENetPeer* peer) { return slots[peer->incomingPeerID]; }
@@ -184,57 +282,118 @@ struct EnetListener::State {
         enet_peer_reset(peer);
     }
 
-    /// Gives up the handshakes that have taken too long.
+    /// Gives up the handshakes that have taken too long, and counts the others afresh: between sweeps a CONNECT only
+    /// looks at the counts, which a handshake that ENet gives up by itself leaves a little high until the next.
     void Sweep(Time now) {
         if (now - lastSweep < std::chrono::milliseconds(100)) return;
         lastSweep = now;
+        std::vector<Handshake> underWay;
         for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
             if (!IsHalfOpen(peer)) {
                 SlotOf(&peer).halfOpenSince.reset();
-            } else if (now - *Track(peer, now).halfOpenSince > options.halfOpenTimeout) {
-                Abandon(&peer);
+                continue;
             }
+            const Time since = *Track(peer, now).halfOpenSince;
+            if (now - since > options.halfOpenTimeout) {
+                Abandon(&peer);
+            } else {
+                underWay.push_back({&peer, peer.connectID, since});
+            }
+        }
+        std::ranges::sort(underWay, {}, &Handshake::since);
+        halfOpen.clear();
+        handshakes.clear();
+        halfOpenCount = 0;
+        for (const Handshake& handshake : underWay) {
+            Count(handshake.peer->address, handshake.connectId).oldestFirst.push_back(handshake);
         }
     }
 
     /// Before ENet reads a CONNECT: makes room for the handshake that it begins, at the expense of the oldest from the
     /// same address, or beyond the limit for all, of the oldest from the address that has most under way. The peer is
-    /// dropped without a word: a game whose handshake is not done sends its CONNECT again.
-    void BeforeConnect(const ENetAddress& from, enet_uint32 connectId) {
-        const Time now = std::chrono::steady_clock::now();
-        struct Handshakes {
-            size_t count = 0;
-            ENetPeer* oldest = nullptr;
-        };
-        std::unordered_map<enet_uint32, Handshakes> byAddress;
-        size_t count = 0;
-        for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
-            if (!IsHalfOpen(peer)) continue;
-            const Slot& slot = Track(peer, now);
-            if (peer.address.host == from.host && peer.address.port == from.port && peer.connectID == connectId) {
-                return;  // Sent again.
-            }
-            Handshakes& there = byAddress[peer.address.host];
-            ++there.count;
-            if (!there.oldest || *slot.halfOpenSince < *SlotOf(there.oldest).halfOpenSince) there.oldest = &peer;
-            ++count;
+    /// dropped without a word: a game whose handshake is not done sends its CONNECT again. False when there is no room,
+    /// as when the handshakes that fill it all began since the last sweep; then so is the CONNECT.
+    bool BeforeConnect(const ENetAddress& from, enet_uint32 connectId) {
+        if (handshakes.contains({from.host, from.port, connectId})) return true;  // Sent again.
+        HalfOpen& there = halfOpen[from.host];
+        if (there.count >= options.maxHalfOpenPerAddress) {
+            if (!GiveUpOldest(there)) return false;
+        } else if (halfOpenCount >= options.maxHalfOpen) {
+            const auto most = halfOpen.find(busiest);
+            if (most == halfOpen.end() || !GiveUpOldest(most->second)) return false;
         }
-        if (byAddress[from.host].count >= options.maxHalfOpenPerAddress) {
-            Abandon(byAddress[from.host].oldest);
-        } else if (count >= options.maxHalfOpen) {
-            const auto most =
-                std::ranges::max_element(byAddress, {}, [](const auto& entry) { return entry.second.count; });
-            Abandon(most->second.oldest);
+        Count(from, connectId);
+        return true;
+    }
+
+    HalfOpen& Count(const ENetAddress& from, enet_uint32 connectId) {
+        handshakes.insert({from.host, from.port, connectId});
+        ++halfOpenCount;
+        HalfOpen& there = halfOpen[from.host];
+        ++there.count;
+        const auto most = halfOpen.find(busiest);
+        if (most == halfOpen.end() || there.count > most->second.count) busiest = from.host;
+        return there;
+    }
+
+    /// A handshake that has finished, or that was given up.
+    void Uncount(const ENetAddress& from, enet_uint32 connectId) {
+        if (handshakes.erase({from.host, from.port, connectId}) == 0) return;
+        --halfOpenCount;
+        --halfOpen[from.host].count;
+    }
+
+    /// Those that have finished or gone since the sweep are passed over.
+    bool GiveUpOldest(HalfOpen& there) {
+        while (!there.oldestFirst.empty()) {
+            const Handshake oldest = there.oldestFirst.front();
+            there.oldestFirst.pop_front();
+            if (!IsHalfOpen(*oldest.peer) || oldest.peer->connectID != oldest.connectId) continue;
+            Uncount(oldest.peer->address, oldest.connectId);
+            Abandon(oldest.peer);
+            return true;
         }
+        return false;
+    }
+
+    /// What a CONNECT from the address must carry, in the window given: only one who receives at that address knows
+    /// it, so that a datagram with a forged source begins nothing.
+    enet_uint32 CookieFor(const ENetAddress& address, int64_t window) const {
+        ByteWriter fields;
+        fields.Write<enet_uint32>(address.host);
+        fields.Write<enet_uint16>(address.port);
+        fields.Write<int64_t>(window);
+        return ByteReader(cookies.Of(fields.View())).Read<enet_uint32>();
+    }
+
+    static int64_t WindowAt(Time now) { return now.time_since_epoch() / kCookieWindow; }
+
+    /// The current cookie is `current`, and the last window's is good too.
+    bool CarriesCookie(const ENetAddress& from, const ENetProtocolConnect& connect, enet_uint32 current,
+                       Time now) const {
+        const enet_uint32 cookie = ENET_NET_TO_HOST_32(connect.data);
+        return cookie == current || cookie == CookieFor(from, WindowAt(now) - 1);
+    }
+
+    /// No larger than the CONNECT, so that a forged one makes nobody else receive more than was sent.
+    void Challenge(const ENetAddress& to, enet_uint32 cookie) const {
+        const Bytes challenge = ChallengeWith(cookie);
+        ENetBuffer buffer{.data = const_cast<uint8_t*>(challenge.data()), .dataLength = challenge.size()};
+        enet_socket_send(host->socket, &to, &buffer, 1);
     }
 
     /// ENet's way to show us each datagram before it reads it. It has no room for our state, but it reads only within
-    /// Receive, which tells it.
+    /// Receive, which tells it. A CONNECT without its cookie is answered with a challenge, and ENet never sees it.
     static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*) {
-        if (const auto connectId = ConnectIdIn({host->receivedData, host->receivedDataLength})) {
-            receiving->BeforeConnect(host->receivedAddress, *connectId);
+        const std::optional<ENetProtocolConnect> connect = ConnectIn({host->receivedData, host->receivedDataLength});
+        if (!connect) return 0;
+        const Time now = std::chrono::steady_clock::now();
+        const enet_uint32 cookie = receiving->CookieFor(host->receivedAddress, WindowAt(now));
+        if (!receiving->CarriesCookie(host->receivedAddress, *connect, cookie, now)) {
+            receiving->Challenge(host->receivedAddress, cookie);
+            return 1;
         }
-        return 0;
+        return receiving->BeforeConnect(host->receivedAddress, connect->connectID) ? 0 : 1;
     }
 
     static thread_local State* receiving;
@@ -250,6 +409,7 @@ struct EnetListener::State {
             Configure(event.peer, options);
             slot.id = ++lastId;
             slot.halfOpenSince.reset();
+            Uncount(event.peer->address, event.peer->connectID);
             peers.emplace(slot.id, event.peer);
             std::array<char, 16> from{};
             enet_address_get_host_ip(&event.peer->address, from.data(), from.size());
@@ -267,11 +427,18 @@ struct EnetListener::State {
     }
 
     EnetOptions options;
+    /// Under a secret of this run.
+    const HmacSha256 cookies{RandomBytes(32)};
     // Before the host, whose queued packets point here.
     std::vector<Slot> slots;
     std::unordered_map<ConnectionId, ENetPeer*> peers;
     ConnectionId lastId = 0;
     Time lastSweep{};
+    std::unordered_map<enet_uint32, HalfOpen> halfOpen;
+    std::unordered_set<HandshakeKey, KeyHash> handshakes;
+    size_t halfOpenCount = 0;
+    /// The address with most under way, as far as the counts since the sweep tell.
+    enet_uint32 busiest = 0;
     HostPointer host;
 };
 
