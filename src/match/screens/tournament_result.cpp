@@ -14,11 +14,13 @@ std::optional<GameSession> TournamentResultOf(const Simulation::PlayerScoreConta
     const auto idOf = SpindrelIntegration::TryGetRoomProperty<int64_t>;
     const MatchGame& game = *RunningGame();
     const std::optional<int64_t> id = idOf(RoomKeys::TOURNAMENSESSIONID_KEY);
+    const std::optional<int64_t> matchId = idOf(RoomKeys::TOURNAMENTMATCHID_KEY);
     if (game.Mode() != SessionMode::Multiplayer) return std::nullopt;
-    if (!id || !idOf(RoomKeys::TOURNAMENTID_KEY) || !idOf(RoomKeys::TOURNAMENTMATCHID_KEY)) return std::nullopt;
+    if (!id || !idOf(RoomKeys::TOURNAMENTID_KEY) || !matchId) return std::nullopt;
 
     GameSession session;
     session.Id = *id;
+    session.TournamentMatchId = *matchId;
     session.PlayDate = AppState<services::SpindrelManager>().Client.ServerTime();
     session.PlayTime = std::chrono::duration<double>(game.ElapsedTime()).count();
     PlaceUsers(session, game.Current(), scores);

@@ -276,7 +276,9 @@ void FriendInviteHandler::RemovePlayerFromRematchRoomName(const std::string& use
 }
 
 void FriendInviteHandler::SendLeavePartyMessage() const {
+    LogInfo("RematchRoomName: {}", RematchRoomName);
     for (const std::string& member : SplitRematchRoomToIdList()) {
+        LogInfo("RematchRoomName User: {}", member);
         Send(member, MessageType::PlayerLeftParty, LeavePartyRequest{{OwnId()}});
     }
 }

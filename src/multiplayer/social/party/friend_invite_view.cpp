@@ -127,12 +127,14 @@ void FriendInviteView::OnJoinedPhotonRoom() {
 
 void FriendInviteView::OnPhotonPlayerConnectionChanged(const RoomPlayer& player, bool connected) {
     if (!IsGathering()) return;
-    LogInfo("player {}: {}", connected ? "joined" : "left", player.nickname);
     const auto master = SpindrelIntegration::TryGetRoomProperty<std::string>(RoomManager::ROOMMASTER_KEY);
+    LogInfo("master nickname: {}", master.value_or(""));
+    LogInfo("player {}: {}", connected ? "joined" : "left", player.nickname);
     const bool leadsTheWay = !connected && allPlayersReady_ && master == player.nickname;
     countdown_.Stop();
     allPlayersReady_ = false;
     SetPlayerReadyStatus(false);
+    LogInfo("player master {}, {}", player.isMaster, connected);
     if (FriendInviteHandler::PlayerIsAlone() && !startedMatchmaking_ && Handler().RematchRoomName.empty()) {
         return LeaveRoom();
     }
@@ -143,7 +145,10 @@ void FriendInviteView::OnPhotonPlayerConnectionChanged(const RoomPlayer& player,
         PhotonChatManager::Instance()->AddFriends({player.userId});
     } else if (InviteSlot* slot = FindSlotByPlayerId(player.userId)) {
         slot->SetCheckmarkState(false);
-        if (!leadsTheWay) slot->Reset();
+        if (!leadsTheWay) {
+            LogInfo("reset / update player slot");
+            slot->Reset();
+        }
         if (leadsTheWay) awaitLeader_ = StartRoutine(AwaitWordFromLeader(player.userId));
     }
     SetEnvironmentVisibilities();
@@ -155,6 +160,7 @@ void FriendInviteView::OnCustomRoomPropertiesChanged(const services::PropertyCha
         timer_ = RoomManager::Instance()->GetCurrentRoomTimer();
     }
     if (changed.contains(RoomManager::RUNTIMECONFIG_KEY)) FollowHostSetup();
+    LogInfo("[Friend Invite] Updated Room properties");
     RefreshUI();
 }
 
@@ -171,6 +177,9 @@ void FriendInviteView::FollowHostSetup() {
 
 void FriendInviteView::OnSwitchedMasterClient() {
     if (!IsGathering()) return;
+    const services::Room* room = Realtime().CurrentRoom();
+    const services::RoomPlayer* master = room ? room->Master() : nullptr;
+    LogInfo("master nickname: {}", master ? master->nickname : "");
     FollowHostSetup();
     SetPlayerVisibilities();
     RefreshUI();

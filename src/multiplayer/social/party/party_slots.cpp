@@ -120,10 +120,12 @@ void FriendInviteView::RebuildInviteSlotBots() {
 }
 
 void FriendInviteView::GenerateBotAtSlot(int slotIndex) {
+    LogInfo("Generate Bot");
     if (!OwnPlayerAt(slotIndex)) return;
     InviteSlot& slot = inviteSlots.at(slotIndex);
     slot.localPlayerId = StringGenerator::RandomString(kLocalPlayerIdLength);
     ReGenerateBotAtSlot(slotIndex, slotIndex + 1);
+    LogInfo("C to string:{}", OwnPlayerAt(slotIndex)->CharacterConfig);
     slot.AbilityLayer->SetActive(true);
     slot.ReadyLayer->SetActive(true);
     slot.AbilityLayer->Get<LocalPlayerAbilityComponent>()->DisplayCurrentAbilities(slotIndex + 1);

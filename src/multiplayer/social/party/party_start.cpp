@@ -74,6 +74,7 @@ void FriendInviteView::OnPlayerPropertiesChanged(const services::RoomPlayer& pla
     }
     SetPlayerVisibilities();
     RefreshUI();
+    LogInfo("[FriendInvite] player properties changed");
 }
 
 void FriendInviteView::ResetTimer() {

@@ -462,6 +462,7 @@ struct GameSession {
 
     int64_t Id = 0;
     uint8_t SessionType = 0;
+    int64_t TournamentMatchId = 0;
     UtcTime PlayDate{};
     /// In seconds.
     double PlayTime = 0;
@@ -472,6 +473,7 @@ struct GameSession {
     void Members(JsonMembers& member) {
         member("Id", Id);
         member("SessionType", SessionType);
+        member("TournamentMatchId", TournamentMatchId);
         member("PlayDate", PlayDate);
         member("PlayTime", PlayTime);
         member("Users", Users);
