@@ -71,6 +71,7 @@ void VerifyOnTwoCores(benchmark::State& state) {
     MatchReplays workers(TestAssets(), 2, kReports);
     for (auto _ : state) {
         std::vector<std::jthread> reporters;
+        reporters.reserve(kReports);
         for (int report = 0; report < kReports; ++report) {
             reporters.emplace_back([&, player = std::to_string(report)] {
                 benchmark::DoNotOptimize(workers.Play(player, [&] { return replay; }));

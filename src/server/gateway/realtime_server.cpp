@@ -195,7 +195,8 @@ RealtimeServer::RealtimeServer(Listener& listener, const Clock& clock, TokenChec
                                MatchEntered matchEntered, FriendCheck areFriends, RelayLogs relayLogs)
     : gateway_(std::make_unique<Gateway>(
           listener, clock, std::move(checkToken), limits, std::move(matchEntered),
-          areFriends ? areFriends : [](std::string_view, std::string_view) { return false; }, std::move(relayLogs))) {}
+          areFriends ? std::move(areFriends) : [](std::string_view, std::string_view) { return false; },
+          std::move(relayLogs))) {}
 
 RealtimeServer::~RealtimeServer() = default;
 

@@ -93,6 +93,7 @@ void HostedRoom::Update(Duration now) {
 
 std::vector<std::string> HostedRoom::Players() const {
     std::vector<std::string> userIds;
+    userIds.reserve(members_.size());
     for (const Member& member : members_) userIds.push_back(member.player.userId);
     return userIds;
 }

@@ -26,7 +26,6 @@ namespace {
 using namespace services;
 using namespace std::chrono_literals;
 using namespace testing;
-using lockstep::PlayerRef;
 using Simulation::Frame;
 
 Json Report(const MatchResult& match) {
@@ -118,6 +117,7 @@ TEST(VerifiedReports, AFloodOfLongReplaysFromOneAccountKeepsNobodyElseWaiting) {
     std::atomic<bool> done = false;
     std::atomic<int> refused = 0;
     std::vector<std::jthread> senders;
+    senders.reserve(80);
     for (int i = 0; i < 80; ++i) {
         senders.emplace_back([&] {
             const std::unique_ptr<BackendTransport> transport = MakeHttpTransport(address);
@@ -405,6 +405,7 @@ protected:
     void Relay(uint64_t room, const lockstep::Replay& replay, const std::vector<const TestClient*>& seated,
                std::optional<int> lastTick = {}, bool matchmade = true) {
         std::vector<std::string> seats;
+        seats.reserve(seated.size());
         for (const TestClient* game : seated) seats.push_back(game->id);
         RelayAsItWasPlayed(backend->GetWorld().matchRecords, room, replay, seats, lastTick, "brawl", matchmade);
     }
