@@ -146,6 +146,8 @@ void NetworkErrorManager::OnJoinedLobby() {
     tryingTheServer_.Stop();
     PlayFabManager& backend = *PlayFabManager::Instance();
     backend.IsOfflineMode = false;
+    // The robot may have changed meanwhile, and offline the server heard nothing of it.
+    if (backend.CharacterKnown && backend.Character) backend.SetPlayerCharacter(*backend.Character);
     const PlayerProfile& profile = backend.Profile;
     PhotonChatManager::Instance()->ConnectToPhotonChat(
         profile.PlayfabID,
