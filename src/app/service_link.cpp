@@ -22,7 +22,8 @@ server::EmbeddedServer& StartOwnServer(App& app, const ServiceLinkOptions& link)
     Host& host = app.GetHost();
     server::ServerOptions options{.dataFolder = host.DataFolder() / "server",
                                   .startAfreshOnDamage = true,
-                                  .keepsNothing = host.DataFolderProblem().has_value()};
+                                  .keepsNothing = host.DataFolderProblem().has_value(),
+                                  .keepsNothingWhenRefused = true};
     if (link.virtualTime) options.seed = 1;
     const std::filesystem::path file = options.dataFolder / "server.sqlite";
     auto& own = app.Provide(std::make_shared<server::EmbeddedServer>(std::move(options), host.GetClock()));
@@ -31,6 +32,13 @@ server::EmbeddedServer& StartOwnServer(App& app, const ServiceLinkOptions& link)
         host.ReportFileProblem({.kind = FileProblem::Kind::Damaged, .file = file, .copy = *copy});
     } else if (store.LeftDamaged()) {
         host.ReportFileProblem({.kind = FileProblem::Kind::Damaged, .file = file});
+    }
+    if (const auto& refused = store.Refused()) {
+        const std::optional<WriteProblem> problem = FindWriteProblem(file.parent_path());
+        host.ReportFileProblem({.kind = FileProblem::Kind::NotSaved,
+                                .file = file,
+                                .diskFull = problem && problem->diskFull,
+                                .reason = problem ? problem->reason : *refused});
     }
     // The player hears of it once: the disk that refused one write is likely to refuse the next.
     store.OnRefusedWrite([&host, file, told = false](std::string_view reason) mutable {

@@ -276,6 +276,8 @@ public:
     services::PlayerProgress Progress;
     PlayerInventory Inventory;
     SelectedAbilities Abilities;
+    /// Abilities were chosen offline, and the backend has not heard of them.
+    bool AbilitiesUnsaved = false;
     PlayerEmojiLoadout EmojiLoadout = PlayerEmojiLoadout::Fixed();
     /// None while the player has saved none.
     std::optional<fizzwick::Character> Character;

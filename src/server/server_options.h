@@ -33,6 +33,8 @@ struct ServerOptions {
     bool startAfreshOnDamage = false;
     /// Keeps the database in memory, from a copy of the file if there is one, and writes nothing to the data folder.
     bool keepsNothing = false;
+    /// The same when the disk cannot take the database (full, or read-only), rather than stopping.
+    bool keepsNothingWhenRefused = false;
     /// A server that many players share: it credits only the match results that it can derive by playing the
     /// matches again. A player's own trusts its game.
     bool shared = false;

@@ -67,9 +67,11 @@ void Install(const std::filesystem::path& root, const std::filesystem::path& spo
              const std::optional<std::string>& content) {
     namespace fs = std::filesystem;
     fs::create_directories(root / "bin");
-    std::error_code elsewhere;  // A link keeps the program where its build left it, on the same disk.
-    fs::create_hard_link(ProgramFolder() / "fizzwick", root / "bin" / "fizzwick", elsewhere);
-    if (elsewhere) fs::copy_file(ProgramFolder() / "fizzwick", root / "bin" / "fizzwick");
+    for (const char* program : {"fizzwick", "fizzwick-drive"}) {
+        std::error_code elsewhere;  // A link keeps the program where its build left it, on the same disk.
+        fs::create_hard_link(ProgramFolder() / program, root / "bin" / program, elsewhere);
+        if (elsewhere) fs::copy_file(ProgramFolder() / program, root / "bin" / program);
+    }
     for (const auto& [kind, folder] : {std::pair("assets", AssetPath()), {"generated", GeneratedPath()}}) {
         fs::create_directories(root / kind);
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
@@ -94,6 +96,7 @@ TEST_F(ProgramTest, ABrokenInstallEndsTheStartNamingTheFile) {
         {"assets/scenes/Bootstrap.xml", std::nullopt},
         {"assets/scenes/MenuNew.xml", "<Node"},
         {"assets/sprites/common/core.svg", "<svg"},
+        {"assets/video/trailer.ogv", std::nullopt},
     };
     int number = 0;
     for (const auto& [file, content] : cases) {
@@ -101,6 +104,22 @@ TEST_F(ProgramTest, ABrokenInstallEndsTheStartNamingTheFile) {
         const std::filesystem::path root = folder / fmt::format("install{}", ++number);
         Install(root, file, content);
         ExpectFailure((root / "bin" / "fizzwick").string(), {"--data-dir", data},
+                      fmt::format("{} is missing or damaged", (root / file).string()));
+    }
+}
+
+TEST_F(ProgramTest, AnArenaPictureThatIsMissingOrDamagedEndsTheMatchNamingTheFile) {
+    ReplaceFile(folder / "match.drive", std::string_view("match workshop\nrun 1\n"));
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"assets/textures/pit.svg", "<svg"},
+        {"assets/textures/conveyor.svg", std::nullopt},
+    };
+    int number = 0;
+    for (const auto& [file, content] : cases) {
+        SCOPED_TRACE(file);
+        const std::filesystem::path root = folder / fmt::format("install{}", ++number);
+        Install(root, file, content);
+        ExpectFailure((root / "bin" / "fizzwick-drive").string(), {(folder / "match.drive").string()},
                       fmt::format("{} is missing or damaged", (root / file).string()));
     }
 }

@@ -1,10 +1,13 @@
 #include "app/service_link.h"
 
+#include <cerrno>
+
 #include <gmock/gmock.h>
 
 #include "base/files.h"
 #include "drive/driver.h"
 #include "engine/engine.h"
+#include "engine/host/host.h"
 #include "engine/localization/localization.h"
 #include "server/content/content.h"
 #include "services/service_clients.h"
@@ -74,6 +77,20 @@ TEST(ServiceLink, AStoppedServerCannotBeReachedAndKeepsItsAccountsForTheNextStar
     EXPECT_EQ(again.PlayFabId, player);
     EXPECT_FALSE(again.NewlyCreated);
     openConnection();
+}
+
+TEST(ServiceLink, AProgressThatTheDiskHasNoRoomForIsKeptInMemoryAndTheGameSaysSo) {
+    Driver game(OnlyServices());
+    // Room enough for the settings, not for a new database.
+    const std::filesystem::path server = game.DataFolder() / "server";
+    SimulateWriteError(server, ENOSPC);
+    EXPECT_TRUE(SignInWithinAFrame(game).NewlyCreated);
+    const std::vector<FileProblem> problems = game.GetHost().TakeFileProblems();
+    SimulateWriteError(server, 0);
+    EXPECT_THAT(problems,
+                testing::ElementsAre(testing::AllOf(testing::Field(&FileProblem::kind, FileProblem::Kind::NotSaved),
+                                                    testing::Field(&FileProblem::file, server / "server.sqlite"))));
+    EXPECT_FALSE(std::filesystem::exists(server / "server.sqlite"));
 }
 
 TEST(ServiceLink, TheGameHasEveryTermThatTheServersContentNames) {

@@ -9,7 +9,7 @@ namespace fizzwick {
 VideoClip VideoClip::Parse(std::string_view name) {
     if (name.empty()) return {};
     const std::filesystem::path file = AssetPath("video") / fmt::format("{}.ogv", name);
-    if (!std::filesystem::exists(file)) throw Error("there is no video \"{}\"", name);
+    if (!std::filesystem::exists(file)) ThrowBrokenInstall(file, "a video of the game is not there");
     return {file};
 }
 

@@ -146,6 +146,9 @@ void NetworkErrorManager::OnJoinedLobby() {
     tryingTheServer_.Stop();
     PlayFabManager& backend = *PlayFabManager::Instance();
     backend.IsOfflineMode = false;
+    // The robot and its abilities may have changed meanwhile, and offline the server heard nothing of it.
+    if (backend.CharacterKnown && backend.Character) backend.SetPlayerCharacter(*backend.Character);
+    if (std::exchange(backend.AbilitiesUnsaved, false)) backend.SetPlayerSelectedAbilites();
     const PlayerProfile& profile = backend.Profile;
     PhotonChatManager::Instance()->ConnectToPhotonChat(
         profile.PlayfabID,

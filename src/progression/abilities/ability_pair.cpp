@@ -41,7 +41,12 @@ void AbilityPair::Apply() const {
 
 void AbilityPair::ApplyAndSave() const {
     Apply();
-    if (!PlayFabManager::Instance()->IsOfflineMode) PlayFabManager::Instance()->SetPlayerSelectedAbilites();
+    PlayFabManager& backend = *PlayFabManager::Instance();
+    if (backend.IsOfflineMode) {
+        backend.AbilitiesUnsaved = true;
+    } else {
+        backend.SetPlayerSelectedAbilites();
+    }
 }
 
 }  // namespace fizzwick

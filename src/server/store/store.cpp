@@ -171,40 +171,53 @@ Store::Store(const std::filesystem::path& file, StoreOptions options) {
     const std::filesystem::path absolute = std::filesystem::absolute(file);
     try {
         if (options.inMemory) {
-            database_ = std::make_unique<Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            if (std::filesystem::exists(absolute)) {
-                try {
-                    leftDamaged_ = FindDamage(absolute);
-                    if (!leftDamaged_) {
-                        CopyInto(database_->connection, absolute);
-                        ReadVersion(database_->connection);
-                    }
-                } catch (const SQLite::Exception& error) {
-                    if (!MeansDamage(error)) throw;
-                    leftDamaged_ = error.what();
-                }
-                if (leftDamaged_) {
-                    LogWarning("[Store] {} cannot be read ({}), and the server starts without it", file.string(),
-                               *leftDamaged_);
-                    database_ = std::make_unique<Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-                }
-            }
-            Prepare(database_->connection);
+            OpenCopyInMemory(absolute);
             return;
         }
-        EnsureWritableFolder(absolute);
-        if (std::filesystem::exists(absolute) && options.startAfreshOnDamage) {
-            if (const std::optional<std::string> damage = FindDamage(absolute)) {
-                setAside_ = SetAsideDamagedFile(absolute, *damage, kCompanions);
+        try {
+            EnsureWritableFolder(absolute);
+            if (std::filesystem::exists(absolute) && options.startAfreshOnDamage) {
+                if (const std::optional<std::string> damage = FindDamage(absolute)) {
+                    setAside_ = SetAsideDamagedFile(absolute, *damage, kCompanions);
+                }
             }
+            if (!std::filesystem::exists(absolute)) MakeDatabase(absolute);
+            EnsureWritableFile(absolute);
+            database_ = std::make_unique<Database>(absolute.string());
+            Prepare(database_->connection);
+        } catch (const SQLite::Exception& error) {
+            if (!options.inMemoryWhenRefused || !MeansRefusedWrite(error)) throw;
+            // A disk with too little room for a new database, or for the logs beside one: what it holds is read.
+            refused_ = error.what();
+            LogWarning("[Store] {} cannot be written ({}), and the server keeps what changes in memory", file.string(),
+                       *refused_);
+            OpenCopyInMemory(absolute);
         }
-        if (!std::filesystem::exists(absolute)) MakeDatabase(absolute);
-        EnsureWritableFile(absolute);
-        database_ = std::make_unique<Database>(absolute.string());
-        Prepare(database_->connection);
     } catch (const SQLite::Exception& error) {
         throw Error("cannot use the database {}: {}", file.string(), error.what());
     }
+}
+
+void Store::OpenCopyInMemory(const std::filesystem::path& file) {
+    database_ = std::make_unique<Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    if (std::filesystem::exists(file)) {
+        try {
+            leftDamaged_ = FindDamage(file);
+            if (!leftDamaged_) {
+                CopyInto(database_->connection, file);
+                ReadVersion(database_->connection);
+            }
+        } catch (const SQLite::Exception& error) {
+            if (!MeansDamage(error)) throw;
+            leftDamaged_ = error.what();
+        }
+        if (leftDamaged_) {
+            LogWarning("[Store] {} cannot be read ({}), and the server starts without it", file.string(),
+                       *leftDamaged_);
+            database_ = std::make_unique<Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        }
+    }
+    Prepare(database_->connection);
 }
 
 Store::~Store() = default;

@@ -56,6 +56,9 @@ struct StoreOptions {
     bool startAfreshOnDamage = false;
     /// Works on a copy in memory, of the file as it is if there is one, and writes nothing.
     bool inMemory = false;
+    /// As `inMemory` when the disk refuses what opening the file writes (it is full, or read-only), rather than
+    /// stopping.
+    bool inMemoryWhenRefused = false;
 };
 
 /// The server's SQLite file. It is used only inside Transact, by one thread at a time.
@@ -72,6 +75,8 @@ public:
     const std::optional<std::filesystem::path>& SetAside() const { return setAside_; }
     /// Why the file could not be read, when a store in memory started without it and left it as it is.
     const std::optional<std::string>& LeftDamaged() const { return leftDamaged_; }
+    /// Why the disk refused the file's opening, when the store works in memory for it.
+    const std::optional<std::string>& Refused() const { return refused_; }
 
     /// From now on `report` hears, with SQLite's reason, of every write that the disk refused (full, read-only or
     /// failing), on the thread of the transaction, which is undone: what was on the disk before stays.
@@ -115,12 +120,14 @@ private:
 
     template <class Call>
     auto TellingRefusedWrites(Call call);
+    void OpenCopyInMemory(const std::filesystem::path& file);
 
     std::mutex mutex_;
     std::unique_ptr<Database> database_;
     std::vector<std::function<void()>> afterCommit_;
     std::optional<std::filesystem::path> setAside_;
     std::optional<std::string> leftDamaged_;
+    std::optional<std::string> refused_;
     std::function<void(std::string_view)> onRefusedWrite_;
 };
 

@@ -115,6 +115,23 @@ TEST(Store, AWriteThatTheDiskRefusesIsUndoneAndToldAndWhatWasSavedStays) {
     }
 }
 
+TEST(Store, WorksInMemoryWhenTheDiskHasNoRoomForANewDatabaseIfToldTo) {
+    const TempFolder folder;
+    const fs::path file = folder / "server.sqlite";
+    SimulateWriteError(folder.Path(), ENOSPC);
+    EXPECT_THAT([&] { Store stopped(file); }, FailsSaying("full"));
+    {
+        Store store(file, {.startAfreshOnDamage = true, .inMemoryWhenRefused = true});
+        EXPECT_THAT(store.Refused(), testing::Optional(testing::HasSubstr("full")));
+        Keep(store, 1);
+        EXPECT_THAT(Kept(store), testing::ElementsAre(1));
+    }
+    SimulateWriteError(folder.Path(), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 0);
+    Store sound(file, {.inMemoryWhenRefused = true});
+    EXPECT_EQ(sound.Refused(), std::nullopt);
+}
+
 TEST(Store, InMemoryReadsTheLogOfChangesThatAStoppedGameLeftBesideTheFile) {
     const TempFolder folder;
     Store running(folder / "server.sqlite");

@@ -51,9 +51,15 @@ Texture RenderAssets::FindTexture(std::string_view name) {
     return FindOrMake(textures_, name, [&] {
         for (const char* extension : {"svg", "png"}) {
             const std::filesystem::path file = AssetPath(fmt::format("textures/{}.{}", name, extension));
-            if (std::filesystem::exists(file)) return Texture(Bitmap::Load(file), {.repeat = true, .mipmaps = true});
+            if (!std::filesystem::exists(file)) continue;
+            try {
+                return Texture(Bitmap::Load(file), {.repeat = true, .mipmaps = true});
+            } catch (const Error& error) {
+                ThrowBrokenInstall(file, error.what());
+            }
         }
-        throw Error("there is no file assets/textures/{}.svg or .png", name);
+        ThrowBrokenInstall(AssetPath(fmt::format("textures/{}.svg", name)),
+                           "neither it nor a .png of that name is there");
     });
 }
 
