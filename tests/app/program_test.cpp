@@ -97,6 +97,8 @@ TEST_F(ProgramTest, ABrokenInstallEndsTheStartNamingTheFile) {
         {"assets/scenes/MenuNew.xml", "<Node"},
         {"assets/sprites/common/core.svg", "<svg"},
         {"assets/video/trailer.ogv", std::nullopt},
+        {"assets/texts/German/hud.txt", std::nullopt},
+        {"assets/texts/English/shop.txt", "[Shop]\nTitle = \"\xff\xfe\"\n"},
     };
     int number = 0;
     for (const auto& [file, content] : cases) {

@@ -1,6 +1,7 @@
 #include "engine/localization/localization.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/error.h"
 #include "base/files.h"
@@ -42,10 +43,21 @@ std::locale NumberLocaleOf(const TermTable& table, std::string_view language) {
 }  // namespace
 
 Localization::Localization(App& app) : preferences_(app.GetHost().GetPreferences()) {
+    // Every language has the same files, so one that another language has and this one lacks has gone missing.
+    std::vector<std::filesystem::path> folders;
+    std::set<std::filesystem::path> names;
     for (const auto& entry : std::filesystem::directory_iterator(AssetPath("texts"))) {
         if (!entry.is_directory()) continue;
-        const std::string language = entry.path().filename().string();
-        const TermTable& table = tables_.emplace(language, TermTable::Load(entry.path())).first->second;
+        folders.push_back(entry.path());
+        for (const std::filesystem::path& file : ListFiles(entry.path(), ".txt")) names.insert(file.filename());
+    }
+    for (const std::filesystem::path& folder : folders) {
+        for (const std::filesystem::path& name : names) {
+            if (!std::filesystem::exists(folder / name))
+                ThrowBrokenInstall(folder / name, "a text of the game is not there");
+        }
+        const std::string language = folder.filename().string();
+        const TermTable& table = tables_.emplace(language, TermTable::Load(folder)).first->second;
         numberLocales_.emplace(language, NumberLocaleOf(table, language));
     }
     for (const auto& [language, table] : tables_) {

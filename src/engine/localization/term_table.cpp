@@ -28,7 +28,13 @@ std::string ReadValue(std::string_view written) {
 
 TermTable TermTable::Load(const std::filesystem::path& folder) {
     TermTable table;
-    for (const std::filesystem::path& file : ListFiles(folder, ".txt")) table.Add(ReadTextFile(file), file.string());
+    for (const std::filesystem::path& file : ListFiles(folder, ".txt")) {
+        try {
+            table.Add(ReadTextFile(file), file.string());
+        } catch (const FormatError& error) {
+            ThrowBrokenInstall(file, error.what());
+        }
+    }
     return table;
 }
 
