@@ -243,18 +243,18 @@ private:
     bool sentStart_ = false;
 };
 
-// Two games play a brawl through a real server's relay. One reports what it saw, the other a battle royale that never
-// was; each is credited with what it did.
-TEST(VerifiedReports, AnOnlineMatchThroughTheRelayIsCreditedAsItWasPlayed) {
-    const TempFolder folder;
-    ServerProcess server(folder.Path());
-    const ServerAddress address = ServerAddress::FromUrl(server.Url());
-    std::list<OnlineBrawler> games;
-    games.emplace_back(address, "ann");
-    games.emplace_back(address, "bob");
-    SystemClock clock;
-    Duration last = clock.Elapsed();
-    const auto serviceUntil = [&](const std::function<bool()>& done, Duration longest) {
+/// Games against a real server, served together in real time.
+class ThroughTheRelay : public Test {
+protected:
+    ThroughTheRelay() : server(folder.Path()) {}
+
+    OnlineBrawler& Game(const std::string& name) {
+        return games.emplace_back(ServerAddress::FromUrl(server.Url()), name);
+    }
+
+    /// Serves every game until each passes the test, for at most `longest`.
+    bool UntilEach(const std::function<bool(OnlineBrawler&)>& test, Duration longest) {
+        const auto done = [&] { return std::ranges::all_of(games, test); };
         const Duration deadline = clock.Elapsed() + longest;
         while (!done() && clock.Elapsed() < deadline) {
             std::this_thread::sleep_for(2ms);
@@ -263,21 +263,43 @@ TEST(VerifiedReports, AnOnlineMatchThroughTheRelayIsCreditedAsItWasPlayed) {
             last = now;
         }
         return done();
-    };
-    const auto all = [&](auto test) { return [&, test] { return std::ranges::all_of(games, test); }; };
+    }
 
-    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::InLobby), 20s));
-    for (OnlineBrawler& game : games) game.JoinRoom();
-    ASSERT_TRUE(serviceUntil(all([](OnlineBrawler& game) { return game.InRoomOf(2); }), 20s));
-    for (OnlineBrawler& game : games) game.Start(31);
-    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::Over), 5min)) << server.Process().Output();
+    /// Every game in one room of `places`, each holding `humans` slots of a match that is played to its end.
+    void PlayAMatch(int seed, int places, int humans = 1, Simulation::GameMode mode = Simulation::GameMode::Brawl) {
+        ASSERT_TRUE(UntilEach(&OnlineBrawler::InLobby, 20s));
+        for (OnlineBrawler& game : games) game.JoinRoom(places);
+        const int players = static_cast<int>(games.size());
+        ASSERT_TRUE(UntilEach([&](OnlineBrawler& game) { return game.InRoomOf(players); }, 20s));
+        for (OnlineBrawler& game : games) game.Start(seed, humans, mode);
+        ASSERT_TRUE(UntilEach(&OnlineBrawler::Over, 5min)) << server.Process().Output();
+    }
+
+    /// Each game's report answered, without an error of the transport.
+    void AwaitTheAnswers() {
+        ASSERT_TRUE(UntilEach([](const OnlineBrawler& game) { return game.answer || !game.failure.empty(); }, 30s));
+        for (const OnlineBrawler& game : games) ASSERT_TRUE(game.answer) << game.failure;
+    }
+
+    const TempFolder folder;
+    ServerProcess server;
+    std::list<OnlineBrawler> games;
+    SystemClock clock;
+    Duration last = clock.Elapsed();
+};
+
+// Two games play a brawl through a real server's relay. One reports what it saw, the other a battle royale that never
+// was; each is credited with what it did.
+TEST_F(ThroughTheRelay, AnOnlineMatchIsCreditedAsItWasPlayed) {
+    Game("ann");
+    Game("bob");
+    ASSERT_NO_FATAL_FAILURE(PlayAMatch(31, 2));
 
     const PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
     games.front().SendReport(games.front().Honest(rewards));
     games.back().SendReport(kForgedRoyale);
-    ASSERT_TRUE(serviceUntil(all([](const OnlineBrawler& game) { return game.answer || !game.failure.empty(); }), 30s));
+    ASSERT_NO_FATAL_FAILURE(AwaitTheAnswers());
     for (const OnlineBrawler& game : games) {
-        ASSERT_TRUE(game.answer) << game.failure;
         ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
         const MatchResult honest = game.Honest(rewards);
         EXPECT_GE(honest.Rank, 1) << "every robot but the winner is knocked out";
@@ -290,38 +312,15 @@ TEST(VerifiedReports, AnOnlineMatchThroughTheRelayIsCreditedAsItWasPlayed) {
 
 // Two players whom matchmaking put in one room play a ranked match. Each earns the brawl's rewards and the ranking
 // points of its place, which never take a new player below none.
-TEST(VerifiedReports, ARankedMatchBetweenTwoPlayersInAMatchmadeRoomEarnsItsRankingPoints) {
-    const TempFolder folder;
-    ServerProcess server(folder.Path());
-    const ServerAddress address = ServerAddress::FromUrl(server.Url());
-    std::list<OnlineBrawler> games;
-    games.emplace_back(address, "ann");
-    games.emplace_back(address, "bob");
-    SystemClock clock;
-    Duration last = clock.Elapsed();
-    const auto serviceUntil = [&](const std::function<bool()>& done, Duration longest) {
-        const Duration deadline = clock.Elapsed() + longest;
-        while (!done() && clock.Elapsed() < deadline) {
-            std::this_thread::sleep_for(2ms);
-            const Duration now = clock.Elapsed();
-            for (OnlineBrawler& game : games) game.Service(now - last);
-            last = now;
-        }
-        return done();
-    };
-    const auto all = [&](auto test) { return [&, test] { return std::ranges::all_of(games, test); }; };
-
-    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::InLobby), 20s));
-    for (OnlineBrawler& game : games) game.JoinRoom();
-    ASSERT_TRUE(serviceUntil(all([](OnlineBrawler& game) { return game.InRoomOf(2); }), 20s));
-    for (OnlineBrawler& game : games) game.Start(37, 1, Simulation::GameMode::Ranked);
-    ASSERT_TRUE(serviceUntil(all(&OnlineBrawler::Over), 5min)) << server.Process().Output();
+TEST_F(ThroughTheRelay, ARankedMatchBetweenTwoPlayersInAMatchmadeRoomEarnsItsRankingPoints) {
+    Game("ann");
+    Game("bob");
+    ASSERT_NO_FATAL_FAILURE(PlayAMatch(37, 2, 1, Simulation::GameMode::Ranked));
 
     const Content content = Content::Load(AssetPath());
     for (OnlineBrawler& game : games) game.SendReport(kForgedRanked);
-    ASSERT_TRUE(serviceUntil(all([](const OnlineBrawler& game) { return game.answer || !game.failure.empty(); }), 30s));
+    ASSERT_NO_FATAL_FAILURE(AwaitTheAnswers());
     for (const OnlineBrawler& game : games) {
-        ASSERT_TRUE(game.answer) << game.failure;
         ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
         const int place = game.Honest(content.matchRewards.Brawl).Rank;
         const auto credited = FromJson<ProcessedMatchResult>(game.answer->FunctionResult);
@@ -332,31 +331,12 @@ TEST(VerifiedReports, ARankedMatchBetweenTwoPlayersInAMatchmadeRoomEarnsItsRanki
 
 // One game alone makes a room and holds every slot of a ranked match in it. The server plays the match again, and
 // credits it as the custom match that it is: with nothing.
-TEST(VerifiedReports, ARankedMatchThatOneGamePlaysAloneEarnsNothing) {
-    const TempFolder folder;
-    ServerProcess server(folder.Path());
-    OnlineBrawler game(ServerAddress::FromUrl(server.Url()), "solo");
-    SystemClock clock;
-    Duration last = clock.Elapsed();
-    const auto serviceUntil = [&](const std::function<bool()>& done, Duration longest) {
-        const Duration deadline = clock.Elapsed() + longest;
-        while (!done() && clock.Elapsed() < deadline) {
-            std::this_thread::sleep_for(2ms);
-            const Duration now = clock.Elapsed();
-            game.Service(now - last);
-            last = now;
-        }
-        return done();
-    };
-    ASSERT_TRUE(serviceUntil([&] { return game.InLobby(); }, 20s));
-    game.JoinRoom(4);
-    ASSERT_TRUE(serviceUntil([&] { return game.InRoomOf(1); }, 20s));
-    game.Start(29, 4, Simulation::GameMode::Ranked);
-    ASSERT_TRUE(serviceUntil([&] { return game.Over(); }, 5min)) << server.Process().Output();
+TEST_F(ThroughTheRelay, ARankedMatchThatOneGamePlaysAloneEarnsNothing) {
+    OnlineBrawler& game = Game("solo");
+    ASSERT_NO_FATAL_FAILURE(PlayAMatch(29, 4, 4, Simulation::GameMode::Ranked));
 
     game.SendReport(kForgedRanked);
-    ASSERT_TRUE(serviceUntil([&] { return game.answer || !game.failure.empty(); }, 30s));
-    ASSERT_TRUE(game.answer) << game.failure;
+    ASSERT_NO_FATAL_FAILURE(AwaitTheAnswers());
     ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
     EXPECT_EQ(WriteJson(FromJson<ProcessedMatchResult>(game.answer->FunctionResult)),
               WriteJson(ProcessedMatchResult{}));
@@ -364,34 +344,15 @@ TEST(VerifiedReports, ARankedMatchThatOneGamePlaysAloneEarnsNothing) {
 
 // A game plays a match through the relay to its end, and goes on in the same room from a game saved there. The relay
 // sees nothing of that match's start, so its report is refused, and the match before does not answer for it.
-TEST(VerifiedReports, AMatchThatWentOnFromASavedGameIsNotCredited) {
-    const TempFolder folder;
-    ServerProcess server(folder.Path());
-    OnlineBrawler game(ServerAddress::FromUrl(server.Url()), "saver");
-    SystemClock clock;
-    Duration last = clock.Elapsed();
-    const auto serviceUntil = [&](const std::function<bool()>& done, Duration longest) {
-        const Duration deadline = clock.Elapsed() + longest;
-        while (!done() && clock.Elapsed() < deadline) {
-            std::this_thread::sleep_for(2ms);
-            const Duration now = clock.Elapsed();
-            game.Service(now - last);
-            last = now;
-        }
-        return done();
-    };
-    ASSERT_TRUE(serviceUntil([&] { return game.InLobby(); }, 20s));
-    game.JoinRoom(4);
-    ASSERT_TRUE(serviceUntil([&] { return game.InRoomOf(1); }, 20s));
-    game.Start(31, 2);
-    ASSERT_TRUE(serviceUntil([&] { return game.Over(); }, 5min)) << server.Process().Output();
+TEST_F(ThroughTheRelay, AMatchThatWentOnFromASavedGameIsNotCredited) {
+    OnlineBrawler& game = Game("saver");
+    ASSERT_NO_FATAL_FAILURE(PlayAMatch(31, 4, 2));
     game.Resume();
-    ASSERT_TRUE(serviceUntil([&] { return game.Started(); }, 20s)) << server.Process().Output();
+    ASSERT_TRUE(UntilEach(&OnlineBrawler::Started, 20s)) << server.Process().Output();
 
     const PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
     game.SendReport(game.Honest(rewards));
-    ASSERT_TRUE(serviceUntil([&] { return game.answer || !game.failure.empty(); }, 30s));
-    ASSERT_TRUE(game.answer) << game.failure;
+    ASSERT_NO_FATAL_FAILURE(AwaitTheAnswers());
     ASSERT_TRUE(game.answer->Error) << "credited as the match before";
     EXPECT_THAT(game.answer->Error->Message, HasSubstr("saved game"));
 }
