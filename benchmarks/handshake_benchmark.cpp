@@ -10,6 +10,7 @@
 #include <enet/enet.h>
 
 #include "base/bytes.h"
+#include "online_rig/enet_connect.h"
 #include "services/protocol/realtime/enet_transport.h"
 
 namespace fizzwick::services {
@@ -27,23 +28,8 @@ public:
     RawSocket& operator=(const RawSocket&) = delete;
 
     void SendConnect(enet_uint32 connectId, enet_uint32 cookie) const {
-        struct __attribute__((packed)) {
-            enet_uint16 peerId = htons(ENET_PROTOCOL_MAXIMUM_PEER_ID);
-            ENetProtocolConnect connect{};
-        } datagram;
-        ENetProtocolConnect& connect = datagram.connect;
-        connect.header = {.command = ENET_PROTOCOL_COMMAND_CONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE},
-                          .channelID = 0xFF,
-                          .reliableSequenceNumber = htons(1)};
-        connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
-        connect.mtu = htonl(1400);
-        connect.windowSize = htonl(32768);
-        connect.channelCount = htonl(2);
-        connect.packetThrottleInterval = htonl(5000);
-        connect.packetThrottleAcceleration = connect.packetThrottleDeceleration = htonl(2);
-        connect.connectID = connectId;
-        connect.data = htonl(cookie);
-        sendto(handle_, &datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&to_), sizeof to_);
+        const std::vector<uint8_t> datagram = EnetConnectDatagram(connectId, cookie);
+        sendto(handle_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to_), sizeof to_);
     }
 
     /// The cookie that the listener sends back to a CONNECT without one.

@@ -13,6 +13,7 @@
 
 #include "base/bytes.h"
 #include "base/clock.h"
+#include "online_rig/enet_connect.h"
 #include "online_rig/online_player.h"
 #include "server/http/socket.h"
 #include "support/server_process.h"
@@ -29,25 +30,9 @@ sockaddr_in Loopback(uint16_t port) {
 
 /// ENet's first datagram of a connection, with the cookie that the server asks for in its data.
 void SendConnect(const server::Socket& udp, uint16_t port, enet_uint32 connectId, enet_uint32 cookie) {
-    struct __attribute__((packed)) {
-        enet_uint16 peerId = htons(ENET_PROTOCOL_MAXIMUM_PEER_ID);
-        ENetProtocolConnect connect{};
-    } datagram;
-    ENetProtocolConnect& connect = datagram.connect;
-    connect.header = {.command = ENET_PROTOCOL_COMMAND_CONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE},
-                      .channelID = 0xFF,
-                      .reliableSequenceNumber = htons(1)};
-    connect.outgoingPeerID = htons(0);
-    connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
-    connect.mtu = htonl(1400);
-    connect.windowSize = htonl(32768);
-    connect.channelCount = htonl(2);
-    connect.packetThrottleInterval = htonl(5000);
-    connect.packetThrottleAcceleration = connect.packetThrottleDeceleration = htonl(2);
-    connect.connectID = connectId;
-    connect.data = htonl(cookie);
+    const std::vector<uint8_t> datagram = EnetConnectDatagram(connectId, cookie);
     const sockaddr_in to = Loopback(port);
-    sendto(udp.Handle(), &datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    sendto(udp.Handle(), datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
 }
 
 server::Socket UdpFrom(const char* address) {
