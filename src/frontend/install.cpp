@@ -17,6 +17,7 @@
 #include "frontend/settings/settings_view.h"
 #include "frontend/widgets/addressable_manager.h"
 #include "frontend/widgets/menu_buttons.h"
+#include "frontend/widgets/narrow_screen_pose.h"
 #include "frontend/widgets/option_selector.h"
 #include "frontend/widgets/player_menu_drag.h"
 #include "frontend/widgets/return_focus.h"
@@ -35,7 +36,7 @@ void AddWidgets(ComponentRegistry& components) {
                    ScrollRectEnsureVisbilityInvoker, PullDownScrollRect>();
     components.Add<ManualSelect, SetSelectedOnEnable, SetSelectedObjectOnEnable, Selectivator, ReturnFocus>();
     components.Add<ScriptedAnimation, LockRotation, TextAlignToCamera, KeepOnScreen, DeactivateInBuild,
-                   SetDragThreshold, SetRenderTextureToScreenSize, StageBesideList>();
+                   SetDragThreshold, SetRenderTextureToScreenSize, StageBesideList, NarrowScreenPose>();
 }
 
 }  // namespace

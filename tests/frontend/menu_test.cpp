@@ -7,6 +7,7 @@
 #include "drive/driver.h"
 #include "engine/localization/localization.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/physics/box_collider.h"
 #include "engine/render/quality.h"
 #include "engine/ui/graphics/label.h"
@@ -166,15 +167,36 @@ Rect OnScreen(const BoxCollider& box) {
     return seen;
 }
 
+// A mesh as the camera shows it, in pixels.
+Rect OnScreen(const MeshRenderer& renderer) {
+    const Camera& camera = *Camera::Main();
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const MeshData::Piece& piece : renderer.mesh->pieces) {
+        for (const MeshVertex& vertex : piece.section->Triangles(0.01f)->vertices) {
+            const Vec2 at(camera.WorldToScreen(renderer.GetNode().ToWorld(vertex.position)));
+            seen = {glm::min(seen.min, at), glm::max(seen.max, at)};
+        }
+    }
+    return seen;
+}
+
 // The columns leave a narrow middle at 4:3, and the robot used to stand there at half its size, low under empty space.
-TEST_F(MainMenu, ThePlayersRobotStandsLargeBetweenTheColumnsAtEveryShape) {
+// The free places beside it used to pass halfway under the columns there.
+TEST_F(MainMenu, ThePlayersRobotAndItsFreePlacesStandBetweenTheColumnsAtEveryShape) {
     const auto robotShare = [this](Resolution size) {
         game.GetHost().SetResolution(size);
         game.Run(1);
         const Rect robot = OnScreen(*FindNode("PlayerMenu/Container/OwnSlot/MainPlayer/BotRig")->Get<BoxCollider>());
+        const Rect left = OnScreen(*FindNode("PlayerMenu/Container/MenuStage/Left/Disc")->Get<MeshRenderer>());
+        const Rect right = OnScreen(*FindNode("PlayerMenu/Container/MenuStage/Right/Disc")->Get<MeshRenderer>());
         for (const char* column : {"Main/Container/Places", "Main/Container/Start", "Quests/Container/Card"}) {
             const Rect rect = FindNode(column)->Get<Widget>()->ScreenRect();
             EXPECT_TRUE(robot.Intersection(rect).IsEmpty()) << column << " at " << size.width;
+            for (const Rect& place : {left, right}) {
+                EXPECT_TRUE(place.Grown(4).Intersection(rect).IsEmpty())
+                    << "a free place at " << place.min.x << "-" << place.max.x << " meets " << column << " at "
+                    << size.width;
+            }
         }
         return robot.Size().y / static_cast<float>(size.height);
     };

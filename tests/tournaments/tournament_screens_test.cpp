@@ -2,6 +2,7 @@
 
 #include "backend/play_fab_manager.h"
 #include "drive/online_games.h"
+#include "engine/localization/localization.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_system.h"
 #include "framework/framework.h"
@@ -195,6 +196,12 @@ TEST_F(TournamentScreens, ABracketDrawsEachMatchBetweenTheTwoThatFeedIt) {
     ASSERT_EQ(rounds.size(), 3);
     feeds("Quaterfinals |", "Semifinals |");
     feeds("Semifinals |", "Final |");
+
+    // The open page follows a change of language, its titles made of several terms too.
+    viewer->GetApp().Get<Localization>().SetLanguage("German");
+    viewer->Expect("Finale | BO3 | Nicht begonnen");
+    viewer->Expect("Viertelfinale | BO");
+    viewer->ExpectAbsent("Not started");
 }
 
 // Two parties make one group, which plays one round.

@@ -90,6 +90,7 @@ void Localization::SetLanguage(std::string_view language) {
     preferences_.SetText(kLanguageKey, std::string(language));
     if (language == language_) return;
     language_ = language;
+    ++generation_;
     OnLocalizeEvent.Raise();
 }
 

@@ -41,6 +41,8 @@ public:
 
     /// Raised after the language has changed.
     Signal<> OnLocalizeEvent;
+    /// Counts the changes of language, so that a text made from terms knows when to be made again.
+    int Generation() const { return generation_; }
 
     bool HasTerm(std::string_view term) const { return Find(term, language_) != nullptr; }
     /// A term that does not exist reads as itself, and is logged as an error once.
@@ -62,6 +64,7 @@ private:
     std::map<std::string, std::locale, std::less<>> numberLocales_;
     std::vector<std::string> languages_;
     std::string language_;
+    int generation_ = 0;
     mutable std::set<std::string, std::less<>> missing_;
 };
 

@@ -172,7 +172,9 @@ void MainView::Refresh() {
 void MainView::ShowPlayer() {
     const PlayFabManager& backend = *PlayFabManager::Instance();
     const services::PlayerProgress& progress = backend.Progress;
-    levelText_->SetText(fmt::format("{}  {}", ScriptLocalization::Shared::LevelText(), progress.CurrentLevel));
+    levelText_->Compose([level = progress.CurrentLevel] {
+        return fmt::format("{}  {}", ScriptLocalization::Shared::LevelText(), level);
+    });
     levelNumber_->SetText(std::to_string(progress.CurrentLevel));
     levelBar_->value =
         Clamp01(static_cast<float>(progress.TotalXP) / static_cast<float>(std::max(progress.NextLevelXP, 1)));

@@ -80,8 +80,9 @@ void ModeView::ShowRank(int position, int points) {
     const int rank = PlayFabManager::Instance()->Data.RankingPointsRewards.TierOf(points);
     // A read that failed has no place to show: "#0" would be a place that nobody holds.
     if (position < 0 || rank >= std::ssize(kRankNames)) return;
-    const std::string name = Translate(fmt::format("Menu/Ranking/Ranks/{}", kRankNames[rank]));
-    rankedButtonSubline_->SetText(fmt::format("{} #{}", name, position + 1));
+    rankedButtonSubline_->Compose([term = fmt::format("Menu/Ranking/Ranks/{}", kRankNames[rank]), position] {
+        return fmt::format("{} #{}", Translate(term), position + 1);
+    });
 }
 
 void ModeView::ToggleInteractableState(const Ref<ModeButton>& button) {

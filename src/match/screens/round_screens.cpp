@@ -124,7 +124,8 @@ Routine RoundOverView::Run(Simulation::EventRoundFinished e, int round) {
     // Against one deadline, so that the frames lost at each second do not add up and delay the round's countdown.
     const double end = Time::Now() + kCountdownSeconds;
     for (int counter = kCountdownSeconds; counter > 0; --counter) {
-        startCounterText_->SetText(ScriptLocalization::Menu_ResultScreen::NextMatchCounterText("{TIMER}", counter));
+        startCounterText_->Compose(
+            [counter] { return ScriptLocalization::Menu_ResultScreen::NextMatchCounterText("{TIMER}", counter); });
         co_await Until([end, counter] { return end - Time::Now() <= counter - 1; });
     }
     HideLayer(Layer::ResultScreen, 0);
@@ -143,7 +144,7 @@ void RoundOverView::ShowResult(const Simulation::EventRoundFinished& e, int roun
         const Simulation::VuzoraVad* robot = frame.FindBomberOf(e.Winner);
         winnerName_->SetText(robot ? NameOf(frame, *robot) : RecordOf(frame, e.Winner).BotName);
     }
-    roundCounterText_->SetText(ScriptLocalization::Menu_ResultScreen::Headline("{COUNT}", round));
+    roundCounterText_->Compose([round] { return ScriptLocalization::Menu_ResultScreen::Headline("{COUNT}", round); });
     ShowLayer(Layer::ResultScreen, 0);
     Get<LadderView>()->GenerateLadder(e);
 }

@@ -72,7 +72,9 @@ void AbilityUpgradeScreen::UpdateUI(const AbilityDataAsset& ability, int unlockL
     icon_->SetSprite(ability.Icon);
     title_->SetTerm(ability.Name.Key());
     description_->SetTerm(ability.Description.Key());
-    levelCap_->SetText(unlocked ? "" : ScriptLocalization::Abilities::MinPlayerLevel("{LEVEL}", neededLevel));
+    levelCap_->Compose([unlocked, neededLevel] {
+        return unlocked ? "" : ScriptLocalization::Abilities::MinPlayerLevel("{LEVEL}", neededLevel);
+    });
     UseButton->SetInteractable(abilityLevel > 0);
     ShowOffer(abilityLevel, next, unlocked);
     const bool nextReached = PlayFabManager::Instance()->Progress.CurrentLevel >= next.MinPlayerLevel;
@@ -99,9 +101,12 @@ void AbilityUpgradeScreen::SetStats(const UpgradeData& current, const UpgradeDat
         if (current.*value <= 0) continue;
         const Ref<Stat> line = Instantiate(statTemplate_, *statParent_);
         line->Icon->SetSprite(Sprite::Parse(icon));
-        line->CurrentText->SetText(FormatNumber("{}: {:L}", Translate(term), current.*value));
-        line->UnitText->SetText(Translate(unit));
-        line->UpdatedText->SetText(next ? ChangeText(current.*value, next->*value) : "");
+        line->CurrentText->Compose(
+            [name = term, figure = current.*value] { return FormatNumber("{}: {:L}", Translate(name), figure); });
+        line->UnitText->SetTerm(unit);
+        line->UpdatedText->Compose([figure = current.*value, then = next ? std::optional(next->*value) : std::nullopt] {
+            return then ? ChangeText(figure, *then) : "";
+        });
     }
 }
 

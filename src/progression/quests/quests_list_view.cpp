@@ -179,7 +179,8 @@ Routine QuestsListView::AfterCollecting() {
 void QuestsListView::OnUnlockQuestSlotClicked() {
     const SpriteCollectionDatabase& sprites = *SpriteCollectionDatabase::Instance();
     const bool onSwitch = Host::Current().GetPlatform() == Platform::Switch;
-    costsText_->SetText(fmt::format("{}: {}", ScriptLocalization::Abilities::Cost(), SlotPrice()));
+    costsText_->Compose(
+        [price = SlotPrice()] { return fmt::format("{}: {}", ScriptLocalization::Abilities::Cost(), price); });
     currencyIcon_->SetSprite(onSwitch ? sprites.GetNCoinSprite() : sprites.GetSingleCoinSprite());
     clickedRow_ = EventSystem::Current().Selected();
     confirmLayer_->SetActive(true);

@@ -182,8 +182,10 @@ void LevelProgressView::ShowProgress() const {
     const services::PlayerProgress& progress = Progress();
     const bool top = IsAtMaxLevel(progress, Levels());
     levelText_->SetText(fmt::format("{:02}", progress.CurrentLevel));
-    xpText_->SetText(top ? ScriptLocalization::Shared::MaxLevelText()
-                         : fmt::format("{} {}", progress.NextLevelXP, ScriptLocalization::Shared::XPText()));
+    xpText_->Compose([top, xp = progress.NextLevelXP] {
+        return top ? ScriptLocalization::Shared::MaxLevelText()
+                   : fmt::format("{} {}", xp, ScriptLocalization::Shared::XPText());
+    });
     const bool fills = !top && progress.NextLevelXP > 0;
     progressBar_->value = fills ? static_cast<float>(progress.TotalXP) / static_cast<float>(progress.NextLevelXP) : 0;
 }

@@ -44,8 +44,12 @@ void GUITournamentRoundListItem::OnInitializeItem(const Item& item) {
     const TournamentPhase* phase = tournament ? tournament->GetTournamentPhaseById(item.phaseId) : nullptr;
     const services::TournamentRound* round = phase ? phase->GetRoundById(item.roundId) : nullptr;
     if (!round) return;
-    roundInfo_->SetText(Translate("Tournament/Status/RoundBestOf", round->Id, round->MaxGameCount));
-    matchStatus_->SetText(phase->UserIsParticipating ? ResultText(*tournament, *phase, round->Id) : "");
+    roundInfo_->Compose([id = round->Id, games = round->MaxGameCount] {
+        return Translate("Tournament/Status/RoundBestOf", id, games);
+    });
+    if (!phase->UserIsParticipating) return matchStatus_->SetText("");
+    matchStatus_->Compose(
+        [this, tournament, phase = *phase, id = round->Id] { return ResultText(*tournament, phase, id); });
 }
 
 std::string GUITournamentRoundListItem::ResultText(const Tournament& tournament, const TournamentPhase& phase,
@@ -167,8 +171,7 @@ std::string GUITournamentPhaseListItem::GetUserPosition(const TournamentPhase& p
                      phase.HasGroups() ? phase.GroupSize : phase.MaxPlayers);
 }
 
-std::string GUITournamentPhaseListItem::GetUserFinalPlace(const Tournament& tournament) {
-    const int place = FinalPlaceOf(tournament);
+std::string GUITournamentPhaseListItem::GetUserFinalPlace(int place) {
     return "| " + (place > 0 ? Translate("Tournament/Hub/Finished", place) : Translate("Tournament/Hub/AwaitingPlace"));
 }
 
@@ -178,13 +181,14 @@ void GUITournamentPhaseListItem::OnInitializeItem(const Item& item) {
     if (!phase) return;
     const bool knockedOut = IsUserKnockedOut(*tournament, *phase);
 
-    title_->SetText(Translate("Tournament/Status/Phase", phase->Id));
-    status_->SetText("| " + GetPhaseType(*phase));
+    title_->Compose([id = phase->Id] { return Translate("Tournament/Status/Phase", id); });
+    status_->Compose([phase = *phase] { return "| " + GetPhaseType(phase); });
     if (explanation_) explanation_->SetTerm(std::string(ExplanationOf(*phase)));
     statsContainer_->SetActive(phase->UserIsParticipating);
-    currentPosition_->SetText(GetUserPosition(*phase));
-    totalPoints_->SetText(
-        Translate("Tournament/Hub/TotalPoints", Translate("Tournament/Hub/Points", phase->UserPoints)));
+    currentPosition_->Compose([phase = *phase] { return GetUserPosition(phase); });
+    totalPoints_->Compose([points = phase->UserPoints] {
+        return Translate("Tournament/Hub/TotalPoints", Translate("Tournament/Hub/Points", points));
+    });
     BindButtons(*tournament, *phase);
     BindCountdown(*tournament, *phase);
     BindRounds(*phase, knockedOut);
@@ -206,7 +210,8 @@ void GUITournamentPhaseListItem::BindButtons(const Tournament& tournament, const
 void GUITournamentPhaseListItem::BindCountdown(const Tournament& tournament, const TournamentPhase& phase) const {
     const bool counts = tournament.CurrentPhaseId == phase.Id && phase.Id < tournament.PhaseCount();
     phaseTimeContainer_->SetActive(counts);
-    counts ? phaseFinishTimer_->StartCountdown("{0}", tournament.NextPhase, phaseFinishTimerText_)
+    counts ? phaseFinishTimer_->StartCountdown([] { return std::string("{0}"); }, tournament.NextPhase,
+                                               phaseFinishTimerText_)
            : phaseFinishTimer_->StopCountdown();
 }
 
@@ -255,8 +260,8 @@ void GUITournamentPhaseListItem::BindFinish(const Tournament& tournament, const 
     const bool placed = !knockedOut && phase.UserIsParticipating && tournament.Status == TournamentStatus::Finished &&
                         phase.Id == tournament.PhaseCount() && FinalPlaceOf(tournament) >= 2;
     finishContainer_->SetActive(placed || knockedOut);
-    finishTitle_->SetText(Translate(placed ? "Tournament/Status/YourPlace" : "Tournament/Status/KnockedOut"));
-    finishStatus_->SetText(GetUserFinalPlace(tournament));
+    finishTitle_->SetTerm(placed ? "Tournament/Status/YourPlace" : "Tournament/Status/KnockedOut");
+    finishStatus_->Compose([place = FinalPlaceOf(tournament)] { return GetUserFinalPlace(place); });
     if (knockedOut && tournament.Invite && !tournament.Invite->PrizeDelivered) {
         finishWarning_->ShowWarning(Translate("Tournament/Status/OutPrizesLater"));
     } else {

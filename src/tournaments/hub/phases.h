@@ -51,7 +51,7 @@ public:
     static bool IsUserKnockedOut(const Tournament& tournament, const TournamentPhase& phase);
     static std::string GetPhaseType(const TournamentPhase& phase);
     static std::string GetUserPosition(const TournamentPhase& phase);
-    static std::string GetUserFinalPlace(const Tournament& tournament);
+    static std::string GetUserFinalPlace(int place);
 
 private:
     void OnInitializeItem(const Item& item) override;

@@ -14,13 +14,15 @@ void GUITournamentStart::Describe(Fields& fields) {
 
 void GUITournamentStart::OnHubStatusChanged(TournamentHubStatus status) {
     if (!tournament_) return;
-    const std::string start = FormatLocalTime(tournament_->Time, "'| <b>'dd. MMM'</b>' HH:mm");
+    const auto start = [time = tournament_->Time] { return FormatLocalTime(time, "'| <b>'dd. MMM'</b>' HH:mm"); };
     if (status <= TournamentHubStatus::WaitingForTournamentStart) {
-        timer_->StartCountdown(start + " | {0}", tournament_->Time + services::kTournamentStartDelay, status_);
+        timer_->StartCountdown([start] { return start() + " | {0}"; },
+                               tournament_->Time + services::kTournamentStartDelay, status_);
     } else {
         timer_->StopCountdown();
-        status_->SetText(
-            status == TournamentHubStatus::Starting ? start + " | " + Translate("Tournament/Status/Starting") : start);
+        status_->Compose([start, starting = status == TournamentHubStatus::Starting] {
+            return starting ? start() + " | " + Translate("Tournament/Status/Starting") : start();
+        });
     }
 
     if (status < TournamentHubStatus::WaitingForTournamentStart) return progressHandler_->OnPreProgress();
@@ -35,7 +37,7 @@ void GUITournamentWinner::Describe(Fields& fields) {
 }
 
 void GUITournamentWinner::BindData(const TournamentPtr& tournament) {
-    title_->SetText(Translate(tournament->PartySize > 1 ? "Tournament/Hub/Winners" : "Tournament/Hub/Winner"));
+    title_->SetTerm(tournament->PartySize > 1 ? "Tournament/Hub/Winners" : "Tournament/Hub/Winner");
     if (tournament->Status == TournamentStatus::Finished) {
         std::vector<std::string> nicks;
         if (tournament->Winner)
@@ -44,10 +46,11 @@ void GUITournamentWinner::BindData(const TournamentPtr& tournament) {
         status_->SetText(tournament->Winner ? fmt::format("| {}", fmt::join(nicks, ", ")) : "| -");
         progressHandler_->OnPostProgress();
     } else if (tournament->Status == TournamentStatus::Canceled) {
-        status_->SetText("| " + Colored(Translate("Tournament/Status/Canceled"), cancelStatusColor_));
+        status_->Compose(
+            [color = cancelStatusColor_] { return "| " + Colored(Translate("Tournament/Status/Canceled"), color); });
         progressHandler_->OnPostProgress();
     } else {
-        status_->SetText("| " + Translate("Tournament/Hub/NotDecided"));
+        status_->Compose([] { return "| " + Translate("Tournament/Hub/NotDecided"); });
         progressHandler_->OnPreProgress();
     }
 }
@@ -67,12 +70,12 @@ void GUITournamentPlayButtonInfo::OnHubStatusChanged(TournamentHubStatus status)
     if (!tournament) return;
     lastStatus_ = status;
     if (status < TournamentHubStatus::Starting) {
-        return timer_->StartCountdown(Translate("Tournament/Status/StartsIn"),
+        return timer_->StartCountdown([] { return Translate("Tournament/Status/StartsIn"); },
                                       tournament->Time + services::kTournamentStartDelay, status_);
     }
     timer_->StopCountdown();
-    status_->SetText(Translate(status == TournamentHubStatus::Starting ? "Tournament/Status/Starting"
-                                                                       : "Tournament/Status/JoinYourMatch"));
+    status_->SetTerm(status == TournamentHubStatus::Starting ? "Tournament/Status/Starting"
+                                                             : "Tournament/Status/JoinYourMatch");
 }
 
 }  // namespace fizzwick

@@ -6,7 +6,7 @@
 
 namespace fizzwick {
 
-void GUITimer::StartCountdown(std::string countdownMergeText, UtcTime target, Ref<Label> label) {
+void GUITimer::StartCountdown(Composer countdownMergeText, UtcTime target, Ref<Label> label) {
     countdownMergeText_ = std::move(countdownMergeText);
     countdownTimeTarget_ = target;
     CountdownTextTarget = std::move(label);
@@ -24,7 +24,9 @@ Routine GUITimer::Run() {
 void GUITimer::ProcessCountdown() {
     Countdown = std::max(Duration(0), countdownTimeTarget_ - Spindrel().Client.ServerTime());
     if (CountdownTextTarget)
-        CountdownTextTarget->SetText(ReplaceAll(countdownMergeText_, "{0}", FormatRemaining(Countdown)));
+        CountdownTextTarget->Compose([merge = countdownMergeText_, left = Countdown] {
+            return ReplaceAll(merge(), "{0}", FormatRemaining(left));
+        });
 }
 
 void GUITimelineProgressHandler::Describe(Fields& fields) {

@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 #include "engine/scene/component.h"
+#include "engine/ui/text/caption.h"
 
 namespace fizzwick {
 
@@ -18,7 +19,7 @@ class Label;
 class GUITimer : public Component {
 public:
     /// "{0}" in the text stands for the time.
-    void StartCountdown(std::string countdownMergeText, UtcTime target, Ref<Label> label);
+    void StartCountdown(Composer countdownMergeText, UtcTime target, Ref<Label> label);
     void StopCountdown() { CountdownTextTarget = nullptr; }
 
     Ref<Label> CountdownTextTarget;
@@ -30,7 +31,7 @@ private:
     void ProcessCountdown();
 
     UtcTime countdownTimeTarget_{};
-    std::string countdownMergeText_;
+    Composer countdownMergeText_;
 };
 
 /// All labels are of one kind here.

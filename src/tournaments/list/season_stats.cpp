@@ -20,8 +20,8 @@ const char* TitleOf(services::TournamentItemType type) {
 }
 
 // A name that has to wrap keeps its figure on its last line, behind a space that does not break.
-std::string Figure(std::string_view term, int value) {
-    return fmt::format("{}:\u00A0<b>{}</b>", Translate(term), value);
+Composer Figure(std::string_view term, int value) {
+    return [term = std::string(term), value] { return fmt::format("{}:\u00A0<b>{}</b>", Translate(term), value); };
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void GUITournamentSeasonWinningsListItem::Describe(Fields& fields) {
 }
 
 void GUITournamentSeasonWinningsListItem::OnInitializeItem(const Item& item) {
-    itemTitle_->SetText(Translate(TitleOf(item.ItemType)));
+    itemTitle_->SetTerm(TitleOf(item.ItemType));
     itemId_->SetText(std::to_string(item.ItemId));
     itemAmount_->SetText(std::to_string(item.Amount));
 }
@@ -60,9 +60,9 @@ void GUITournamentSeasonStatsScreen::BindData() {
     if (!profile) return;
     const int games =
         profile->GameSessionTypeCountStats.empty() ? 0 : profile->GameSessionTypeCountStats.front().TotalGames;
-    statTournamentsPlayed_->SetText(Figure("Tournament/Screens/TournamentsPlayed", profile->TournamentsPlayedCount));
-    statTournamentsWon_->SetText(Figure("Tournament/Screens/TournamentsWon", profile->TournamentsWinCount));
-    statGameSessionPlayed_->SetText(Figure("Tournament/Screens/GamesPlayed", games));
+    statTournamentsPlayed_->Compose(Figure("Tournament/Screens/TournamentsPlayed", profile->TournamentsPlayedCount));
+    statTournamentsWon_->Compose(Figure("Tournament/Screens/TournamentsWon", profile->TournamentsWinCount));
+    statGameSessionPlayed_->Compose(Figure("Tournament/Screens/GamesPlayed", games));
     seasonWinningsList_->InitializeList(profile->TournamentWinnings);
 }
 

@@ -167,10 +167,12 @@ void TournamentListItemView::Initialize(int64_t tournamentId) {
     tournament_ = FindTournament(tournamentId);
     if (!tournament_) return;
     tournamentName_->SetText(tournament_->TournamentName);
-    tournamentDate_->SetText(FormatLocalTime(tournament_->Time, "dd. MMM"));
-    tournamentTime_->SetText(FormatLocalTime(tournament_->Time, "HH:mm"));
-    tournamentTicket_->SetText(fmt::format("{}/{} | {}", tournament_->CurrentInvites, tournament_->MaxInvites,
-                                           SignUpStatusText(*tournament_)));
+    tournamentDate_->Compose([time = tournament_->Time] { return FormatLocalTime(time, "dd. MMM"); });
+    tournamentTime_->Compose([time = tournament_->Time] { return FormatLocalTime(time, "HH:mm"); });
+    tournamentTicket_->Compose([tournament = tournament_] {
+        return fmt::format("{}/{} | {}", tournament->CurrentInvites, tournament->MaxInvites,
+                           SignUpStatusText(*tournament));
+    });
     playButtonContainer_->SetActive(HasBegunForUser(*tournament_));
     openButtonContainer_->SetActive(!HasBegunForUser(*tournament_));
     tournamentIcon_->LoadImage(tournament_->IconUrl);

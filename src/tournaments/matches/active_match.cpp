@@ -110,33 +110,34 @@ void GUITournamentActiveMatch::BindPanel() {
     switch (hubController_->Status()) {
         case Started:
             hubController_->IsMatchHandlerInitialized() ? loading_.Show(false)
-                                                        : ShowLoading(Translate("Tournament/Status/NoMatch"));
+                                                        : ShowLoading("Tournament/Status/NoMatch");
             break;
         case ResolvingPartiallyFilledMatch:
         case MatchInProgress: JoinActiveMatch(); break;
         case ClosingOverdueMatch:
             hubController_->LeaveTournamentMatch();
-            ShowLoading(Translate("Tournament/Status/Overdue"));
+            ShowLoading("Tournament/Status/Overdue");
             break;
         case WaitingForUserReadyConfirmation:
-            ShowLoading(Translate("Tournament/Status/LoadingNextMatch"));
+            ShowLoading("Tournament/Status/LoadingNextMatch");
             hubController_->SetUserReady();
             break;
         case WaitingForNextPhase:
             loading_.Show(true);
             loadingIndicatorTimer_->StartCountdown(
-                Translate(kPhaseEnding) + "\r\n" + Translate("Tournament/Status/RemainingTime"),
+                [] { return Translate(kPhaseEnding) + "\r\n" + Translate("Tournament/Status/RemainingTime"); },
                 hubController_->Tournament()->NextPhase, loadingIndicatorStatus_);
             break;
         case KickedOutByAdmin:
         case WaitingForTournamentToFinish:
         case Finishing:
         case Finished: LeaveTournamentMatch(); break;
-        default: ShowLoading(Translate("Tournament/Status/WaitingForStart"));
+        default: ShowLoading("Tournament/Status/WaitingForStart");
     }
-    titleStatus_->SetText(
-        match_ ? Translate("Tournament/Status/MatchTitle", match_->PhaseId, match_->RoundId, match_->MaxGameCount)
-               : "");
+    if (!match_) return titleStatus_->SetText("");
+    titleStatus_->Compose([phase = match_->PhaseId, round = match_->RoundId, games = match_->MaxGameCount] {
+        return Translate("Tournament/Status/MatchTitle", phase, round, games);
+    });
 }
 
 // The next game of a series is the same match in a room of its own, and is joined again.
@@ -148,7 +149,7 @@ void GUITournamentActiveMatch::JoinActiveMatch() {
     match_ = active;
     joinedGame_ = active->CurrentGameCount;
     hubController_->JoinTournamentMatch(active, matchHandler_.Get());
-    ShowLoading(Translate("Tournament/Status/JoiningMatch"));
+    ShowLoading("Tournament/Status/JoiningMatch");
 }
 
 void GUITournamentActiveMatch::OnHubMatchStatusChanged(TournamentHubMatchStatus status) {
@@ -158,15 +159,15 @@ void GUITournamentActiveMatch::OnHubMatchStatusChanged(TournamentHubMatchStatus 
     matchTimer_->StopCountdown();
     switch (status) {
         case NotInitialized: return;
-        case ConnectingToGameServerNetwork: return ShowLoading(Translate("Tournament/Status/Connecting"));
-        case ConnectingToMatch: return ShowLoading(Translate("Tournament/Status/ConnectingToMatch"));
+        case ConnectingToGameServerNetwork: return ShowLoading("Tournament/Status/Connecting");
+        case ConnectingToMatch: return ShowLoading("Tournament/Status/ConnectingToMatch");
         case ConnectedWaitingForTeamatesToCheckIn:
-            matchStatus_->SetText(Translate("Tournament/Status/WaitingForTeam"));
+            matchStatus_->SetTerm("Tournament/Status/WaitingForTeam");
             return ShowContent(true);
-        case ConnectedWaitingForMatchToFill: return ShowDeadline(Translate("Tournament/Status/SearchingOpponents"));
-        case ConnectedWaitingForStart: return ShowDeadline(Translate("Tournament/Status/WaitingForOpponents"));
+        case ConnectedWaitingForMatchToFill: return ShowDeadline("Tournament/Status/SearchingOpponents");
+        case ConnectedWaitingForStart: return ShowDeadline("Tournament/Status/WaitingForOpponents");
         case ConnectedStartingMatch:
-        case ConnectedMatchInProgress: return ShowLoading(Translate("Tournament/Status/LoadingMatch"));
+        case ConnectedMatchInProgress: return ShowLoading("Tournament/Status/LoadingMatch");
         case ConnectedMatchFinished: warning_->HideWarning(); return ShowContent(false);
         case PartyNotReadyInTime:
             warning_->ShowWarning(hubController_->Tournament()->PartySize >= 2
@@ -176,10 +177,10 @@ void GUITournamentActiveMatch::OnHubMatchStatusChanged(TournamentHubMatchStatus 
     }
 }
 
-void GUITournamentActiveMatch::ShowLoading(std::string text) {
+void GUITournamentActiveMatch::ShowLoading(std::string_view term) {
     loading_.Show(true);
     loadingIndicatorTimer_->StopCountdown();
-    loadingIndicatorStatus_->SetText(std::move(text));
+    loadingIndicatorStatus_->SetTerm(term);
 }
 
 void GUITournamentActiveMatch::ShowContent(bool withStatus) {
@@ -188,10 +189,11 @@ void GUITournamentActiveMatch::ShowContent(bool withStatus) {
     BindDataTournamentMatch();
 }
 
-void GUITournamentActiveMatch::ShowDeadline(const std::string& text) {
+void GUITournamentActiveMatch::ShowDeadline(std::string_view term) {
     ShowContent(true);
     if (!match_) return;
-    matchTimer_->StartCountdown(text + " | {0}", Tournament::GetMatchStartDeadline(*match_), matchStatus_);
+    matchTimer_->StartCountdown([term = std::string(term)] { return Translate(term) + " | {0}"; },
+                                Tournament::GetMatchStartDeadline(*match_), matchStatus_);
 
     const TournamentPhase* phase = hubController_->Tournament()->GetTournamentPhaseById(match_->PhaseId);
     if (phase && phase->MinTeamsPerMatch > 2 && match_->PartiallyCheckedInTeamCount < phase->MinTeamsPerMatch) {

@@ -34,9 +34,9 @@ private:
     void BindPanel();
     void JoinActiveMatch();
     void BindDataTournamentMatch();
-    void ShowLoading(std::string text);
+    void ShowLoading(std::string_view term);
     void ShowContent(bool withStatus);
-    void ShowDeadline(const std::string& text);
+    void ShowDeadline(std::string_view term);
 
     ITournamentHubController* hubController_ = nullptr;
     TournamentMatchPtr match_;

@@ -59,8 +59,9 @@ void GUITournamentBracketMatchListItem::Bind(const Tournament& tournament, const
                                              const TournamentMatch& match) {
     GUITournamentMatchListItem::Bind(tournament, phase, match);
     if (const std::string_view round = RoundTitle(phase, match); !round.empty()) {
-        matchTitle_->SetText(
-            fmt::format("{} | {}", Translate(fmt::format("Tournament/Bracket/{}", round)), matchTitle_->Text()));
+        matchTitle_->Compose([term = fmt::format("Tournament/Bracket/{}", round), title = TitleOf(match)] {
+            return fmt::format("{} | {}", Translate(term), title());
+        });
     }
     matchConnectorRect_->SetActive(HasConnector(phase, match));
 }

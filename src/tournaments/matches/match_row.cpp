@@ -32,6 +32,16 @@ TournamentMatchPtr GUITournamentMatchListItem::Match() const {
     return tournament ? tournament->GetTournamentMatchById(ListItem().tournamentMatchId) : nullptr;
 }
 
+Composer GUITournamentMatchListItem::TitleOf(const TournamentMatch& match) {
+    return [status = match.Status, games = match.MaxGameCount, game = match.CurrentGameCount + 1] {
+        std::string state =
+            IsOver(status) ? Translate("Tournament/Status/Finished") : Translate("Tournament/Status/Game", game);
+        if (status <= services::TournamentMatchStatus::WaitingForOpponent)
+            state = Translate("Tournament/Status/NotStarted");
+        return fmt::format("{} | {}", Translate("Tournament/Bracket/BestOf", games), state);
+    };
+}
+
 void GUITournamentMatchListItem::OnInitializeItem(const Item& item) {
     const TournamentMatchPtr match = Match();
     const TournamentPtr tournament = FindTournament(item.tournamentId);
@@ -43,11 +53,7 @@ void GUITournamentMatchListItem::OnInitializeItem(const Item& item) {
 void GUITournamentMatchListItem::Bind(const Tournament& tournament, const TournamentPhase& phase,
                                       const TournamentMatch& match) {
     const bool over = IsOver(match.Status);
-    std::string state = over ? Translate("Tournament/Status/Finished")
-                             : Translate("Tournament/Status/Game", match.CurrentGameCount + 1);
-    if (match.Status <= services::TournamentMatchStatus::WaitingForOpponent)
-        state = Translate("Tournament/Status/NotStarted");
-    matchTitle_->SetText(fmt::format("{} | {}", Translate("Tournament/Bracket/BestOf", match.MaxGameCount), state));
+    matchTitle_->Compose(TitleOf(match));
 
     std::vector<TournamentMatchTeamItem> teams;
     for (int team = 1; team <= phase.MaxTeamsPerMatch; ++team) {

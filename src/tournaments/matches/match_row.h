@@ -28,6 +28,8 @@ protected:
 
     /// Null when the client does not hold it.
     TournamentMatchPtr Match() const;
+    /// "BO3 | Game 2", in the language of the moment.
+    static Composer TitleOf(const TournamentMatch& match);
 
     Ref<Label> matchTitle_;
 

@@ -24,7 +24,7 @@ void GUITournamentRoundButtonListItem::Describe(Fields& fields) {
 }
 
 void GUITournamentRoundButtonListItem::OnInitializeItem(const Item& item) {
-    buttonText_->SetText(Translate("Tournament/Status/Round", item.roundId));
+    buttonText_->Compose([round = item.roundId] { return Translate("Tournament/Status/Round", round); });
     buttonText_->color = item.isSelected ? selectedColor_ : normalColor_;
     buttonText_->SetTextSize(item.isSelected ? selectedSize_ : normalSize_);
     separator_->SetActive(!item.isLastRound);
@@ -81,13 +81,14 @@ Routine GUITournamentRoundsView::Load(int roundId) {
                                                                   kMatchesPerPage, page, false, groupId_);
         co_await Done(load);
         if (load.HasError()) {
-            loadingIndicatorStatus_->SetText(Translate("Tournament/Status/Retrying"));
+            loadingIndicatorStatus_->SetTerm("Tournament/Status/Retrying");
             co_await Seconds(kRetrySeconds);
             continue;
         }
         const services::MatchesPaginatedResult& result = load.Result();
-        loadingIndicatorStatus_->SetText(
-            Translate("Tournament/Status/LoadingMatches", matches.size(), result.TotalResultCount));
+        loadingIndicatorStatus_->Compose([loaded = matches.size(), total = result.TotalResultCount] {
+            return Translate("Tournament/Status/LoadingMatches", loaded, total);
+        });
         for (const TournamentMatchPtr& match : result.Matches) matches.push_back({tournament_->Id, match->Id});
         // An empty page ends it too, or a page size of 0 would be asked for again and again.
         if (result.Matches.empty() || std::ssize(result.Matches) != result.MaxResultsPerPage) break;

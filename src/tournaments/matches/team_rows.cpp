@@ -19,7 +19,7 @@ void GUITournamentMatchTeamMemberListItem::OnInitializeItem(const Item& item) {
     const bool checkedIn = item.user && item.user->IsCheckedIn;
     disconnectIndicator_->SetActive(checkedIn && !item.isConnected);
     readyIndicator_->SetActive(checkedIn && item.isConnected && item.isReady);
-    nick_->SetText(item.user ? item.user->Nick : Translate("Tournament/Hub/ToBeDecided"));
+    item.user ? nick_->SetText(item.user->Nick) : nick_->SetTerm("Tournament/Hub/ToBeDecided");
     nick_->color = !checkedIn         ? notCheckedInTextColor_
                    : item.isConnected ? connectedTextColor_
                                       : disconnectedTextColor_;

@@ -23,8 +23,9 @@ void GUITournamentPartyInvite::Initialize(int64_t tournamentId) {
     nicknameInput_->SetText("");
     error_->HideError();
     ShowBusy(false);
-    infoText_->SetText(Translate("Tournament/Party/YourName",
-                                 fmt::format("<color=#57C2F2>{}{}</color>", user.UserNick, user.UserNickHash)));
+    infoText_->Compose([name = fmt::format("<color=#57C2F2>{}{}</color>", user.UserNick, user.UserNickHash)] {
+        return Translate("Tournament/Party/YourName", name);
+    });
 }
 
 void GUITournamentPartyInvite::Invite() {

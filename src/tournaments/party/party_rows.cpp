@@ -32,10 +32,11 @@ void GUITournamentPartyListItem::OnInitializeItem(const Item& item) {
     leavePartyButton_->SetActive(removable && isMe);
     kickUserButton_->SetActive(removable && !isMe && tournament->Party->IsPartyLeader);
     processingIndicator_->SetActive(item.isProcessing);
-    nickName_->SetText(fmt::format("<b>{}</b>{}", item.user ? item.user->Nick : Translate("Tournament/Status/FreeSlot"),
-                                   item.user && item.user->IsPartyLeader
-                                       ? fmt::format(" <size=12>({})</size>", Translate("Tournament/Status/Captain"))
-                                       : ""));
+    nickName_->Compose([nick = item.user ? std::optional(item.user->Nick) : std::nullopt,
+                        captain = item.user && item.user->IsPartyLeader] {
+        return fmt::format("<b>{}</b>{}", nick ? *nick : Translate("Tournament/Status/FreeSlot"),
+                           captain ? fmt::format(" <size=12>({})</size>", Translate("Tournament/Status/Captain")) : "");
+    });
 }
 
 void GUITournamentPartyInviteListItem::Describe(Fields& fields) {
@@ -56,7 +57,9 @@ void GUITournamentPartyInviteListItem::OnInitializeItem(const Item& invite) {
     acceptButton_->SetActive(!invite->Processing);
     declineButton_->SetActive(!invite->Processing);
     processingIndicator_->SetActive(invite->Processing);
-    messageText_->SetText(Translate("Tournament/Status/PartyInvite", Colored(invite->Message, nickNameColor_)));
+    messageText_->Compose([message = Colored(invite->Message, nickNameColor_)] {
+        return Translate("Tournament/Status/PartyInvite", message);
+    });
 }
 
 void AnswerPartyInvite(const PartyInvitePtr& invite, bool accepted, GUITournamentPartyInviteList& list,

@@ -110,8 +110,10 @@ std::string GUITournamentRegistration::GetUserRegistrationStatus() const {
 void GUITournamentRegistration::Bind() {
     if (!tournament_) return;
     BindWarning();
-    registrationStatus_->SetText(
-        fmt::format("{} | {}", GetTournamentRegistrationStatus(), GetUserRegistrationStatus()));
+    registrationStatus_->Compose([this] {
+        return tournament_ ? fmt::format("{} | {}", GetTournamentRegistrationStatus(), GetUserRegistrationStatus())
+                           : "";
+    });
     BindSignUpButton();
     BindParty();
     BindInvites();

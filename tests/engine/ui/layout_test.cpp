@@ -81,6 +81,32 @@ TEST_F(Layout, FollowsEveryChangeWithoutWaitingForAFrame) {
     EXPECT_EQ(RectOf("Row").max.x, 100);
 }
 
+// A text that the code makes out of terms follows a change of language on a page that is open, as a term does.
+TEST_F(Layout, ATextComposedOfTermsFollowsTheLanguage) {
+    Show(R"(<Row name="Row" anchor="top-left"><Label name="Title"/><Widget name="Box" size="50"/></Row>)");
+    Label& title = The<Label>("Title");
+    int composed = 0;
+    title.Compose([&composed] {
+        ++composed;
+        return fmt::format("{} 3", Translate("Gallery/Title"));
+    });
+    const float english = RectOf("Box").min.x;
+    EXPECT_EQ(title.Text(), "Gallery 3");
+    Frames(2);
+    EXPECT_EQ(composed, 1);  // Not again for every frame.
+
+    Localization::Current().SetLanguage("German");
+    Frames();
+    EXPECT_EQ(title.VisibleText(), "Eine lange Galerie 3");
+    EXPECT_GT(RectOf("Box").min.x, 2 * english);
+
+    // Another text takes its place for good.
+    title.SetText("i");
+    Localization::Current().SetLanguage("English");
+    Frames();
+    EXPECT_EQ(title.Text(), "i");
+}
+
 TEST_F(Layout, ScalesByHeightAndKeepsToTheEdges) {
     Show("<Widget name='It' anchor='bottom-right' margin='32' size='100'/>");
     host.SetResolution({5040, 2160});

@@ -31,6 +31,10 @@ void Pressable::SetText(std::string text) {
     if (caption_.SetText(std::move(text))) GetWidget().Invalidate();
 }
 
+void Pressable::Compose(Composer composer) {
+    if (caption_.Compose(std::move(composer))) GetWidget().Invalidate();
+}
+
 void Pressable::SetTerm(std::string_view term) {
     if (caption_.SetTerm(term)) GetWidget().Invalidate();
 }

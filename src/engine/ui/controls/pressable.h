@@ -21,6 +21,9 @@ public:
     const std::string& Text() const { return caption_.Text(); }
     /// Takes the place of its term.
     void SetText(std::string text);
+    /// Takes the place of its term, and is composed again whenever the language changes: for a text that the code
+    /// makes out of terms, such as "Quarterfinals | BO1 | Not started".
+    void Compose(Composer composer);
     void SetTerm(std::string_view term);
     const Sprite& Icon() const { return icon_; }
     void SetIcon(Sprite icon);

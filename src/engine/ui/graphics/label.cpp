@@ -24,6 +24,10 @@ void Label::SetText(std::string text) {
     if (caption_.SetText(std::move(text))) GetWidget().Invalidate();
 }
 
+void Label::Compose(Composer composer) {
+    if (caption_.Compose(std::move(composer))) GetWidget().Invalidate();
+}
+
 void Label::SetTerm(std::string_view term) {
     if (caption_.SetTerm(term)) GetWidget().Invalidate();
 }

@@ -15,21 +15,39 @@ constexpr size_t kShapesKept = 3;
 }  // namespace
 
 const std::string& Caption::Text() const {
-    return term ? Localization::Current().Translate(term.Key()) : text;
+    if (term) return Localization::Current().Translate(term.Key());
+    if (!composer_) return text;
+    if (const int generation = Localization::Current().Generation(); generation != composedIn_) {
+        composed_ = composer_();
+        composedIn_ = generation;
+    }
+    return composed_;
 }
 
 bool Caption::SetText(std::string literal) {
     const bool changed = literal != Text();
     text = std::move(literal);
     term = {};
+    composer_ = {};
     return changed;
 }
 
 bool Caption::SetTerm(std::string_view key) {
+    composer_ = {};
     if (!key.empty() && key == term.Key()) return false;
     term = Term::Parse(key);
     text.clear();
     return true;
+}
+
+bool Caption::Compose(Composer composer) {
+    const std::string before = Text();
+    term = {};
+    text.clear();
+    composed_ = composer();
+    composedIn_ = Localization::Current().Generation();
+    composer_ = std::move(composer);
+    return composed_ != before;
 }
 
 const ShapedText& Caption::Shape(const TextFormat& format) {

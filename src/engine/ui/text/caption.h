@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,11 @@
 
 namespace fizzwick {
 
-/// The text of a label or a control: a term, which follows the language, or else a literal. It keeps the shapes that
-/// were last asked for, so asking every frame costs nothing.
+/// Makes a text out of terms and figures, as `Translate` and `FormatNumber` do: made again when the language changes.
+using Composer = std::function<std::string()>;
+
+/// The text of a label or a control: a term or a composed text, which follow the language, or else a literal. It keeps
+/// the shapes that were last asked for, so asking every frame costs nothing.
 class Caption {
 public:
     Term term;
@@ -17,9 +21,10 @@ public:
 
     const std::string& Text() const;
 
-    /// Both return whether what is read has changed.
+    /// All return whether what is read has changed.
     bool SetText(std::string literal);
     bool SetTerm(std::string_view key);
+    bool Compose(Composer composer);
 
     /// Good until the next call.
     const ShapedText& Shape(const TextFormat& format);
@@ -32,6 +37,9 @@ private:
 
     const ShapedText& Exactly(const TextFormat& format);
 
+    Composer composer_;
+    mutable std::string composed_;
+    mutable int composedIn_ = 0;  ///< The language's generation.
     std::string shapedFrom_;
     std::vector<Kept> kept_;  ///< Last used last.
 };
