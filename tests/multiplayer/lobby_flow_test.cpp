@@ -229,7 +229,7 @@ TEST_F(LobbyFlowTest, BotsTakeTheEmptyPodiumsOnceTheWaitIsOver) {
 TEST_F(LobbyFlowTest, TheBotsStopAtTheLastFreePodium) {
     world.podiums = 2;
     JoinRoomOf({});
-    Pass(5 + 0.5);
+    Pass(5.5);
     EXPECT_THAT(Bots(), ElementsAre("bot 17", "bot 16"));
     EXPECT_EQ(flow.CurrentState(), State::CountingDown);
 }
