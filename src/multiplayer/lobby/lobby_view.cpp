@@ -79,7 +79,9 @@ void LobbyView::Update() {
     Draw();
 }
 
+// Each showing draws the whole screen afresh.
 void LobbyView::onShow() {
+    drawn_.reset();
     flow_.Show();
     Draw();
 }
