@@ -23,6 +23,12 @@ std::optional<BackendReply> Screen(const httplib::Request& request) {
         return ErrorReply(ErrorCode::UnknownCall, "Only GET and POST are served here.");
     }
     if (request.path.size() > kMaxPathBytes) return ErrorReply(ErrorCode::TooLarge, "The path is too long.");
+    // A space before the colon makes one proxy read "Transfer-Encoding" where another reads a header of no meaning.
+    for (const auto& [name, value] : request.headers) {
+        if (name.find_first_of(" \t") != std::string::npos) {
+            return ErrorReply(ErrorCode::InvalidParams, "A header's name holds a space.");
+        }
+    }
     // A compressed body could unpack to any size.
     if (request.has_header("Content-Encoding") || request.has_header("Transfer-Encoding")) {
         return ErrorReply(ErrorCode::InvalidParams, "The body must be sent as it is, with its length.");

@@ -140,6 +140,7 @@ TEST_F(HttpFrontTest, MalformedAndOversizedRequestsGetA4xxWithAReason) {
         {post + "Transfer-Encoding: chunked\r\n\r\nzz\r\n{}\r\n", "400"},
         {post + "Content-Length: 2\r\nContent-Length: 40\r\n\r\n{}", "400"},
         {post + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}", "400"},
+        {post + "Content-Length: 2\r\nTransfer-Encoding : chunked\r\n\r\n{}", "400"},
         {"GET /health HTTP/1.1\r\nContent-Length: 24\r\n\r\nGET /recover HTTP/1.1\r\n\r\n", "400"},
         {post + "Content-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}", "400"},
         {post + "Content-Length: 2\r\n\r\n{]", "400"},
