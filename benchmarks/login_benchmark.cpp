@@ -1,6 +1,6 @@
 // E-mail logins on fizzwick-server while 16 other players sign in again and again with their own passwords, each from
 // an address of their own, and again while 48 more do the same from one address: how long one more player's login
-// takes, and how many logins the server finishes in a second.
+// takes, and how many logins the server finishes in a second. And how long a recovery takes to answer.
 
 #include <atomic>
 #include <thread>
@@ -39,6 +39,7 @@ public:
     }
 
     void LogIn() { Call(login_); }
+    void AskToRecover(const std::string& email) { Call(SendAccountRecoveryEmail{email}); }
 
 private:
     template <class Request>
@@ -105,6 +106,24 @@ BENCHMARK_CAPTURE(LoginInACrowd, one_address_floods, kFlood)
     ->Iterations(20)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+/// The answer to a recovery, for the address of an account and for one of none: it comes before the look-up.
+void RecoveryAnswer(benchmark::State& state, bool known) {
+    const TempFolder data;
+    const ServerProcess server(data.Path());
+    Player player(server, 0);
+    const std::string email = known ? "player0@example.org" : "nobody@example.org";
+    int address = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        player.MoveTo(server, fmt::format("127.0.2.{}", ++address));  // Each address may ask a few times only.
+        state.ResumeTiming();
+        player.AskToRecover(email);
+    }
+}
+
+BENCHMARK_CAPTURE(RecoveryAnswer, account, true)->Iterations(100)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RecoveryAnswer, none, false)->Iterations(100)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fizzwick::services

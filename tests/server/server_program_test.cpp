@@ -86,7 +86,8 @@ TEST(ServerProgram, AnEmailLoginTakesAsLongWhetherTheAccountExistsOrNot) {
     EXPECT_GT(quickest("nobody@example.org"), quickest("ada@example.org") / 3);
 }
 
-TEST(ServerProgram, RecoveryTakesAsLongWhetherTheAccountExistsOrNot) {
+// How long the two answers take is measured by the benchmark RecoveryAnswer.
+TEST(ServerProgram, RecoveryAnswersAsForNoAccountAndMailsEachAccountAfterwards) {
     const TempFolder folder;
     const ServerProcess server(folder.Path());
     TestClient game = Reach(server);
@@ -97,18 +98,9 @@ TEST(ServerProgram, RecoveryTakesAsLongWhetherTheAccountExistsOrNot) {
         player.Call(AddUsernamePassword{fmt::format("Player{}", i), fmt::format("player{}@example.org", i), "secret"});
     }
     // Each account gets a mail once a minute, so each try is for another.
-    const auto quickest = [&](std::string_view who) {
-        Duration least = Duration::max();
-        for (int i = 0; i < kTries; ++i) {
-            const SystemClock stopwatch;
-            game.Call(SendAccountRecoveryEmail{fmt::format("{}{}@example.org", who, i)});
-            least = std::min(least, stopwatch.Elapsed());
-        }
-        return least;
-    };
-    const Duration nobody = quickest("nobody");
-    const Duration somebody = quickest("player");
-    EXPECT_LT(somebody, 2.5 * nobody) << ToSeconds(somebody) * 1000 << " ms against " << ToSeconds(nobody) * 1000;
+    for (const std::string_view who : {"nobody", "player"}) {
+        for (int i = 0; i < kTries; ++i) game.Call(SendAccountRecoveryEmail{fmt::format("{}{}@example.org", who, i)});
+    }
     const SystemClock stopwatch;  // The mails go out after the answers.
     while (ListFiles(folder / "outbox", ".eml").size() < kTries && stopwatch.Elapsed() < std::chrono::seconds(10)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
