@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "engine/input/input_event.h"
+#include "engine/host/input_event.h"
 #include "engine/localization/localization.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/drawables/flat_drawables.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/localization/term.h"
+#include "engine/render/drawing/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_text.h"
-#include "engine/ui/drawing/sprite.h"
 #include "lockstep/asset.h"
 #include "simulation/assets/simulation_assets.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/localization/localization.h"
 #include "engine/localization/term.h"
+#include "engine/render/drawing/sprite.h"
 #include "engine/scene/component.h"
-#include "engine/ui/drawing/sprite.h"
 
 namespace fizzwick {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/drawing/sprite.h"
 #include "engine/scene/component.h"
-#include "engine/ui/drawing/sprite.h"
 
 namespace fizzwick {
 

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/input/controls.h"
+#include "engine/host/controls.h"
 
 namespace fizzwick {
 

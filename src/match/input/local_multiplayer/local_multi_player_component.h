@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/input/controls.h"
+#include "engine/host/controls.h"
 #include "engine/scene/component.h"
 
 namespace fizzwick {

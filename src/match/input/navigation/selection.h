@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/input/controls.h"
+#include "engine/host/controls.h"
 #include "engine/scene/component.h"
 
 namespace fizzwick {
