@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/host/controls.h"
-#include "engine/render/drawing/sprite.h"
+#include "engine/host.h"
+#include "engine/render.h"
 #include "framework/core/singleton.h"
 #include "framework/util/serializable_dictionary.h"
 #include "multiplayer/social/emojis/emojis.h"

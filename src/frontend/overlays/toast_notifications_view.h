@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/drawing/sprite.h"
+#include "engine/render.h"
 #include "framework/layers/view.h"
 
 namespace fizzwick {

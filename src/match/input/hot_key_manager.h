@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/drawing/sprite.h"
+#include "engine/render.h"
 #include "framework/core/singleton.h"
 
 namespace fizzwick {

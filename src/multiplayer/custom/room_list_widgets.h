@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/drawing/sprite.h"
-#include "engine/scene/component.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/drawing/sprite.h"
-#include "engine/scene/component.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

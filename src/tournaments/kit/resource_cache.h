@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/render/drawing/sprite.h"
-#include "engine/scene/routine.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 
