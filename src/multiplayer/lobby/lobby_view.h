@@ -1,12 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <memory>
+#include <optional>
 
 #include "engine/ui.h"
 #include "framework/core/event_arguments.h"
 #include "framework/layers/layer.h"
 #include "framework/layers/view.h"
+#include "multiplayer/lobby/lobby_flow.h"
 
 namespace fizzwick {
 
@@ -14,65 +15,33 @@ class Button;
 class CustomMatchLobbyView;
 class Label;
 
-/// The way into every match but a tournament's. It finds or makes the room, shows who arrives, counts down, fills the
-/// empty podiums with bots and starts the match. Each client counts for itself; the master keeps them roughly in step.
+/// The way into every match but a tournament's. Its flow (LobbyFlow) finds or makes the room, counts down, fills the
+/// empty podiums with bots and starts the match; the view hands it what happens and draws what it shows.
 class LobbyView : public View, public CancelHandler {
 public:
+    LobbyView();
+    ~LobbyView() override;
+
     void Describe(Fields& fields) override;
     void onShow() override;
     void onHide() override;
     void OnCancel(UiEvent& event) override;
 
-    void OnPlayerKicked() { Back(); }
+    void OnPlayerKicked() {
+        flow_.Back();
+        Draw();
+    }
 
 private:
-    // Finding a room and leaving it, in lobby_view.cpp.
+    /// The flow's world as the game has it, in lobby_world.cpp.
+    class InGame;
+
     void OnEnable() override;
     void OnStart() override;
-    void ListenToRoom();
-    void ResetScreen();
-    bool PrepareOnlineMatch();
-    void StartMatchmaking();
-    Routine ConnectAfterRoomListUpdate();
-    void PickQuickplayMode();
-    void OnJoinedRoom();
-    void FollowRoomSetup();
-    void OnPlayerConnectionChanged(const services::RoomPlayer& player, bool connected);
-    void OnRoomPropertiesChanged(const services::PropertyChanges& changed);
-    void OnSwitchedMasterClient();
-    void OnJoinRoomFailed(services::RoomError error);
-    void OnJoinedLobby();
+    void Update() override;
     void OnLayerChange(Layer layer, UIAction action);
-    void Back();
-    void Abandon();
-    void LeaveRoom();
-    void UpdatePodiums();
-
-    // Counting down and starting, in lobby_countdown.cpp.
-    void StartTimer();
-    Routine CountDown();
-    Routine CountUp();
-    void ShowTime(int seconds);
-    void BeginMatchStart();
-    Routine MatchStart();
-    Routine FillPodiumsWithBots();
-    void StartMatchAtOnce();
-    static void CloseRoomForMatch();
-
-    // Custom matches, in lobby_custom_match.cpp.
-    static bool IsCustomMatch();
-    void StartCustomGame();
-    Routine JoinCustomRoom();
-    void JoinCustomRematchRoom(const std::string& name);
-    void OnJoinedCustomRoom();
-    void CheckArrivals();
-    Routine GiveUpOnLateArrivals();
-    void HandRoomTo(const std::string& userId);
-    void ShowOwnerButtons(bool shown);
-    void OnStartButton();
-    void ExpectPlayersAgain();
-    void TakeMatchOffline();
-    void LeaveAsRemoved();
+    /// Brings the screen to what the flow shows.
+    void Draw();
 
     Ref<Node> searchingForOpponents_;
     Ref<Node> waitingForPlayers_;
@@ -83,29 +52,10 @@ private:
     Ref<Button> backButton_;
     Ref<CustomMatchLobbyView> customMatchLobbyView_;
 
-    /// The term of the countdown's line.
-    /// The countdown line, with "{TIME}" for the number.
-    std::string timerText_;
-    int currentTime_ = 0;
-    /// The last seconds, which MatchStart counts.
-    int additionalTime_ = 0;
-    bool enableTimer_ = false;
-    bool layerActive_ = false;
-    bool receivedRoomListUpdate_ = false;
-    /// The screen has left a room, and has more to do once it is back in the realtime lobby.
-    bool reactToLobbyEvents_ = false;
-    bool joiningCustomRematchRoom_ = false;
-
-    /// The party, or a custom match's players with its owner first.
-    std::vector<std::string> expectedUsers_;
-    std::string friendsRoomName_;
-    std::string customRoomTag_;
-    std::string customRematchRoom_;
-
-    RoutineHandle timerCoroutine_;
-    RoutineHandle matchStartCoroutine_;
-    RoutineHandle customTimeoutCoroutine_;
-    RoutineHandle connectCoroutine_;
+    std::unique_ptr<InGame> world_;
+    LobbyFlow flow_;
+    /// What the screen shows now; none before the first drawing.
+    std::optional<LobbyScreen> drawn_;
 };
 
 }  // namespace fizzwick
