@@ -3,9 +3,9 @@
 #include "engine/engine.h"
 #include "engine/host/headless_host.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text/fonts.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/text/fonts.h"
 #include "engine/ui/ui.h"
 
 namespace fizzwick {

@@ -36,6 +36,17 @@ may_include engine 'base|engine'
 may_include services 'base|lockstep|services'
 may_include server 'base|lockstep|simulation|services/protocol|server'
 may_include "$game" "base|lockstep|simulation|engine|services|$game"
+# The engine's modules, bottom first: each includes only those before it, and the game includes each by its front door.
+modules=(scene host localization input render ui animation audio video)
+for i in "${!modules[@]}"; do
+    above=$(IFS='|' && echo "${modules[*]:i+1}")
+    [[ -n $above ]] || continue
+    reject "engine/${modules[i]} may not include $above" "$(includes_in . | grep -E "^\./engine/${modules[i]}/" |
+        grep -E "include\s*[\"<]engine/($above)[/.]" || true)"
+done
+doors="engine|math|$(IFS='|' && echo "${modules[*]}")"
+reject "the game includes the engine only by engine/<module>.h" "$(includes_in . | grep -E "^\./($game|app)/" |
+    grep -E 'include\s*["<]engine/' | grep -vE "include\s*[\"<]engine/($doors)\.h" || true)"
 reject "includes are written from src/, without .." "$(includes_in . | grep -F '../' || true)"
 
 only_for engine 'SDL|epoxy/|GL|EGL/|AL/'

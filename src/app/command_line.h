@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 
 namespace CLI {
 class App;

@@ -8,10 +8,10 @@
 #include "base/log.h"
 #include "base/process.h"
 #include "base/version.h"
-#include "engine/audio/mixer.h"
-#include "engine/host/window_host.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/app.h"
+#include "engine/audio.h"
+#include "engine/host.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 namespace {

@@ -3,7 +3,7 @@
 #include "backend/install.h"
 #include "debug/install.h"
 #include "engine/engine.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/install.h"
 #include "frontend/install.h"
 #include "frontend/overlays/install.h"

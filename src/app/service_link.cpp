@@ -1,7 +1,7 @@
 #include "app/service_link.h"
 
-#include "engine/host/host.h"
-#include "engine/scene/app.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 #include "server/embedded_server.h"
 #include "services/backend/http_transport.h"
 #include "services/protocol/realtime/enet_transport.h"

@@ -1,8 +1,8 @@
 #include "backend/consent.h"
 
 #include "backend/integrations/analytics/analytics_services.h"
-#include "engine/host/preferences.h"
-#include "engine/scene/app.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 
 namespace fizzwick {

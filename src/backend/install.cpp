@@ -16,7 +16,7 @@
 #include "backend/screens/settings_account_view.h"
 #include "backend/screens/start_screen_view.h"
 #include "backend/screens/terms_of_use_view.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/lifetime.h"
-#include "engine/scene/routine.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

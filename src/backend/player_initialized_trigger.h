@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/play_fab_manager.h"
-#include "engine/scene/fields.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -1,8 +1,8 @@
 #include "debug/cheats_view.h"
 
-#include "engine/host/host.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/host.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 

@@ -1,9 +1,9 @@
 #include "debug/debug_play.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/host/host.h"
-#include "engine/input/raw_input.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/input.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/pools/object_pool.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/clock.h"
-#include "engine/input/controls.h"
+#include "engine/host.h"
 #include "match/session/session_callbacks.h"
 #include "simulation/assets/map_preset.h"
 #include "simulation/events.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/host/platform.h"
-#include "engine/ui/layout/layout_rules.h"
+#include "engine/host.h"
+#include "engine/ui.h"
 #include "framework/layers/view.h"
 #include "services/protocol/realtime/rooms.h"
 

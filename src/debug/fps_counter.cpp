@@ -1,9 +1,9 @@
 #include "debug/fps_counter.h"
 
-#include "engine/host/host.h"
-#include "engine/input/raw_input.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/host.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/core/updater.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

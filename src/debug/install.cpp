@@ -12,9 +12,8 @@
 #include "debug/test_scenes/dynamic_resolution_test.h"
 #include "debug/test_scenes/explosion_benchmark.h"
 #include "debug/test_scenes/test_components.h"
-#include "engine/host/host.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_files.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/quality.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/ui.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 namespace {

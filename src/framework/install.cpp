@@ -1,6 +1,6 @@
 #include "framework/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/buttons/button_helpers.h"
 #include "framework/buttons/open_close_button.h"
 #include "framework/camera/cam_zoom.h"

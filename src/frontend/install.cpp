@@ -1,6 +1,6 @@
 #include "frontend/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "frontend/collections/sprite_collection_database.h"
 #include "frontend/effects/flying_icons_manager.h"
 #include "frontend/effects/icon_collection_manager.h"

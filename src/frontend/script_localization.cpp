@@ -1,6 +1,6 @@
 #include "frontend/script_localization.h"
 
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 
 namespace fizzwick {
 

@@ -1,6 +1,6 @@
 #include "multiplayer/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "multiplayer/connection/network_error_manager.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/custom/custom_create_view.h"

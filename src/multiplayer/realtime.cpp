@@ -1,6 +1,6 @@
 #include "multiplayer/realtime.h"
 
-#include "engine/scene/app.h"
+#include "engine/scene.h"
 #include "services/service_clients.h"
 
 namespace fizzwick {

@@ -1,6 +1,6 @@
 #include "tournaments/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "tournaments/hub/timeline_widgets.h"
 #include "tournaments/hub/tournament_hub_screen.h"
 #include "tournaments/hub/tournament_hub_view.h"

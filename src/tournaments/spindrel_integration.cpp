@@ -1,7 +1,7 @@
 #include "tournaments/spindrel_integration.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "multiplayer/rooms/room_keys.h"
 #include "tournaments/kit/service.h"
 

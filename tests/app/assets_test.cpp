@@ -4,10 +4,8 @@
 
 #include "base/files.h"
 #include "drive/driver.h"
-#include "engine/localization/localization.h"
-#include "engine/scene/loader.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_files.h"
+#include "engine/localization.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 namespace {

@@ -6,14 +6,13 @@
 
 #include "drive/monkey.h"
 #include "drive/script.h"
-#include "engine/audio/wave.h"
+#include "engine/audio.h"
 #include "engine/engine.h"
-#include "engine/input/raw_input.h"
-#include "engine/render/bitmap.h"
-#include "engine/scene/loader.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
-#include "engine/video/video_codec.h"
+#include "engine/input.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
+#include "engine/video.h"
 #include "support/throws.h"
 
 namespace fizzwick {

@@ -7,8 +7,8 @@
 #include "base/files.h"
 #include "drive/driver.h"
 #include "engine/engine.h"
-#include "engine/host/host.h"
-#include "engine/localization/localization.h"
+#include "engine/host.h"
+#include "engine/localization.h"
 #include "server/content/content.h"
 #include "services/service_clients.h"
 

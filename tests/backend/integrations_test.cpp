@@ -4,8 +4,8 @@
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/integrations/lighting/game_sense_client.h"
 #include "backend/integrations/partner/pelvaro_manager.h"
-#include "engine/scene/loader.h"
-#include "engine/video/video_player.h"
+#include "engine/scene.h"
+#include "engine/video.h"
 
 namespace fizzwick {
 namespace {

@@ -30,7 +30,7 @@ TEST(PlayerInventory, FilesEachItemByItsClass) {
 
     EXPECT_THAT(inventory.BodyParts.at(BodySlots::Head), SizeIs(1));
     EXPECT_THAT(inventory.UnlockedAbilities, ElementsAre("kick"));
-    EXPECT_THAT(inventory.OwnedPacks, ElementsAre(Field(&ItemInstance::ItemId, "pack")));
+    EXPECT_THAT(inventory.OwnedPacks, ElementsAre(testing::Field(&ItemInstance::ItemId, "pack")));
     EXPECT_THAT(PlayerInventory(owned, true).OwnedPacks, SizeIs(2));
     EXPECT_EQ(inventory.LootBoxCount, 1);
     EXPECT_EQ(inventory.CurrencyCores, 2);

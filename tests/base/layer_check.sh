@@ -22,4 +22,10 @@ rejected frontend   "server/server.h"
 rejected base       "base/../engine/math.h"
 rejected match      <epoxy/gl.h>
 rejected services   <sqlite3.h>
+allowed  engine/input  "engine/host/host.h"
+allowed  match/hud     "engine/scene.h"
+rejected engine/host   "engine/input/raw_input.h"
+rejected engine/render "engine/ui.h"
+rejected match/hud     "engine/scene/component.h"
+rejected app           "engine/host/window_host.h"
 CASES

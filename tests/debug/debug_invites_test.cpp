@@ -2,9 +2,8 @@
 
 #include "backend/play_fab_manager.h"
 #include "debug/network_tools.h"
-#include "engine/render/drawables/flat_drawables.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scenes.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "multiplayer/online_steps.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 

@@ -4,9 +4,8 @@
 
 #include "base/log.h"
 #include "engine/engine.h"
-#include "engine/host/headless_host.h"
-#include "engine/scene/loader.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 #include "framework/install.h"
 #include "frontend/install.h"
 #include "support/throws.h"

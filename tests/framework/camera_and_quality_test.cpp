@@ -1,5 +1,4 @@
-#include "engine/render/cameras/camera.h"
-#include "engine/render/drawables/mesh_renderer.h"
+#include "engine/render.h"
 #include "framework/bare_framework.h"
 #include "framework/camera/cam_config.h"
 #include "framework/quality/graphics_quality_preset.h"

@@ -4,7 +4,7 @@
 
 #include "drive/driver.h"
 #include "engine/engine.h"
-#include "engine/scene/loader.h"
+#include "engine/scene.h"
 #include "framework/framework.h"
 #include "framework/install.h"
 #include "framework/layers/layer_config.h"

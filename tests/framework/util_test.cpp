@@ -1,4 +1,4 @@
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "framework/bare_framework.h"
 #include "framework/util/base_counter.h"
 #include "framework/util/epoch.h"

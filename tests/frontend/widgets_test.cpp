@@ -1,4 +1,4 @@
-#include "engine/ui/ui.h"
+#include "engine/ui.h"
 #include "framework/bare_framework.h"
 #include "framework/pools/object_pool.h"
 #include "frontend/effects/flying_icons_manager.h"

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/local_runtime_player_manager.h"

@@ -2,11 +2,7 @@
 
 #include <set>
 
-#include "engine/render/cameras/camera.h"
-#include "engine/render/drawables/flat_drawables.h"
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/render/frame/frame_planner.h"
-#include "engine/render/quality.h"
+#include "engine/render.h"
 #include "match/arena/conveyor_belt_controller.h"
 #include "match/arena/the_zone.h"
 #include "match/arena_fixture.h"

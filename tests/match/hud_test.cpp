@@ -1,5 +1,5 @@
-#include "engine/scene/loader.h"
-#include "engine/ui/widget.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "match/cameras/camera_director_manager.h"
 #include "match/hud/in_game_hud_view.h"
 #include "match/hud/robot_info.h"

@@ -1,5 +1,5 @@
-#include "engine/host/preferences.h"
-#include "engine/scene/loader.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 #include "match/input/player_action_manager.h"
 #include "match/input/touch_controls.h"
 #include "match/match_fixture.h"

@@ -2,10 +2,9 @@
 
 #include "base/enum_names.h"
 #include "drive/driver.h"
-#include "engine/animation/animator.h"
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/render/physics/box_collider.h"
-#include "engine/scene/scene.h"
+#include "engine/animation.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "match/arena/custom_advertising.h"
 #include "match/arena/decorations.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/scenes.h"
+#include "engine/scene.h"
 #include "lockstep/input_packing.h"
 #include "match/assets/asset_wrappers.h"
 #include "match/match_fixture.h"

@@ -1,11 +1,8 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/audio/audio_source.h"
-#include "engine/render/cameras/camera.h"
-#include "engine/render/cameras/virtual_camera.h"
-#include "engine/render/drawables/flat_drawables.h"
-#include "engine/render/drawables/mesh_renderer.h"
+#include "engine/audio.h"
+#include "engine/render.h"
 #include "framework/core/events.h"
 #include "framework/layers/ui_manager.h"
 #include "match/arena_fixture.h"

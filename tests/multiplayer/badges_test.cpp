@@ -2,8 +2,8 @@
 
 #include "backend/play_fab_manager.h"
 #include "drive/driver.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/graphics/label.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "multiplayer/online_steps.h"

@@ -1,6 +1,6 @@
 #include "backend/play_fab_manager.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/graphics/label.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "match/session/frame_setup.h"

@@ -1,5 +1,5 @@
 #include "base/text.h"
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "framework/config/config.h"
 #include "match/session/match_game.h"
 #include "multiplayer/online_steps.h"

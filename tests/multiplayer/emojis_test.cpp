@@ -1,11 +1,10 @@
 #include <cstdlib>
 
-#include "engine/input/input_event.h"
-#include "engine/localization/localization.h"
-#include "engine/render/cameras/camera.h"
-#include "engine/render/drawables/flat_drawables.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/host.h"
+#include "engine/localization.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/core/events.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/match_game.h"

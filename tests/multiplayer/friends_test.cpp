@@ -1,5 +1,5 @@
 #include "backend/play_fab_manager.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/layers/layer_manager.h"
 #include "multiplayer/online_steps.h"
 #include "multiplayer/social/chat/messages.h"

@@ -1,4 +1,4 @@
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "match/session/match_game.h"

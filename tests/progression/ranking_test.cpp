@@ -1,6 +1,5 @@
-#include "engine/render/cameras/camera.h"
-#include "engine/ui/graphics/label.h"
-#include "engine/ui/widget.h"
+#include "engine/render.h"
+#include "engine/ui.h"
 #include "framework/config/config.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/connection/photon_init_manager.h"

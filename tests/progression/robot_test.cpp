@@ -1,6 +1,5 @@
 #include "backend/gateway_test.h"
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/render/mesh/geometry.h"
+#include "engine/render.h"
 #include "framework/config/config.h"
 #include "progression/robot/character_colorizer.h"
 #include "progression/robot/character_component.h"

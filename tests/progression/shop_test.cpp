@@ -1,5 +1,5 @@
-#include "engine/host/preferences.h"
-#include "engine/localization/localization.h"
+#include "engine/host.h"
+#include "engine/localization.h"
 #include "framework/util/epoch.h"
 #include "progression/economy_test.h"
 #include "progression/robot/character_component.h"

@@ -2,9 +2,8 @@
 
 #include "backend/play_fab_manager.h"
 #include "drive/online_games.h"
-#include "engine/localization/localization.h"
-#include "engine/ui/ui.h"
-#include "engine/ui/ui_system.h"
+#include "engine/localization.h"
+#include "engine/ui.h"
 #include "framework/framework.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "tournaments/hub/tournament_hub_view.h"

@@ -3,10 +3,9 @@
 #include "backend/play_fab_manager.h"
 #include "base/files.h"
 #include "base/text.h"
-#include "engine/host/host.h"
-#include "engine/host/web.h"
-#include "engine/render/texture.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 
 namespace fizzwick {

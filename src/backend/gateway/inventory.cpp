@@ -1,7 +1,7 @@
 // What the player owns, what there is to own, and the boxes and boosts that turn one into the other.
 
 #include "backend/play_fab_manager.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "framework/core/events.h"
 
 namespace fizzwick {

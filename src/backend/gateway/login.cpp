@@ -6,7 +6,7 @@
 #include "backend/integrations/platforms/sign_in_with_apple.h"
 #include "backend/play_fab_manager.h"
 #include "base/crypto.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "framework/framework.h"
 #include "frontend/overlays/toast_notifications_manager.h"
 #include "frontend/script_localization.h"

@@ -3,7 +3,7 @@
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "backend/play_fab_manager.h"
 #include "base/text.h"
-#include "engine/host/preferences.h"
+#include "engine/host.h"
 #include "framework/core/print.h"
 
 namespace fizzwick {

@@ -2,7 +2,7 @@
 // or a purchase that the function refuses in its answer is reported to its caller as failed, as nothing was granted.
 
 #include "backend/play_fab_manager.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "framework/core/events.h"
 
 namespace fizzwick {

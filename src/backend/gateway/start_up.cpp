@@ -3,7 +3,7 @@
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "backend/play_fab_manager.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "framework/core/print.h"
 #include "framework/framework.h"
 #include "frontend/overlays/loading_screen_controller.h"

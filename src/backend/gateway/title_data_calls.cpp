@@ -5,7 +5,7 @@
 #include "backend/records/version.h"
 #include "base/sorting.h"
 #include "base/version.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "frontend/script_localization.h"

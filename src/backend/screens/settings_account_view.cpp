@@ -2,7 +2,7 @@
 
 #include "backend/consent.h"
 #include "backend/play_fab_manager.h"
-#include "engine/host/preferences.h"
+#include "engine/host.h"
 #include "framework/framework.h"
 #include "frontend/overlays/info_box_manager.h"
 #include "frontend/script_localization.h"

@@ -2,7 +2,7 @@
 
 #include "backend/consent.h"
 #include "backend/integrations/partner/pelvaro_manager.h"
-#include "engine/input/raw_input.h"
+#include "engine/input.h"
 #include "framework/framework.h"
 #include "frontend/script_localization.h"
 

@@ -1,8 +1,8 @@
 #include "debug/invites/debug_friend_invite.h"
 
 #include "base/crypto.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/framework.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/realtime.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/json_record.h"
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "framework/layers/layer.h"
 
 namespace fizzwick {

@@ -1,8 +1,8 @@
 #include "debug/invites/debug_panels.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/core/print.h"
 #include "framework/framework.h"
 #include "match/session/match_game.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "match/input/player_action_manager.h"
 #include "multiplayer/social/emojis/emojis.h"
 

@@ -2,7 +2,7 @@
 
 #include "debug/invites/debug_friend_invite.h"
 #include "debug/invites/debug_panels.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -3,7 +3,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/log.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "lockstep/snapshot.h"
 #include "match/session/frame_setup.h"
 #include "match/session/match_game.h"

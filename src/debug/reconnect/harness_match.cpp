@@ -4,7 +4,7 @@
 
 #include "base/crypto.h"
 #include "base/log.h"
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "match/assets/asset_wrappers.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/realtime.h"

@@ -5,7 +5,7 @@
 #include "debug/reconnect/sample_menu.h"
 #include "debug/reconnect/snapshot_game_starter.h"
 #include "debug/reconnect/ui_room.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -2,8 +2,8 @@
 
 #include "debug/reconnect/game_state_file_manager.h"
 #include "debug/reconnect/snapshot_game_starter.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/framework.h"
 #include "match/session/frame_setup.h"
 #include "match/session/local_runtime_player_manager.h"

@@ -3,7 +3,7 @@
 // The harness's buttons for going back into a match, saving it and resuming it, and the menus' button for going back
 // into the last match.
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 class Button;

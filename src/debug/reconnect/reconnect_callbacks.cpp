@@ -1,7 +1,7 @@
 #include "debug/reconnect/reconnect_callbacks.h"
 
 #include "debug/reconnect/snapshot_game_starter.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "match/session/frame_setup.h"
 #include "multiplayer/realtime.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/crypto.h"
 #include "debug/reconnect/ui_room.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/framework.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/realtime.h"

@@ -4,7 +4,7 @@
 #include "debug/reconnect/harness_match.h"
 #include "debug/reconnect/sample_menu.h"
 #include "debug/reconnect/ui_room.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "match/session/frame_setup.h"
 #include "multiplayer/realtime.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline MatchReconnect {
 

@@ -2,8 +2,8 @@
 
 #include "debug/reconnect/harness_match.h"
 #include "debug/reconnect/sample_menu.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "match/session/frame_setup.h"
 #include "multiplayer/realtime.h"
 

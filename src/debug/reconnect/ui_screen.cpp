@@ -1,6 +1,6 @@
 #include "debug/reconnect/ui_screen.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline MatchReconnect {
 

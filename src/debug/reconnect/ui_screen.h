@@ -2,8 +2,7 @@
 
 // The harness's screens. Each type has one screen, shown by activating its node: `UIScreen<UIRoom>::Show()`.
 
-#include "engine/scene/component.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline MatchReconnect {
 

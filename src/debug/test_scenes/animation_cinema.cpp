@@ -1,8 +1,8 @@
 #include "debug/test_scenes/animation_cinema.h"
 
-#include "engine/animation/timeline_player.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/animation.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "progression/robot/character_colorizer.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/character_creator.h"

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "engine/host/host.h"
-#include "engine/input/raw_input.h"
-#include "engine/render/quality.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/host.h"
+#include "engine/input.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 namespace {

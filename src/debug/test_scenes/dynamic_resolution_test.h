@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -1,9 +1,9 @@
 #include "debug/test_scenes/explosion_benchmark.h"
 
-#include "engine/host/host.h"
-#include "engine/render/physics/body_2d.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/host.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/pools/object_pool.h"
 
 namespace fizzwick {

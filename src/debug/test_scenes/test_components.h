@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "framework/core/singleton.h"
 #include "lockstep/hfsm_data.h"
 #include "simulation/state/entity_ref.h"

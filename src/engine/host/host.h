@@ -11,11 +11,11 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "engine/host/file_problem.h"
+#include "engine/host/input_event.h"
 #include "engine/host/local_time.h"
 #include "engine/host/platform.h"
 #include "engine/host/preferences.h"
 #include "engine/host/web_request.h"
-#include "engine/input/input_event.h"
 
 namespace fizzwick {
 

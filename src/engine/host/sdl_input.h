@@ -9,8 +9,8 @@
 
 #include <SDL.h>
 
+#include "engine/host/input_event.h"
 #include "engine/host/sdl_video.h"
-#include "engine/input/input_event.h"
 
 namespace fizzwick {
 

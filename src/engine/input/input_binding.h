@@ -5,8 +5,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/host/controls.h"
 #include "engine/input/button_state.h"
-#include "engine/input/controls.h"
 
 namespace fizzwick {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/host/controls.h"
 #include "engine/input/button_state.h"
-#include "engine/input/controls.h"
 #include "engine/math.h"
 
 namespace fizzwick {

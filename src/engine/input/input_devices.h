@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "engine/host/input_event.h"
 #include "engine/input/input_device.h"
-#include "engine/input/input_event.h"
 
 namespace fizzwick {
 

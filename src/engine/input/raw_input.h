@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "engine/host/input_event.h"
 #include "engine/input/button_state.h"
 #include "engine/input/input_devices.h"
-#include "engine/input/input_event.h"
 
 namespace fizzwick {
 

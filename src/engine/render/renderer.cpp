@@ -10,8 +10,6 @@
 #include "engine/render/gl/compositor.h"
 #include "engine/render/shader_collection.h"
 #include "engine/scene/app.h"
-#include "engine/ui/ui_renderer.h"
-#include "engine/ui/ui_system.h"
 
 namespace fizzwick {
 namespace {
@@ -31,21 +29,26 @@ bool DrawsInSoftware() {
 }  // namespace
 
 struct Renderer::Painters {
-    explicit Painters(App& app) : app(app) {}
+    explicit Painters(App& app) : app(app), overlay(MakeOverlay(app)) {}
+
+    static std::unique_ptr<Overlay> MakeOverlay(App& app) {
+        const OverlayMaker& maker = app.Get<OverlayMaker>();
+        return maker.make ? maker.make(app) : nullptr;
+    }
 
     /// `screen` stands in for the window, if there is one.
     void Draw(const gl::Framebuffer* screen, int width, int height) {
         FrameStats& stats = app.Get<FrameStats>();
         stats.cpuMilliseconds = MillisecondsFor([&] {
             // What goes into a texture may be shown on the page that covers the rest.
-            const bool covered = app.Get<Ui>().CoversTheScreen();
+            const bool covered = overlay && overlay->CoversTheScreen();
             for (const Shot& shot : app.Get<FramePlanner>().Plan({width, height})) {
                 if (!covered || shot.target) compositor.Draw(shot, screen, height);
             }
             // A shot into a texture leaves the screen unbound, and under a covering page none for the screen follows.
             screen ? screen->Bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, width, height);
-            ui.Paint(gpu, width, height);
+            if (overlay) overlay->Paint(gpu, width, height);
         });
         stats.gpuMilliseconds = stats.measureGpu ? MillisecondsFor([] { glFinish(); }) : 0;
 
@@ -58,7 +61,7 @@ struct Renderer::Painters {
     App& app;
     Gpu gpu;
     Compositor compositor{gpu};
-    UiRenderer ui{app};
+    std::unique_ptr<Overlay> overlay;
     const bool inSoftware = DrawsInSoftware();
 };
 

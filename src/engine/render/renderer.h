@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "base/lifetime.h"
@@ -8,6 +9,7 @@
 namespace fizzwick {
 
 class App;
+class Gpu;
 
 /// What the last frame that was drawn cost: `app.Get<FrameStats>()`.
 struct FrameStats {
@@ -20,8 +22,24 @@ struct FrameStats {
     bool measureGpu = false;
 };
 
-/// Draws an App's frames: the cameras' pictures, then the UI. It owns every GL object, so it must go before its App
-/// does. Making one starts the host's GL, and throws if there is none.
+/// What is drawn over the cameras' pictures: the UI. It holds GL objects, so it lives inside the GL context.
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+
+    /// Whether it hides the whole screen, so that the cameras' pictures behind it need not be drawn.
+    virtual bool CoversTheScreen() = 0;
+    /// Over the bound framebuffer.
+    virtual void Paint(Gpu& gpu, int width, int height) = 0;
+};
+
+/// How a renderer makes its App's overlay: `app.Get<OverlayMaker>()`, which the UI fills in as it is installed.
+struct OverlayMaker {
+    std::function<std::unique_ptr<Overlay>(App&)> make;
+};
+
+/// Draws an App's frames: the cameras' pictures, then the overlay. It owns every GL object, so it must go before its
+/// App does. Making one starts the host's GL, and throws if there is none.
 class Renderer : public Owner {
 public:
     explicit Renderer(App& app);

@@ -1,6 +1,7 @@
 #include "engine/render/physics/box_collider.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_renderer.h"
 
 namespace fizzwick {
 namespace {
@@ -24,6 +25,7 @@ void InstallUi(App& app) {
     types.Add<FlowingWidget<Flow::Column>>("Column");
     types.Add<FlowingWidget<Flow::Grid>>("Grid");
 
+    app.Get<OverlayMaker>().make = [](App& app) { return std::make_unique<UiRenderer>(app); };
     app.Get<EventSystem>().pickInWorld = PickCollider;
     app.On(Phase::Interact).Subscribe(&app, [&app] { app.Get<EventSystem>().Process(); });
     app.On(Phase::Layout).Subscribe(&app, [&app] { app.Get<Ui>().UpdateLayout(); });

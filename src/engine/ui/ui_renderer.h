@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/renderer.h"
 #include "engine/ui/drawing/draw_list_renderer.h"
 
 namespace fizzwick {
@@ -7,12 +8,13 @@ namespace fizzwick {
 class App;
 class Ui;
 
-/// Draws an App's widgets over the bound framebuffer. It holds GL objects, so it lives inside the GL context.
-class UiRenderer {
+/// Draws an App's widgets over the bound framebuffer, as its renderer's overlay.
+class UiRenderer : public Overlay {
 public:
     explicit UiRenderer(App& app);
 
-    void Paint(Gpu& gpu, int width, int height);
+    bool CoversTheScreen() override;
+    void Paint(Gpu& gpu, int width, int height) override;
 
 private:
     Ui& ui_;

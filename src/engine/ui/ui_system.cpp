@@ -4,12 +4,12 @@
 
 #include "engine/host/host.h"
 #include "engine/localization/localization.h"
+#include "engine/render/text/fonts.h"
 #include "engine/scene/app.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/delivery.h"
-#include "engine/ui/text/fonts.h"
 
 namespace fizzwick {
 namespace {
@@ -51,10 +51,6 @@ Vec2 Ui::ScreenSize() const {
 
 float Ui::Scale() const {
     return ScaleFor(ScreenSize());
-}
-
-float Ui::ScaleFor(Vec2 pixels) {
-    return std::min(pixels.y / kScreenHeight, pixels.x / kLeastScreenWidth);
 }
 
 void Ui::AddCanvas(Canvas& canvas) {

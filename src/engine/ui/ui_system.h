@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/screen_scale.h"
 #include "engine/ui/drawing/painter.h"
 #include "engine/ui/widget.h"
 
@@ -31,9 +32,9 @@ struct ShownWidget {
 /// All the widgets of an App: their layout, what is under the pointer, and the frame's draw list.
 class Ui {
 public:
-    static constexpr float kScreenHeight = 720;
+    static constexpr float kScreenHeight = kScreenUnitsHigh;
     /// A screen narrower than 4:3 is scaled by its width, and so is higher than `kScreenHeight`.
-    static constexpr float kLeastScreenWidth = 960;
+    static constexpr float kLeastScreenWidth = kLeastScreenUnitsWide;
 
     explicit Ui(App& app);
     static Ui& Current();
@@ -41,7 +42,7 @@ public:
     /// Pixels per unit.
     float Scale() const;
     /// For a picture of this many pixels.
-    static float ScaleFor(Vec2 pixels);
+    static float ScaleFor(Vec2 pixels) { return ScreenScaleFor(pixels); }
 
     /// Lays out what has changed. It runs every frame, and whenever a widget is asked for its rectangle.
     void UpdateLayout();

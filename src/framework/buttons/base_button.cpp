@@ -1,9 +1,9 @@
 #include "framework/buttons/base_button.h"
 
-#include "engine/host/host.h"
-#include "engine/input/raw_input.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/controls/button.h"
+#include "engine/host.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/core/inputs.h"
 #include "framework/core/scene_timer.h"
 #include "framework/sound/sound_manager.h"

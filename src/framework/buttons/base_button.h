@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/audio/sound.h"
-#include "engine/scene/component.h"
-#include "engine/ui/events/handlers.h"
+#include "engine/audio.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 class Button;

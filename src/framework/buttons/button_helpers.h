@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/ui/controls/button.h"
+#include "engine/ui.h"
 #include "framework/layers/layer.h"
 
 namespace fizzwick {

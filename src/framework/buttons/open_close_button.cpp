@@ -1,6 +1,6 @@
 #include "framework/buttons/open_close_button.h"
 
-#include "engine/input/raw_input.h"
+#include "engine/input.h"
 #include "framework/framework.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

@@ -1,6 +1,6 @@
 #include "framework/camera/cam_config.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/camera/cam_zoom.h"
 
-#include "engine/input/raw_input.h"
-#include "engine/render/cameras/camera.h"
-#include "engine/scene/scene.h"
+#include "engine/input.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/camera/move_cam.h"
 #include "framework/core/inputs.h"
 #include "framework/core/updater.h"

@@ -1,9 +1,9 @@
 #include "framework/camera/move_cam.h"
 
-#include "engine/host/host.h"
-#include "engine/input/raw_input.h"
-#include "engine/render/cameras/camera.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/input.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/core/inputs.h"
 

@@ -4,9 +4,9 @@
 #include "backend/integrations/analytics/analytics_services.h"
 #include "base/files.h"
 #include "base/version.h"
-#include "engine/host/host.h"
-#include "engine/render/physics/body_2d.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "multiplayer/realtime.h"
 

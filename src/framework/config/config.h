@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/texture.h"
+#include "engine/render.h"
 #include "framework/config/mode_config.h"
 #include "framework/core/singleton.h"
 #include "framework/util/serializable_dictionary.h"

@@ -1,8 +1,8 @@
 // Config's part in making a match's configuration. The rules of the making are in simulation/setup/.
 
 #include "backend/play_fab_manager.h"
-#include "engine/host/host.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "simulation/setup/match_setup.h"

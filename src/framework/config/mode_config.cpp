@@ -1,6 +1,6 @@
 #include "framework/config/mode_config.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "match/assets/asset_wrappers.h"
 
 namespace fizzwick {

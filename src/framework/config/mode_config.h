@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/field_text.h"
+#include "engine/scene.h"
 #include "framework/core/gameplay_status.h"
 #include "simulation/assets/map_preset.h"
 #include "simulation/runtime_config.h"

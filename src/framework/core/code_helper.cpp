@@ -1,7 +1,6 @@
 #include "framework/core/code_helper.h"
 
-#include "engine/scene/scene.h"
-#include "engine/scene/type_name.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

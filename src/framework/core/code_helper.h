@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

@@ -2,7 +2,7 @@
 
 #include "base/enum_names.h"
 #include "base/text.h"
-#include "engine/input/raw_input.h"
+#include "engine/input.h"
 #include "framework/core/updater.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/input/controls.h"
+#include "engine/host.h"
 #include "engine/math.h"
 #include "framework/core/singleton.h"
 

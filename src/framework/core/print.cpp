@@ -1,6 +1,6 @@
 #include "framework/core/print.h"
 
-#include "engine/host/host.h"
+#include "engine/host.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 namespace {

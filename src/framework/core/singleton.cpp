@@ -1,7 +1,7 @@
 #include "framework/core/singleton.h"
 
 #include "base/log.h"
-#include "engine/scene/type_name.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

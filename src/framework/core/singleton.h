@@ -2,9 +2,7 @@
 
 // The two bases through which every manager is reached. Both keep their one instance in the App.
 
-#include "engine/scene/app.h"
-#include "engine/scene/component.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

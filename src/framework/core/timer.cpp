@@ -1,7 +1,7 @@
 #include "framework/core/timer.h"
 
-#include "engine/host/host.h"
-#include "engine/scene/time.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 #include "framework/core/updater.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

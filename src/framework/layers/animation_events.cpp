@@ -1,6 +1,6 @@
 #include "framework/layers/animation_events.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/core/print.h"
 #include "framework/layers/ui_manager.h"
 

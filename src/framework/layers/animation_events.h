@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/events/event_system.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 

@@ -1,8 +1,8 @@
 #include "framework/layers/layer_config.h"
 
-#include "engine/animation/animator.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
+#include "engine/animation.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/layers/focus.h"
 #include "framework/sound/sound_manager.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/sound.h"
-#include "engine/scene/component.h"
+#include "engine/audio.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 class Animator;

@@ -3,7 +3,7 @@
 #include "backend/play_fab_manager.h"
 #include "base/enum_names.h"
 #include "base/log.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui.h"
 #include "framework/core/analytics.h"
 #include "framework/core/events.h"
 #include "framework/core/scene_timer.h"

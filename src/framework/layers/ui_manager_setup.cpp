@@ -1,6 +1,6 @@
 // How the UIManager finds the layers and environments of its scene.
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/layers/ui_manager.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

@@ -1,8 +1,8 @@
 #include "framework/pools/object_pool.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/render/effects/particle_system.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

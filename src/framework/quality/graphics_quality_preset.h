@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

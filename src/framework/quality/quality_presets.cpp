@@ -1,10 +1,7 @@
 #include "framework/quality/quality_presets.h"
 
-#include "engine/render/cameras/camera.h"
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/render/effects/particle_system.h"
-#include "engine/render/lighting/lighting.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 namespace {

@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "engine/render/look.h"
-#include "engine/render/material.h"
+#include "engine/render.h"
 #include "framework/quality/graphics_quality_preset.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

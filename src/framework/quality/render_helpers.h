@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/render/shader_collection.h"
-#include "engine/scene/component.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

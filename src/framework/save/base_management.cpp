@@ -1,7 +1,7 @@
 #include "framework/save/base_management.h"
 
-#include "engine/host/host.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 #include "framework/core/updater.h"
 #include "framework/save/data_storage.h"
 #include "framework/save/encrypt.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/files.h"
-#include "engine/render/texture.h"
+#include "engine/render.h"
 #include "framework/save/pair.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

@@ -4,7 +4,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/log.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "framework/startup/game_config.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

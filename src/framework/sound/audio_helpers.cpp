@@ -1,6 +1,6 @@
 #include "framework/sound/audio_helpers.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/sound/sound_manager.h"
 #include "match/cameras/camera_director_manager.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_source.h"
-#include "engine/scene/event.h"
+#include "engine/audio.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -1,7 +1,7 @@
 #include "framework/sound/menu_sounds.h"
 
-#include "engine/scene/scene.h"
-#include "engine/ui/events/event_system.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/sound/sound_manager.h"
 
 namespace fizzwick {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/audio/sound.h"
-#include "engine/scene/component.h"
+#include "engine/audio.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -1,6 +1,6 @@
 #include "framework/sound/sfx_manager.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/pools/object_pool.h"
 #include "match/cameras/camera_director_manager.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/random.h"
+#include "engine/scene.h"
 #include "framework/sound/sound_manager.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

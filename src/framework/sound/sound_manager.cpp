@@ -1,6 +1,6 @@
 #include "framework/sound/sound_manager.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/startup/init_manager.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

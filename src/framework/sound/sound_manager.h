@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/audio_source.h"
+#include "engine/audio.h"
 #include "framework/core/singleton.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

@@ -1,8 +1,8 @@
 #include "framework/startup/init_manager.h"
 
-#include "engine/host/host.h"
-#include "engine/input/raw_input.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/input.h"
+#include "engine/scene.h"
 #include "framework/core/events.h"
 #include "framework/core/inputs.h"
 #include "framework/core/updater.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/event.h"
+#include "engine/scene.h"
 #include "framework/core/gameplay_status.h"
 #include "framework/core/singleton.h"
 #include "framework/layers/layer.h"

@@ -1,7 +1,7 @@
 #include "framework/startup/level_loader.h"
 
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

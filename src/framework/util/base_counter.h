@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/fields.h"
-#include "engine/ui/graphics/label.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/core/singleton.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/host/host.h"
+#include "engine/host.h"
 
 namespace fizzwick::inline Util {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/host/local_time.h"
+#include "engine/host.h"
 
 namespace fizzwick::inline Util {
 

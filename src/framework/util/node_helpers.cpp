@@ -1,7 +1,7 @@
 #include "framework/util/node_helpers.h"
 
 #include "base/log.h"
-#include "engine/scene/fields.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

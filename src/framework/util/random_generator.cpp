@@ -1,7 +1,7 @@
 #include "framework/util/random_generator.h"
 
 #include "base/error.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/scene/fields.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

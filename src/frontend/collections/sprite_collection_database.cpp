@@ -1,8 +1,8 @@
 #include "frontend/collections/sprite_collection_database.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/host/host.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 namespace {

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/controls.h"
-#include "engine/ui/drawing/sprite.h"
+#include "engine/host.h"
+#include "engine/render.h"
 #include "framework/core/singleton.h"
 #include "framework/util/serializable_dictionary.h"
 #include "multiplayer/social/emojis/emojis.h"

@@ -1,7 +1,7 @@
 #include "frontend/effects/flying_icons_manager.h"
 
-#include "engine/scene/scene.h"
-#include "engine/ui/widget.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/pools/object_pool.h"
 #include "frontend/effects/icon_collection_manager.h"
 

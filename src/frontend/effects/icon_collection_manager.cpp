@@ -1,8 +1,8 @@
 #include "frontend/effects/icon_collection_manager.h"
 
-#include "engine/animation/tween.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/widget.h"
+#include "engine/animation.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/util/random_generator.h"
 
 namespace fizzwick {

@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "engine/animation/easing.h"
+#include "engine/animation.h"
 #include "framework/core/singleton.h"
 
 namespace fizzwick {

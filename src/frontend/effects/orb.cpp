@@ -1,8 +1,7 @@
 #include "frontend/effects/orb.h"
 
-#include "engine/render/effects/trail_renderer.h"
-#include "engine/render/physics/body_2d.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/pools/object_pool.h"
 #include "framework/util/random_generator.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/events/handlers.h"
+#include "engine/ui.h"
 #include "framework/core/singleton.h"
 
 namespace fizzwick {

@@ -1,7 +1,7 @@
 #include "frontend/menu/big_buttons.h"
 
-#include "engine/animation/animator.h"
-#include "engine/ui/ui.h"
+#include "engine/animation.h"
+#include "engine/ui.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "frontend/menu/game_mode_terms.h"

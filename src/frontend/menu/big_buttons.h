@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
-#include "engine/ui/events/handlers.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 

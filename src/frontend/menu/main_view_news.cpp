@@ -4,7 +4,7 @@
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
 #include "backend/screens/terms_of_use_view.h"
-#include "engine/host/preferences.h"
+#include "engine/host.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"

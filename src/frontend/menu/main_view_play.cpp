@@ -1,7 +1,7 @@
 // The main menu's ways into a match: the mode selection, the lobby, the tutorial and ranked play.
 
 #include "backend/play_fab_manager.h"
-#include "engine/host/preferences.h"
+#include "engine/host.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "frontend/menu/main_view.h"

@@ -1,8 +1,8 @@
 // The main menu's tournament button.
 
 #include "backend/play_fab_manager.h"
-#include "engine/animation/animator.h"
-#include "engine/ui/ui.h"
+#include "engine/animation.h"
+#include "engine/ui.h"
 #include "framework/framework.h"
 #include "frontend/menu/main_view.h"
 #include "frontend/overlays/toast_notifications_manager.h"

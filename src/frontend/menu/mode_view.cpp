@@ -2,7 +2,7 @@
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
-#include "engine/ui/ui.h"
+#include "engine/ui.h"
 #include "framework/buttons/open_close_button.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "backend/consent.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "framework/framework.h"
 #include "framework/layers/layer_manager.h"
 #include "frontend/overlays/info_box_manager.h"

@@ -1,7 +1,7 @@
 #include "frontend/overlays/full_screen_video_view.h"
 
-#include "engine/input/raw_input.h"
-#include "engine/scene/time.h"
+#include "engine/input.h"
+#include "engine/scene.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/video/video_player.h"
+#include "engine/video.h"
 #include "framework/layers/view.h"
 
 namespace fizzwick {

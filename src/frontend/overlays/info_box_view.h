@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/ui/events/handlers.h"
+#include "engine/ui.h"
 #include "framework/layers/view.h"
 
 namespace fizzwick {

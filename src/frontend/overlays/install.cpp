@@ -1,6 +1,6 @@
 #include "frontend/overlays/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "frontend/overlays/file_problems.h"
 #include "frontend/overlays/full_screen_video_view.h"
 #include "frontend/overlays/info_box_manager.h"

@@ -1,8 +1,8 @@
 #include "frontend/overlays/small_overlays.h"
 
-#include "engine/host/host.h"
-#include "engine/input/raw_input.h"
-#include "engine/ui/controls/input_field.h"
+#include "engine/host.h"
+#include "engine/input.h"
+#include "engine/ui.h"
 #include "framework/framework.h"
 #include "frontend/overlays/toast_notifications_manager.h"
 

@@ -1,6 +1,6 @@
 #include "frontend/overlays/toast_notifications_manager.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "frontend/overlays/toast_notifications_view.h"
 
 namespace fizzwick {

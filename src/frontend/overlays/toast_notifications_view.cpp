@@ -1,6 +1,6 @@
 #include "frontend/overlays/toast_notifications_view.h"
 
-#include "engine/animation/animator.h"
+#include "engine/animation.h"
 #include "framework/framework.h"
 
 namespace fizzwick {

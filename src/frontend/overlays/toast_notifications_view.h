@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ui/drawing/sprite.h"
+#include "engine/render.h"
 #include "framework/layers/view.h"
 
 namespace fizzwick {

@@ -1,9 +1,8 @@
 #include "frontend/settings/settings_controls_view.h"
 
-#include "engine/host/preferences.h"
-#include "engine/input/binding_capture.h"
-#include "engine/input/raw_input.h"
-#include "engine/ui/ui.h"
+#include "engine/host.h"
+#include "engine/input.h"
+#include "engine/ui.h"
 #include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "framework/layers/focus.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/ui/events/handlers.h"
+#include "engine/ui.h"
 #include "framework/layers/view.h"
 #include "match/input/player_action_manager.h"
 

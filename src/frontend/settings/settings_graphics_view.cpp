@@ -1,7 +1,7 @@
 #include "frontend/settings/settings_graphics_view.h"
 
-#include "engine/render/quality.h"
-#include "engine/ui/ui.h"
+#include "engine/render.h"
+#include "engine/ui.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/layers/focus.h"

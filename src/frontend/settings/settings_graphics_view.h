@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "framework/layers/layer.h"
 #include "framework/layers/view.h"
 

@@ -1,8 +1,8 @@
 #include "frontend/settings/settings_mobile_controls_view.h"
 
-#include "engine/host/preferences.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/host.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/layers/focus.h"
 
 namespace fizzwick {

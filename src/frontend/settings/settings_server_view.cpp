@@ -1,7 +1,7 @@
 #include "frontend/settings/settings_server_view.h"
 
-#include "engine/localization/localization.h"
-#include "engine/ui/ui.h"
+#include "engine/localization.h"
+#include "engine/ui.h"
 #include "framework/framework.h"
 #include "framework/layers/focus.h"
 #include "multiplayer/connection/photon_init_manager.h"

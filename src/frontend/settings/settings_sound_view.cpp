@@ -1,8 +1,8 @@
 #include "frontend/settings/settings_sound_view.h"
 
-#include "engine/audio/mixer.h"
-#include "engine/host/preferences.h"
-#include "engine/ui/ui.h"
+#include "engine/audio.h"
+#include "engine/host.h"
+#include "engine/ui.h"
 #include "framework/buttons/open_close_button.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"

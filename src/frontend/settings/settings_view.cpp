@@ -1,8 +1,8 @@
 #include "frontend/settings/settings_view.h"
 
 #include "backend/integrations/partner/pelvaro_manager.h"
-#include "engine/host/host.h"
-#include "engine/ui/ui.h"
+#include "engine/host.h"
+#include "engine/ui.h"
 #include "framework/buttons/open_close_button.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"

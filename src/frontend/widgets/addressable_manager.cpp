@@ -1,6 +1,6 @@
 #include "frontend/widgets/addressable_manager.h"
 
-#include "engine/render/assets/render_assets.h"
+#include "engine/render.h"
 #include "framework/framework.h"
 
 namespace fizzwick {

@@ -1,6 +1,6 @@
 #include "frontend/widgets/form.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

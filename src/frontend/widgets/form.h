@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/controls/button.h"
-#include "engine/ui/controls/input_field.h"
+#include "engine/ui.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

@@ -1,9 +1,9 @@
 #include "frontend/widgets/menu_buttons.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/host/host.h"
-#include "engine/input/raw_input.h"
-#include "engine/ui/ui.h"
+#include "engine/host.h"
+#include "engine/input.h"
+#include "engine/ui.h"
 #include "framework/core/inputs.h"
 #include "framework/framework.h"
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/host/host.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/time.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 namespace {

@@ -3,8 +3,7 @@
 #include <optional>
 
 #include "engine/math.h"
-#include "engine/scene/component.h"
-#include "engine/scene/ref.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

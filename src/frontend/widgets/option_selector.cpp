@@ -1,7 +1,7 @@
 #include "frontend/widgets/option_selector.h"
 
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 

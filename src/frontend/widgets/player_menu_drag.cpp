@@ -1,8 +1,8 @@
 #include "frontend/widgets/player_menu_drag.h"
 
-#include "engine/input/input_device.h"
-#include "engine/render/cameras/camera.h"
-#include "engine/scene/scene.h"
+#include "engine/input.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "match/cameras/camera_manager.h"
 #include "match/input/player_action_manager.h"
 #include "multiplayer/social/emojis/emoji_manager.h"

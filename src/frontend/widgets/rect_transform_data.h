@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math.h"
-#include "engine/scene/fields.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "framework/layers/layer.h"
 
 namespace fizzwick {

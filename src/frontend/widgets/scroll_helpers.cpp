@@ -1,8 +1,8 @@
 #include "frontend/widgets/scroll_helpers.h"
 
-#include "engine/input/raw_input.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 namespace {

@@ -2,8 +2,8 @@
 
 // Components that bring an item of a scroll view to a fixed place, where the view by itself only keeps it in sight.
 
-#include "engine/scene/event.h"
-#include "engine/ui/events/handlers.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 

@@ -1,6 +1,6 @@
 #include "frontend/widgets/selection_helpers.h"
 
-#include "engine/ui/ui.h"
+#include "engine/ui.h"
 #include "framework/framework.h"
 #include "framework/layers/focus.h"
 

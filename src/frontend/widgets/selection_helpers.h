@@ -2,8 +2,8 @@
 
 // Components that choose what has the focus, or follow it.
 
-#include "engine/scene/event.h"
-#include "engine/ui/events/handlers.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 

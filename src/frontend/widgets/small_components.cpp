@@ -1,10 +1,9 @@
 #include "frontend/widgets/small_components.h"
 
-#include "engine/host/host.h"
-#include "engine/render/cameras/camera.h"
-#include "engine/scene/roster.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/host.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "match/cameras/camera_manager.h"
 
 namespace fizzwick {

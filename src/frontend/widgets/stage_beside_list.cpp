@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/host/host.h"
-#include "engine/render/cameras/virtual_camera.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 namespace {

@@ -1,7 +1,7 @@
 #include "match/arena/conveyor_belt_controller.h"
 
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/core/events.h"
 #include "match/session/match_game.h"
 

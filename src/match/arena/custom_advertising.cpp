@@ -1,7 +1,7 @@
 #include "match/arena/custom_advertising.h"
 
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/texture.h"
-#include "engine/scene/component.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -1,9 +1,8 @@
 #include "match/arena/decorations.h"
 
-#include "engine/animation/animator.h"
-#include "engine/render/cameras/camera.h"
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/scene/scene.h"
+#include "engine/animation.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "match/cameras/camera_manager.h"
 
 namespace fizzwick {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/render/mesh/mesh.h"
-#include "engine/scene/component.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

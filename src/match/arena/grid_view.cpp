@@ -1,7 +1,7 @@
 #include "match/arena/grid_view.h"
 
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/core/events.h"
 #include "framework/pools/object_pool.h"
 #include "match/arena/layout_saver.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/render/mesh/mesh.h"
+#include "engine/render.h"
 #include "match/arena/wall_ref.h"
 
 namespace fizzwick {

@@ -1,6 +1,6 @@
 #include "match/arena/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "match/arena/conveyor_belt_controller.h"
 #include "match/arena/custom_advertising.h"
 #include "match/arena/decorations.h"

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "base/enum_names.h"
-#include "engine/render/physics/box_collider.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/core/print.h"
 
 namespace fizzwick {

@@ -1,8 +1,7 @@
 #include "match/arena/stage.h"
 
-#include "engine/render/cameras/virtual_camera.h"
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "match/session/match_game.h"
 
 namespace fizzwick {

@@ -2,7 +2,7 @@
 
 // The surroundings of the grid, which fit themselves to an arena of any size.
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -1,7 +1,7 @@
 #include "match/arena/the_zone.h"
 
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/core/events.h"
 #include "match/arena/wall_ref.h"
 #include "match/session/match_game.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "match/arena/grid_view.h"
 #include "match/session/match_game.h"
 

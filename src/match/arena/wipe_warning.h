@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "simulation/grid/point.h"
 
 namespace fizzwick {

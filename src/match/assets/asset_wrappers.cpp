@@ -1,7 +1,6 @@
 #include "match/assets/asset_wrappers.h"
 
-#include "engine/scene/loader.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "simulation/abilities/ability_data.h"
 #include "simulation/assets/power_ups.h"
 

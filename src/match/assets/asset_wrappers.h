@@ -6,10 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/localization/term.h"
-#include "engine/scene/component.h"
-#include "engine/scene/field_text.h"
-#include "engine/ui/drawing/sprite.h"
+#include "engine/localization.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "lockstep/asset.h"
 #include "simulation/assets/simulation_assets.h"
 

@@ -1,7 +1,7 @@
 #include "match/cameras/camera_components.h"
 
-#include "engine/render/cameras/virtual_camera.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "match/views/effects.h"
 
 namespace fizzwick {

@@ -2,7 +2,7 @@
 
 // Small components for the nodes of cameras.
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/timeline.h"
+#include "engine/animation.h"
 #include "framework/core/singleton.h"
 #include "simulation/state/entity_ref.h"
 

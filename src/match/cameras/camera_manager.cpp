@@ -1,7 +1,7 @@
 #include "match/cameras/camera_manager.h"
 
-#include "engine/render/cameras/camera.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/core/events.h"
 #include "framework/layers/ui_manager.h"
 #include "match/cameras/camera_director_manager.h"

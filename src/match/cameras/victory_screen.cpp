@@ -1,8 +1,7 @@
 #include "match/cameras/victory_screen.h"
 
-#include "engine/animation/animator.h"
-#include "engine/animation/timeline_player.h"
-#include "engine/scene/scene.h"
+#include "engine/animation.h"
+#include "engine/scene.h"
 #include "framework/layers/ui_manager.h"
 #include "match/screens/match_over_view.h"
 #include "progression/robot/character_component.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/timeline.h"
-#include "engine/scene/component.h"
+#include "engine/animation.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

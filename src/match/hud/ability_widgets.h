@@ -2,7 +2,7 @@
 
 // The small components that show the local player's abilities during a match.
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

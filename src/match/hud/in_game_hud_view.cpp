@@ -1,9 +1,8 @@
 #include "match/hud/in_game_hud_view.h"
 
 #include "debug/debug_stuff_view.h"
-#include "engine/host/host.h"
-#include "engine/host/preferences.h"
-#include "engine/render/cameras/camera.h"
+#include "engine/host.h"
+#include "engine/render.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/util/epoch.h"

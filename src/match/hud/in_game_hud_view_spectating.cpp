@@ -1,4 +1,4 @@
-#include "engine/input/raw_input.h"
+#include "engine/input.h"
 #include "framework/framework.h"
 #include "frontend/widgets/small_components.h"
 #include "match/cameras/camera_director_manager.h"

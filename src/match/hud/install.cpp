@@ -1,6 +1,6 @@
 #include "match/hud/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "match/hud/ability_widgets.h"
 #include "match/hud/in_game_hud_view.h"
 #include "match/hud/player_panels.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "simulation/state/entity_ref.h"
 
 namespace fizzwick {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "engine/ui/drawing/sprite.h"
+#include "engine/render.h"
 #include "simulation/frame.h"
 
 namespace fizzwick {

@@ -1,6 +1,6 @@
 #include "match/hud/robot_widgets.h"
 
-#include "engine/scene/fields.h"
+#include "engine/scene.h"
 #include "progression/robot/player_picture_manager.h"
 
 namespace fizzwick {

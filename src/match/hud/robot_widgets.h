@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/ui/graphics/image.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 

@@ -1,6 +1,6 @@
 #include "match/input/binding_hint.h"
 
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "framework/framework.h"
 #include "frontend/collections/sprite_collection_database.h"
 

@@ -1,7 +1,7 @@
 #include "match/input/hot_key_manager.h"
 
 #include "backend/integrations/partner/pelvaro_manager.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "framework/framework.h"
 #include "match/input/hot_key.h"
 #include "match/input/player_action_manager.h"

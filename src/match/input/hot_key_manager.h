@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ui/drawing/sprite.h"
+#include "engine/render.h"
 #include "framework/core/singleton.h"
 
 namespace fizzwick {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/input/action_set.h"
+#include "engine/input.h"
 
 namespace fizzwick {
 

@@ -1,6 +1,6 @@
 #include "match/input/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "match/input/binding_hint.h"
 #include "match/input/hot_key.h"
 #include "match/input/local_input.h"

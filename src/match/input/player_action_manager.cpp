@@ -1,8 +1,7 @@
 #include "match/input/player_action_manager.h"
 
-#include "engine/input/binding_capture.h"
-#include "engine/input/menu_input.h"
-#include "engine/scene/scene.h"
+#include "engine/input.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

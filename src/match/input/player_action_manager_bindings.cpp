@@ -1,8 +1,8 @@
 // The stored bindings, and rebinding.
 
-#include "engine/host/preferences.h"
-#include "engine/input/binding_capture.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/input.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "match/input/player_action_manager.h"
 

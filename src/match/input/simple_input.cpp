@@ -1,6 +1,6 @@
 #include "match/input/simple_input.h"
 
-#include "engine/input/raw_input.h"
+#include "engine/input.h"
 
 namespace fizzwick {
 

@@ -1,7 +1,7 @@
 #include "match/input/touch_controls.h"
 
-#include "engine/host/host.h"
-#include "engine/input/raw_input.h"
+#include "engine/host.h"
+#include "engine/input.h"
 #include "framework/framework.h"
 #include "match/session/match_game.h"
 #include "multiplayer/rooms/room_manager.h"

@@ -2,8 +2,7 @@
 
 // The on-screen stick and buttons, and the screen that holds them.
 
-#include "engine/ui/controls/button.h"
-#include "engine/ui/controls/joystick.h"
+#include "engine/ui.h"
 #include "framework/core/singleton.h"
 #include "framework/layers/view.h"
 #include "simulation/input.h"

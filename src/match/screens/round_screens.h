@@ -2,7 +2,7 @@
 
 // The two screens that end a round: for a player who was knocked out, and for everybody.
 
-#include "engine/ui/events/handlers.h"
+#include "engine/ui.h"
 #include "framework/layers/view.h"
 #include "simulation/events.h"
 

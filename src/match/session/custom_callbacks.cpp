@@ -1,7 +1,7 @@
 #include "match/session/custom_callbacks.h"
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/sound/sound_manager.h"

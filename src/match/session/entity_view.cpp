@@ -1,6 +1,6 @@
 #include "match/session/entity_view.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 namespace {

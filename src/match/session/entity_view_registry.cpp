@@ -1,7 +1,6 @@
 #include "match/session/entity_view_registry.h"
 
-#include "engine/scene/loader.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "simulation/frame.h"
 
 namespace fizzwick {

@@ -1,7 +1,7 @@
 #include "match/session/frame_setup.h"
 
-#include "engine/host/preferences.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/realtime.h"
 

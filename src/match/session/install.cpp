@@ -1,6 +1,6 @@
 #include "match/session/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "match/session/custom_callbacks.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/frame_setup.h"

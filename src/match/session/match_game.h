@@ -5,7 +5,7 @@
 //     Listen(SimulationEvent<Simulation::EventBombPlaced>(), &GridView::OnBombPlaced);
 //     if (const MatchGame* game = RunningGame()) Show(game->Current().Global().RoundCount);
 
-#include "engine/scene/app.h"
+#include "engine/scene.h"
 #include "lockstep/session/session.h"
 #include "simulation/frame.h"
 

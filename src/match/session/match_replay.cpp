@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/files.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "match/session/match_game.h"
 
 namespace fizzwick {

@@ -3,7 +3,7 @@
 // The four ways out of a match, and the screen that follows each. Their rules differ on purpose. A screen starts the
 // routines on itself, as they wait until the room has been left.
 
-#include "engine/scene/routine.h"
+#include "engine/scene.h"
 
 namespace fizzwick::ReturnRouting {
 

@@ -1,6 +1,6 @@
 #include "match/session/session_input.h"
 
-#include "engine/scene/app.h"
+#include "engine/scene.h"
 #include "lockstep/input_packing.h"
 
 namespace fizzwick {

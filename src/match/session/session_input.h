@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "lockstep/player.h"
 #include "simulation/input.h"
 

@@ -1,6 +1,6 @@
 #include "match/session/session_runner.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "match/assets/asset_wrappers.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/local_runtime_player_manager.h"

@@ -1,6 +1,6 @@
 #include "match/tutorial/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "match/tutorial/interactable_tutorial_view.h"
 #include "match/tutorial/tutorial_director.h"
 #include "match/tutorial/tutorial_props.h"

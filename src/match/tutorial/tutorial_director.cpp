@@ -1,6 +1,6 @@
 #include "match/tutorial/tutorial_director.h"
 
-#include "engine/animation/timeline_player.h"
+#include "engine/animation.h"
 #include "framework/framework.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/character_creator.h"

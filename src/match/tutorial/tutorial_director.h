@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/animation/timeline.h"
-#include "engine/scene/component.h"
+#include "engine/animation.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

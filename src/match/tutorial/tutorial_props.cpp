@@ -1,7 +1,7 @@
 #include "match/tutorial/tutorial_props.h"
 
-#include "engine/render/effects/particle_system.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/sound/sfx_manager.h"
 #include "match/session/entity_view.h"
 #include "match/session/match_game.h"

@@ -1,6 +1,6 @@
 #include "match/tutorial/tutorial_view.h"
 
-#include "engine/render/cameras/camera.h"
+#include "engine/render.h"
 #include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "match/cameras/camera_manager.h"

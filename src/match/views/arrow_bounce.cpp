@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 namespace {

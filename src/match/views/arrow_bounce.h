@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "simulation/grid/direction.h"
 
 namespace fizzwick {

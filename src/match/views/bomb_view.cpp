@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/animation/animator.h"
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/scene/scene.h"
+#include "engine/animation.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/pools/object_pool.h"
 #include "framework/sound/sfx_manager.h"
 #include "match/session/entity_view.h"

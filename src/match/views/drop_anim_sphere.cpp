@@ -1,6 +1,6 @@
 #include "match/views/drop_anim_sphere.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "match/arena/wall_ref.h"
 #include "match/session/match_game.h"
 

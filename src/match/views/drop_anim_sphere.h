@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/animation/curve.h"
-#include "engine/scene/component.h"
+#include "engine/animation.h"
+#include "engine/scene.h"
 #include "simulation/grid/point.h"
 
 namespace fizzwick {

@@ -1,8 +1,8 @@
 #include "match/views/effects.h"
 
-#include "engine/audio/audio_source.h"
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/scene/scene.h"
+#include "engine/audio.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "framework/pools/object_pool.h"

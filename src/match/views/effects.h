@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/audio/sound.h"
-#include "engine/render/material.h"
-#include "engine/scene/component.h"
+#include "engine/audio.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

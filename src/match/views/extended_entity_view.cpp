@@ -1,6 +1,6 @@
 #include "match/views/extended_entity_view.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "match/session/match_game.h"
 
 namespace fizzwick {

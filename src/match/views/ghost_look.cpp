@@ -1,6 +1,6 @@
 #include "match/views/ghost_look.h"
 
-#include "engine/render/drawables/mesh_renderer.h"
+#include "engine/render.h"
 
 namespace fizzwick {
 namespace {

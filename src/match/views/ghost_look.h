@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/material.h"
-#include "engine/scene/node.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

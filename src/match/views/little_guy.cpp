@@ -1,10 +1,8 @@
 #include "match/views/little_guy.h"
 
-#include "engine/animation/animator.h"
-#include "engine/animation/clip_player.h"
-#include "engine/render/drawables/flat_drawables.h"
-#include "engine/render/effects/particle_system.h"
-#include "engine/scene/scene.h"
+#include "engine/animation.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/core/events.h"
 #include "framework/core/print.h"
 #include "framework/sound/sfx_manager.h"

@@ -1,5 +1,5 @@
-#include "engine/animation/animator.h"
-#include "engine/scene/scene.h"
+#include "engine/animation.h"
+#include "engine/scene.h"
 #include "framework/core/events.h"
 #include "framework/core/print.h"
 #include "framework/sound/sfx_manager.h"

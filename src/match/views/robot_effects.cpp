@@ -1,7 +1,7 @@
 #include "match/views/robot_effects.h"
 
-#include "engine/render/drawables/flat_drawables.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "match/assets/asset_wrappers.h"
 
 namespace fizzwick {

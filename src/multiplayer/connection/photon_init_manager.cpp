@@ -1,7 +1,7 @@
 #include "multiplayer/connection/photon_init_manager.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "multiplayer/connection/network_error_manager.h"
 #include "multiplayer/rooms/room_manager.h"

@@ -5,8 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/ui/events/handlers.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui.h"
 #include "framework/core/event_arguments.h"
 
 namespace fizzwick {

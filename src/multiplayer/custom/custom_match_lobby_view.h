@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "engine/ui/events/handlers.h"
+#include "engine/ui.h"
 #include "framework/layers/view.h"
 #include "services/protocol/realtime/rooms.h"
 

@@ -1,7 +1,7 @@
 #include "multiplayer/custom/room_list_widgets.h"
 
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "match/assets/asset_wrappers.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "simulation/runtime_config.h"

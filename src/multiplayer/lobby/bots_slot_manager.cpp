@@ -1,8 +1,8 @@
 #include "multiplayer/lobby/bots_slot_manager.h"
 
-#include "engine/animation/tween.h"
-#include "engine/render/drawables/flat_drawables.h"
-#include "engine/scene/scene.h"
+#include "engine/animation.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/layers/ui_manager.h"
 #include "multiplayer/rooms/room_manager.h"

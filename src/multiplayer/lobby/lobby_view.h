@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/ui/events/handlers.h"
+#include "engine/ui.h"
 #include "framework/core/event_arguments.h"
 #include "framework/layers/layer.h"
 #include "framework/layers/view.h"

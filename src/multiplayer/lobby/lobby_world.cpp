@@ -1,7 +1,7 @@
 #include "multiplayer/lobby/lobby_world.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/scene/time.h"
+#include "engine/scene.h"
 #include "framework/buttons/open_close_button.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"

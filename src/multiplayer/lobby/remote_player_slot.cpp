@@ -1,7 +1,7 @@
 #include "multiplayer/lobby/remote_player_slot.h"
 
-#include "engine/render/drawables/flat_drawables.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "frontend/collections/sprite_collection_database.h"
 #include "progression/robot/character.h"
 #include "progression/robot/character_component.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -1,8 +1,8 @@
 // RoomManager's ways into and out of rooms.
 
 #include "base/crypto.h"
-#include "engine/host/host.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "match/session/frame_setup.h"

@@ -4,8 +4,8 @@
 
 #include "backend/play_fab_manager.h"
 #include "base/crypto.h"
-#include "engine/host/host.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "match/session/frame_setup.h"

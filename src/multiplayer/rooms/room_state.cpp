@@ -1,7 +1,7 @@
 // What RoomManager reads from a room and publishes in it, and the start of its match. Peers write all of it, so nothing
 // that is read here is trusted.
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/util/json_helper.h"
 #include "match/session/local_runtime_player_manager.h"

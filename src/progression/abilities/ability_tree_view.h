@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/event.h"
-#include "engine/ui/events/handlers.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/buttons/open_close_button.h"
 #include "framework/layers/view.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "engine/ui/events/handlers.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 

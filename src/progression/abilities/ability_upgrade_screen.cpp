@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "backend/play_fab_manager.h"
-#include "engine/ui/ui.h"
+#include "engine/ui.h"
 #include "framework/framework.h"
 #include "frontend/script_localization.h"
 #include "match/assets/asset_wrappers.h"

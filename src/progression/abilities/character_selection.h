@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -1,6 +1,6 @@
 #include "progression/abilities/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "progression/abilities/ability_tree_view.h"
 #include "progression/abilities/ability_unlock.h"
 #include "progression/abilities/ability_upgrade_screen.h"

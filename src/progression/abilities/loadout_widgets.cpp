@@ -1,7 +1,7 @@
 #include "progression/abilities/loadout_widgets.h"
 
-#include "engine/animation/tween.h"
-#include "engine/input/input_devices.h"
+#include "engine/animation.h"
+#include "engine/input.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "progression/abilities/ability_levels.h"

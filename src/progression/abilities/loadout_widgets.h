@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "engine/scene/component.h"
-#include "engine/ui/events/handlers.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 

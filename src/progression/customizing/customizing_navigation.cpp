@@ -1,7 +1,7 @@
 #include "progression/customizing/customizing_navigation.h"
 
-#include "engine/animation/animator.h"
-#include "engine/render/drawables/flat_drawables.h"
+#include "engine/animation.h"
+#include "engine/render.h"
 #include "framework/framework.h"
 
 namespace fizzwick {

@@ -3,7 +3,7 @@
 #include "backend/play_fab_manager.h"
 #include "backend/play_fab_string_translator.h"
 #include "base/sorting.h"
-#include "engine/input/input_devices.h"
+#include "engine/input.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "progression/customizing/body_part_menu_item.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "progression/robot/body_slots.h"
 
 namespace fizzwick {

@@ -2,8 +2,8 @@
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
-#include "engine/host/preferences.h"
-#include "engine/input/raw_input.h"
+#include "engine/host.h"
+#include "engine/input.h"
 #include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "frontend/overlays/info_box_manager.h"

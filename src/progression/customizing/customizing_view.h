@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ui/events/handlers.h"
+#include "engine/ui.h"
 #include "framework/layers/view.h"
 #include "progression/robot/character.h"
 

@@ -1,6 +1,6 @@
 #include "progression/customizing/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "progression/customizing/body_part_menu_item.h"
 #include "progression/customizing/customizing_navigation.h"
 #include "progression/customizing/customizing_scroll_selection_component.h"

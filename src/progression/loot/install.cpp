@@ -1,6 +1,6 @@
 #include "progression/loot/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "progression/loot/loot_card.h"
 #include "progression/loot/loot_view.h"
 

@@ -1,8 +1,8 @@
 #include "progression/loot/loot_card.h"
 
 #include "backend/play_fab_string_translator.h"
-#include "engine/render/drawables/flat_drawables.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "progression/loot/loot_view.h"
 #include "progression/robot/rig_helpers.h"

@@ -1,7 +1,7 @@
 #include "progression/loot/loot_content.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "framework/framework.h"
 #include "frontend/collections/sprite_collection_database.h"
 #include "progression/loot/loot_view.h"

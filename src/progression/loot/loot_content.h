@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/drawing/sprite.h"
+#include "engine/render.h"
 
 namespace fizzwick {
 

@@ -2,8 +2,7 @@
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/tween.h"
+#include "engine/animation.h"
 #include "framework/framework.h"
 #include "frontend/overlays/info_box_manager.h"
 #include "frontend/script_localization.h"

@@ -1,7 +1,7 @@
 #include "progression/quests/quest_card.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "framework/framework.h"
 #include "framework/util/node_helpers.h"
 #include "frontend/overlays/toast_notifications_manager.h"

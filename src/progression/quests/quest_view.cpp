@@ -1,7 +1,7 @@
 #include "progression/quests/quest_view.h"
 
 #include "base/sorting.h"
-#include "engine/host/preferences.h"
+#include "engine/host.h"
 #include "framework/framework.h"
 #include "framework/util/epoch.h"
 #include "frontend/script_localization.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/event.h"
+#include "engine/scene.h"
 #include "framework/layers/view.h"
 #include "services/protocol/backend/progression_records.h"
 

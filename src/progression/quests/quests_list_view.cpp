@@ -1,8 +1,8 @@
 #include "progression/quests/quests_list_view.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/animation/animator.h"
-#include "engine/host/host.h"
+#include "engine/animation.h"
+#include "engine/host.h"
 #include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "framework/util/node_helpers.h"

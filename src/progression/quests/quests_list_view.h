@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/ui/events/handlers.h"
+#include "engine/ui.h"
 #include "framework/layers/view.h"
 #include "services/protocol/backend/progression_records.h"
 

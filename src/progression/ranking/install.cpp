@@ -1,6 +1,6 @@
 #include "progression/ranking/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "progression/ranking/leaderboards_view.h"
 #include "progression/ranking/new_rank_view.h"
 #include "progression/ranking/podium_swapper.h"

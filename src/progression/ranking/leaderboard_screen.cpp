@@ -1,7 +1,7 @@
 #include "progression/ranking/leaderboard_screen.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/input/input_devices.h"
+#include "engine/input.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/util/node_helpers.h"

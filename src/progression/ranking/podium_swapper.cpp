@@ -1,6 +1,6 @@
 #include "progression/ranking/podium_swapper.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/util/node_helpers.h"
 #include "progression/ranking/ranking_util.h"
 

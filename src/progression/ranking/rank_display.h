@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/localization/localization.h"
-#include "engine/localization/term.h"
-#include "engine/scene/component.h"
-#include "engine/ui/drawing/sprite.h"
+#include "engine/localization.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -1,6 +1,6 @@
 #include "progression/results/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "progression/quests/quest_card.h"
 #include "progression/quests/quest_view.h"
 #include "progression/quests/quests_list_view.h"

@@ -1,6 +1,6 @@
 #include "progression/robot/body_part.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "progression/robot/player_picture_manager.h"
 
 namespace fizzwick {

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/component.h"
-#include "engine/ui/drawing/sprite.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

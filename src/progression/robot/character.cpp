@@ -2,7 +2,7 @@
 
 #include "backend/play_fab_manager.h"
 #include "base/json_record.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "progression/robot/character_colorizer.h"
 #include "progression/robot/character_creator.h"

@@ -1,7 +1,7 @@
 #include "progression/robot/character_colorizer.h"
 
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "progression/robot/ownership.h"
 #include "progression/robot/random_choice.h"

@@ -1,7 +1,7 @@
 #include "progression/robot/character_creator.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/render/assets/render_assets.h"
+#include "engine/render.h"
 #include "framework/framework.h"
 #include "progression/robot/character_colorizer.h"
 #include "progression/robot/character_component.h"

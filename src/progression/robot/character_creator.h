@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/material.h"
+#include "engine/render.h"
 #include "framework/core/singleton.h"
 #include "progression/robot/character.h"
 

@@ -1,6 +1,6 @@
 #include "progression/robot/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/character_creator.h"
 #include "progression/robot/player_picture_manager.h"

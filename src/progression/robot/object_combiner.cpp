@@ -1,6 +1,6 @@
 #include "progression/robot/object_combiner.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/drawables/mesh_renderer.h"
+#include "engine/render.h"
 
 namespace fizzwick {
 

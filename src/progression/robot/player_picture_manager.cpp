@@ -1,8 +1,7 @@
 #include "progression/robot/player_picture_manager.h"
 
-#include "engine/render/cameras/camera.h"
-#include "engine/render/mesh/geometry.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "progression/robot/character_colorizer.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/object_combiner.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/render/texture.h"
+#include "engine/render.h"
 #include "framework/core/singleton.h"
 #include "progression/robot/character.h"
 

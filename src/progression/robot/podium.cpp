@@ -1,7 +1,7 @@
 #include "progression/robot/podium.h"
 
-#include "engine/render/drawables/mesh_renderer.h"
-#include "engine/scene/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/character_creator.h"
 

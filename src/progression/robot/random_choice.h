@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/random.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -1,9 +1,8 @@
 #include "progression/robot/rig_helpers.h"
 
-#include "engine/animation/animator.h"
-#include "engine/input/raw_input.h"
-#include "engine/render/drawables/flat_drawables.h"
-#include "engine/render/drawables/mesh_renderer.h"
+#include "engine/animation.h"
+#include "engine/input.h"
+#include "engine/render.h"
 #include "framework/framework.h"
 
 namespace fizzwick {

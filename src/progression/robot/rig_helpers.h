@@ -2,8 +2,8 @@
 
 // Small components for the scenes that show a robot or a colour.
 
-#include "engine/scene/component.h"
-#include "engine/ui/events/handlers.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "progression/robot/bot_colors.h"
 
 namespace fizzwick {

@@ -1,6 +1,6 @@
 #include "progression/season/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "progression/season/boosts_component.h"
 #include "progression/season/season_reward_components.h"
 #include "progression/season/season_reward_view.h"

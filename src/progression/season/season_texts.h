@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "engine/localization/localization.h"
-#include "engine/localization/term.h"
-#include "engine/scene/component.h"
+#include "engine/localization.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

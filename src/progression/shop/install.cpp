@@ -1,6 +1,6 @@
 #include "progression/shop/install.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "progression/shop/currency_view.h"
 #include "progression/shop/shop_bundle_view.h"
 #include "progression/shop/shop_detail_view.h"

@@ -3,7 +3,7 @@
 #include "backend/integrations/ads/rewarded_ads_button.h"
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "framework/framework.h"
 #include "framework/util/epoch.h"
 #include "frontend/overlays/info_box_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/events/handlers.h"
+#include "engine/ui.h"
 #include "progression/shop/bundle_widgets.h"
 #include "services/protocol/backend/economy_requests.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/events/handlers.h"
+#include "engine/ui.h"
 #include "framework/layers/view.h"
 
 namespace fizzwick {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "framework/framework.h"
 #include "tournaments/kit/widgets.h"
 

@@ -1,6 +1,6 @@
 #include "tournaments/hub/timeline_widgets.h"
 
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "framework/framework.h"
 #include "tournaments/kit/widgets.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/event.h"
+#include "engine/scene.h"
 #include "tournaments/kit/screens.h"
 
 namespace fizzwick {

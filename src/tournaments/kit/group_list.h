@@ -5,8 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/scene/fields.h"
-#include "engine/scene/instantiate.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -4,8 +4,8 @@
 
 #include "base/bytes.h"
 #include "base/files.h"
-#include "engine/host/web.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

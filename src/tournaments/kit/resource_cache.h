@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/routine.h"
-#include "engine/ui/drawing/sprite.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -2,7 +2,7 @@
 
 // The bases of the tournament screens and of the hub's widgets.
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "tournaments/kit/service.h"
 
 namespace fizzwick {

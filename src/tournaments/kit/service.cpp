@@ -1,7 +1,7 @@
 #include "tournaments/kit/service.h"
 
 #include "base/text.h"
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "framework/util/epoch.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/realtime.h"

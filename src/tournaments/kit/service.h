@@ -3,8 +3,7 @@
 // The tournament service, as the screens reach it.
 
 #include "engine/math.h"
-#include "engine/scene/app.h"
-#include "engine/scene/routine.h"
+#include "engine/scene.h"
 #include "services/tournaments/spindrel_client.h"
 
 namespace fizzwick {

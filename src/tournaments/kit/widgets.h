@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/clock.h"
-#include "engine/scene/component.h"
-#include "engine/ui/text/caption.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 

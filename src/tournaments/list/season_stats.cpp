@@ -1,6 +1,6 @@
 #include "tournaments/list/season_stats.h"
 
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "framework/framework.h"
 
 namespace fizzwick {

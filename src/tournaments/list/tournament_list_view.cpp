@@ -1,6 +1,6 @@
 #include "tournaments/list/tournament_list_view.h"
 
-#include "engine/animation/animator.h"
+#include "engine/animation.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "multiplayer/connection/photon_init_manager.h"

@@ -1,6 +1,6 @@
 #include "tournaments/matches/active_match.h"
 
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "framework/framework.h"
 #include "tournaments/hub/tournament_hub_view.h"
 #include "tournaments/kit/widgets.h"

@@ -1,6 +1,6 @@
 #include "tournaments/matches/match_row.h"
 
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "framework/framework.h"
 
 namespace fizzwick {

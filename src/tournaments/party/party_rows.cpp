@@ -1,7 +1,7 @@
 #include "tournaments/party/party_rows.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "framework/framework.h"
 #include "tournaments/kit/tournament_info.h"
 

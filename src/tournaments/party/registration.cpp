@@ -1,7 +1,7 @@
 #include "tournaments/party/registration.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "framework/framework.h"
 #include "frontend/overlays/info_box_manager.h"
 #include "frontend/script_localization.h"

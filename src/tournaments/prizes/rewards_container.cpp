@@ -1,7 +1,7 @@
 #include "tournaments/prizes/rewards_container.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "frontend/collections/sprite_collection_database.h"

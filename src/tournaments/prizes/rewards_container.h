@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/drawing/sprite.h"
+#include "engine/render.h"
 #include "tournaments/kit/screens.h"
 
 namespace fizzwick {

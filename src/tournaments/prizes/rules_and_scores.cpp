@@ -1,6 +1,6 @@
 #include "tournaments/prizes/rules_and_scores.h"
 
-#include "engine/localization/localization.h"
+#include "engine/localization.h"
 #include "framework/framework.h"
 
 namespace fizzwick {

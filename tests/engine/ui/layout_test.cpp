@@ -1,4 +1,4 @@
-#include "engine/ui/text/fonts.h"
+#include "engine/render/text/fonts.h"
 #include "engine/ui/ui_fixture.h"
 
 namespace fizzwick {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "engine/ui/text/fonts.h"
+#include "engine/render/text/fonts.h"
+#include "engine/render/text/rich_text.h"
+#include "engine/render/theme.h"
 #include "engine/ui/text/line_editor.h"
-#include "engine/ui/text/rich_text.h"
-#include "engine/ui/theme.h"
 
 namespace fizzwick {
 namespace {

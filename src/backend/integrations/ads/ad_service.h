@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

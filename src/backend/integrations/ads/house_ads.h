@@ -4,8 +4,8 @@
 #include <string>
 
 #include "backend/integrations/ads/ad_service.h"
-#include "engine/ui/events/handlers.h"
-#include "engine/video/video_player.h"
+#include "engine/ui.h"
+#include "engine/video.h"
 
 namespace fizzwick {
 

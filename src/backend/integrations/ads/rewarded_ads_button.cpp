@@ -1,7 +1,7 @@
 #include "backend/integrations/ads/rewarded_ads_button.h"
 
 #include "backend/integrations/ads/ad_manager.h"
-#include "engine/ui/ui.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 

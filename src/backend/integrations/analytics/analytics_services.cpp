@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "base/json.h"
-#include "engine/host/host.h"
-#include "engine/scene/app.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 namespace {

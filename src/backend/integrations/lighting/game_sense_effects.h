@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/input/controls.h"
+#include "engine/host.h"
 
 namespace fizzwick {
 

@@ -1,6 +1,6 @@
 #include "backend/integrations/lighting/game_sense_manager.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/core/events.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "match/session/match_game.h"

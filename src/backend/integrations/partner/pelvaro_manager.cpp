@@ -1,9 +1,8 @@
 #include "backend/integrations/partner/pelvaro_manager.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/host/host.h"
-#include "engine/host/web.h"
-#include "engine/localization/localization.h"
+#include "engine/host.h"
+#include "engine/localization.h"
 
 namespace fizzwick {
 

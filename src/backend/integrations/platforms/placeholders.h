@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/host/host.h"
-#include "engine/scene/fields.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 #include "framework/core/singleton.h"
 
 namespace fizzwick {

@@ -1,7 +1,7 @@
 #include "backend/integrations/platforms/sign_in_with_apple.h"
 
 #include "base/crypto.h"
-#include "engine/host/host.h"
+#include "engine/host.h"
 
 namespace fizzwick {
 

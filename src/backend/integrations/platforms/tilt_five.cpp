@@ -1,6 +1,6 @@
 #include "backend/integrations/platforms/tilt_five.h"
 
-#include "engine/render/lighting/lighting.h"
+#include "engine/render.h"
 #include "framework/framework.h"
 
 namespace fizzwick {

@@ -3,9 +3,9 @@
 // What scenes can say about play with AR glasses. The game tracks no such device, so most of these only hold their
 // settings; the rest follow the bus's OnTiltFiveStateChanged, or ask on it for a place for the canvas.
 
-#include "engine/input/menu_input.h"
-#include "engine/render/look.h"
-#include "engine/ui/controls/button.h"
+#include "engine/input.h"
+#include "engine/render.h"
+#include "engine/ui.h"
 #include "framework/core/singleton.h"
 #include "frontend/widgets/rect_transform_data.h"
 #include "simulation/state/entity_ref.h"

@@ -1,8 +1,8 @@
 #include "engine/render/drawables/flat_drawables.h"
 
 #include "engine/render/frame/shot_builder.h"
+#include "engine/render/screen_scale.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/ui_system.h"
 
 namespace fizzwick {
 
@@ -65,7 +65,7 @@ void WorldText::Describe(Fields& fields) {
 // In world units at `center`.
 float WorldText::LeastSize(const ShotBuilder& shot, Vec3 center) const {
     if (minSize <= 0) return 0;
-    const float pixels = minSize * Ui::ScaleFor(Vec2(shot.Current().size));
+    const float pixels = minSize * ScreenScaleFor(Vec2(shot.Current().size));
     return pixels / std::max(shot.PixelsPerUnit(center), 1e-4f);
 }
 

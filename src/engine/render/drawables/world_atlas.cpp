@@ -1,8 +1,8 @@
 #include "engine/render/drawables/world_atlas.h"
 
 #include "base/enum_names.h"
+#include "engine/render/text/fonts.h"
 #include "engine/scene/app.h"
-#include "engine/ui/text/fonts.h"
 
 namespace fizzwick {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/drawing/atlas.h"
-#include "engine/ui/drawing/sprite.h"
-#include "engine/ui/text/shaped_text.h"
+#include "engine/render/drawing/atlas.h"
+#include "engine/render/drawing/sprite.h"
+#include "engine/render/text/shaped_text.h"
 
 namespace fizzwick {
 

@@ -2,11 +2,11 @@
 
 #include "engine/host/host.h"
 #include "engine/input/raw_input.h"
+#include "engine/render/text/fonts.h"
+#include "engine/render/theme.h"
 #include "engine/scene/app.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/drawing/painter.h"
-#include "engine/ui/text/fonts.h"
-#include "engine/ui/theme.h"
 
 namespace fizzwick {
 namespace {

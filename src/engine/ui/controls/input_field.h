@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/input_event.h"
+#include "engine/host/input_event.h"
 #include "engine/scene/event.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/text/caption.h"

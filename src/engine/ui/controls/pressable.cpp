@@ -1,9 +1,9 @@
 #include "engine/ui/controls/pressable.h"
 
+#include "engine/render/text/rich_text.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/drawing/painter.h"
 #include "engine/ui/graphics/panels.h"
-#include "engine/ui/text/rich_text.h"
 
 namespace fizzwick {
 namespace {

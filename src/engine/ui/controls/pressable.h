@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "engine/render/drawing/sprite.h"
+#include "engine/render/theme.h"
 #include "engine/ui/controls/selectable.h"
-#include "engine/ui/drawing/sprite.h"
 #include "engine/ui/text/caption.h"
-#include "engine/ui/theme.h"
 
 namespace fizzwick {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/controls/selectable.h"
 
+#include "engine/render/theme.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/focus_search.h"
-#include "engine/ui/theme.h"
 
 namespace fizzwick {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/theme.h"
 #include "engine/scene/event.h"
 #include "engine/ui/controls/selectable.h"
-#include "engine/ui/theme.h"
 
 namespace fizzwick {
 

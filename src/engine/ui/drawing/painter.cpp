@@ -3,7 +3,7 @@
 #include <array>
 #include <numbers>
 
-#include "engine/ui/text/fonts.h"
+#include "engine/render/text/fonts.h"
 
 namespace fizzwick {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <span>
 
-#include "engine/ui/drawing/atlas.h"
+#include "engine/render/drawing/atlas.h"
+#include "engine/render/drawing/sprite.h"
+#include "engine/render/text/shaped_text.h"
 #include "engine/ui/drawing/draw_list.h"
-#include "engine/ui/drawing/sprite.h"
 #include "engine/ui/drawing/transform_2d.h"
-#include "engine/ui/text/shaped_text.h"
 
 namespace fizzwick {
 

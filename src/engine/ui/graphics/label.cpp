@@ -1,8 +1,8 @@
 #include "engine/ui/graphics/label.h"
 
+#include "engine/render/text/rich_text.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/drawing/painter.h"
-#include "engine/ui/text/rich_text.h"
 
 namespace fizzwick {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/theme.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text/caption.h"
-#include "engine/ui/theme.h"
 
 namespace fizzwick {
 

@@ -2,8 +2,8 @@
 
 // The plain shapes of the screens.
 
+#include "engine/render/theme.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/theme.h"
 
 namespace fizzwick {
 

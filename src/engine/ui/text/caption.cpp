@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/localization/localization.h"
+#include "engine/render/text/fonts.h"
 #include "engine/scene/app.h"
-#include "engine/ui/text/fonts.h"
 
 namespace fizzwick {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/localization/term.h"
-#include "engine/ui/text/shaped_text.h"
+#include "engine/render/text/shaped_text.h"
 
 namespace fizzwick {
 

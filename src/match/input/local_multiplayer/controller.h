@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
-#include "engine/ui/drawing/sprite.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/input/controls.h"
-#include "engine/scene/component.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -2,7 +2,7 @@
 
 // What a further local player's podium shows of it.
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -2,7 +2,7 @@
 
 // What depends on whether the player points, or uses keys or a gamepad.
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -1,6 +1,6 @@
 #include "match/input/navigation/selection.h"
 
-#include "engine/ui/events/focus_search.h"
+#include "engine/ui.h"
 #include "framework/framework.h"
 #include "match/input/player_action_manager.h"
 

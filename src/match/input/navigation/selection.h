@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/input/controls.h"
-#include "engine/scene/component.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 
 namespace fizzwick {
 

@@ -1,8 +1,8 @@
 #include "multiplayer/social/chat/photon_chat_manager.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/host/host.h"
-#include "engine/scene/scene.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "frontend/overlays/info_box_manager.h"

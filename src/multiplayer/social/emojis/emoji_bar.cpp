@@ -2,9 +2,9 @@
 
 #include "backend/play_fab_manager.h"
 #include "base/log.h"
-#include "engine/animation/animator.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/animation.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "frontend/collections/sprite_collection_database.h"
 #include "match/session/match_game.h"
 #include "multiplayer/social/emojis/emoji_manager.h"

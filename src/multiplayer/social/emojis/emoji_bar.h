@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/signal.h"
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "match/input/player_action_manager.h"
 #include "multiplayer/social/emojis/emojis.h"
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
-#include "engine/localization/localization.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/localization.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "frontend/script_localization.h"
 
 namespace fizzwick {

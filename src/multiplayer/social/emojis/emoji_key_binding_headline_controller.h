@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "framework/util/serializable_dictionary.h"
 #include "match/input/player_action_manager.h"
 

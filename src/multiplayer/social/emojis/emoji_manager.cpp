@@ -4,7 +4,7 @@
 
 #include "backend/play_fab_manager.h"
 #include "base/log.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "framework/core/events.h"
 #include "framework/layers/ui_manager.h"
 #include "match/input/player_action_manager.h"

@@ -5,8 +5,8 @@
 
 #include "backend/play_fab_manager.h"
 #include "base/log.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "frontend/collections/sprite_collection_database.h"
 #include "match/input/player_action_manager.h"
 #include "match/session/match_game.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "multiplayer/social/emojis/emojis.h"
 
 namespace fizzwick {

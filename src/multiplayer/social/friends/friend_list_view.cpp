@@ -1,10 +1,9 @@
 #include "multiplayer/social/friends/friend_list_view.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/input/raw_input.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/controls/input_field.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/framework.h"
 #include "framework/layers/layer_config.h"
 #include "frontend/overlays/toast_notifications_manager.h"

@@ -1,9 +1,7 @@
 #include "multiplayer/social/friends/friend_rows.h"
 
-#include "engine/scene/scene.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/graphics/image.h"
-#include "engine/ui/graphics/label.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/framework.h"
 #include "frontend/overlays/info_box_manager.h"
 #include "frontend/overlays/toast_notifications_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene.h"
 #include "multiplayer/social/friends/friend.h"
 #include "services/protocol/backend/social_records.h"
 

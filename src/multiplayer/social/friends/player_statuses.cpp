@@ -1,7 +1,7 @@
 #include "multiplayer/social/friends/player_statuses.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/scene/scene.h"
+#include "engine/scene.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 
 namespace fizzwick {

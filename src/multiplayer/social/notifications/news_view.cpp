@@ -1,9 +1,9 @@
 #include "multiplayer/social/notifications/news_view.h"
 
 #include "backend/play_fab_manager.h"
-#include "engine/host/preferences.h"
-#include "engine/localization/localization.h"
-#include "engine/ui/graphics/label.h"
+#include "engine/host.h"
+#include "engine/localization.h"
+#include "engine/ui.h"
 #include "multiplayer/social/notifications/notification_manager.h"
 
 namespace fizzwick {

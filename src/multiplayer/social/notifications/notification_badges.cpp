@@ -2,8 +2,8 @@
 
 #include "backend/play_fab_manager.h"
 #include "base/text.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/graphics/label.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 namespace fizzwick {
 namespace {

@@ -3,8 +3,7 @@
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "backend/play_fab_manager.h"
 #include "base/text.h"
-#include "engine/host/local_time.h"
-#include "engine/host/preferences.h"
+#include "engine/host.h"
 #include "multiplayer/social/notifications/notification_badges.h"
 
 namespace fizzwick {

@@ -1,8 +1,8 @@
 #include "multiplayer/social/party/invite_slot.h"
 
-#include "engine/render/cameras/camera.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "multiplayer/lobby/remote_player_slot.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/podium.h"

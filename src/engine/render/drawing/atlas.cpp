@@ -1,4 +1,4 @@
-#include "engine/ui/drawing/atlas.h"
+#include "engine/render/drawing/atlas.h"
 
 #include <utility>
 

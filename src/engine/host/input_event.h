@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/input/controls.h"
+#include "engine/host/controls.h"
 #include "engine/math.h"
 
 namespace fizzwick {

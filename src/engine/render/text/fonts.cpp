@@ -1,7 +1,7 @@
-#include "engine/ui/text/fonts.h"
+#include "engine/render/text/fonts.h"
 
 #include "base/text.h"
-#include "engine/ui/text/typesetter.h"
+#include "engine/render/text/typesetter.h"
 
 namespace fizzwick {
 namespace {

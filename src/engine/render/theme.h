@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/math.h"
-#include "engine/ui/text/text_style.h"
+#include "engine/render/text/text_style.h"
 
 namespace fizzwick {
 

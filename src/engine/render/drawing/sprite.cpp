@@ -1,4 +1,4 @@
-#include "engine/ui/drawing/sprite.h"
+#include "engine/render/drawing/sprite.h"
 
 #include <charconv>
 #include <map>
@@ -8,8 +8,8 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/text.h"
-#include "engine/ui/text/font_file.h"
-#include "engine/ui/theme.h"
+#include "engine/render/text/font_file.h"
+#include "engine/render/theme.h"
 
 namespace fizzwick {
 namespace {

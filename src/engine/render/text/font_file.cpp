@@ -1,4 +1,4 @@
-#include "engine/ui/text/font_file.h"
+#include "engine/render/text/font_file.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/text/rich_text.h"
-#include "engine/ui/text/shaped_text.h"
+#include "engine/render/text/rich_text.h"
+#include "engine/render/text/shaped_text.h"
 
 namespace fizzwick {
 

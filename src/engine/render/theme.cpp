@@ -1,4 +1,4 @@
-#include "engine/ui/theme.h"
+#include "engine/render/theme.h"
 
 #include "base/error.h"
 #include "base/files.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/bitmap.h"
-#include "engine/ui/text/text_style.h"
+#include "engine/render/text/text_style.h"
 
 namespace fizzwick {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "engine/ui/text/text_style.h"
+#include "engine/render/text/text_style.h"
 
 namespace fizzwick {
 

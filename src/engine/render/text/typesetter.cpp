@@ -1,12 +1,12 @@
-#include "engine/ui/text/typesetter.h"
+#include "engine/render/text/typesetter.h"
 
 #include <algorithm>
 #include <span>
 #include <utility>
 
 #include "base/text.h"
-#include "engine/ui/text/fonts.h"
-#include "engine/ui/theme.h"
+#include "engine/render/text/fonts.h"
+#include "engine/render/theme.h"
 
 namespace fizzwick {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/ui/text/font_file.h"
-#include "engine/ui/text/shaped_text.h"
+#include "engine/render/text/font_file.h"
+#include "engine/render/text/shaped_text.h"
 
 namespace fizzwick {
 

@@ -1,10 +1,10 @@
-#include "engine/ui/text/rich_text.h"
+#include "engine/render/text/rich_text.h"
 
 #include <algorithm>
 
 #include "base/error.h"
 #include "base/text.h"
-#include "engine/ui/theme.h"
+#include "engine/render/theme.h"
 
 namespace fizzwick {
 namespace {
