@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/host.h"
 #include "engine/scene.h"
+#include "frontend/widgets/screen_shape.h"
 
 namespace fizzwick {
 namespace {
@@ -21,8 +21,7 @@ void NarrowScreenPose::Describe(Fields& fields) {
 }
 
 float NarrowScreenPose::AspectShare() {
-    const Resolution screen = Host::Current().ScreenSize();
-    const float aspect = static_cast<float>(screen.width) / static_cast<float>(std::max(screen.height, 1));
+    const float aspect = ScreenAspect();
     // None at all from 16:9 on, so that wide screens keep the laid-out pose exactly.
     return aspect >= kWide ? 0 : std::clamp((kWide - aspect) / (kWide - kNarrow), 0.0f, 1.0f);
 }

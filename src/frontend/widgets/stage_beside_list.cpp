@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/host.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "frontend/widgets/screen_shape.h"
 
 namespace fizzwick {
 namespace {
@@ -31,8 +31,7 @@ void StageBesideList::Describe(Fields& fields) {
 }
 
 void StageBesideList::Update() {
-    const Resolution screen = Host::Current().ScreenSize();
-    const float aspect = static_cast<float>(screen.width) / static_cast<float>(std::max(screen.height, 1));
+    const float aspect = ScreenAspect();
     const float slope = std::tan(glm::radians(Get<VirtualCamera>()->fieldOfView) / 2);
     if (!home_) home_ = GetNode().LocalPosition();
     const Quat rotation = GetNode().LocalRotation();
