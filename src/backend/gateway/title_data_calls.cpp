@@ -8,7 +8,7 @@
 #include "engine/host.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
 
 namespace fizzwick {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
 #include "match/cameras/camera_director_manager.h"
 #include "match/hud/in_game_hud_view.h"
 #include "match/hud/robot_info.h"

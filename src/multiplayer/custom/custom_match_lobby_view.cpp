@@ -3,9 +3,9 @@
 #include "framework/buttons/open_close_button.h"
 #include "framework/config/mode_config.h"
 #include "framework/framework.h"
+#include "framework/localization/script_localization.h"
+#include "framework/widgets/small_components.h"
 #include "frontend/menu/main_view.h"
-#include "frontend/script_localization.h"
-#include "frontend/widgets/small_components.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 

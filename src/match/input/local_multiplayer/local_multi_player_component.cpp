@@ -1,9 +1,9 @@
 #include "match/input/local_multiplayer/local_multi_player_component.h"
 
 #include "framework/framework.h"
-#include "frontend/overlays/toast_notifications_manager.h"
-#include "frontend/script_localization.h"
-#include "frontend/widgets/player_menu_drag.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/toast_notifications_manager.h"
+#include "framework/widgets/player_menu_drag.h"
 #include "match/input/local_multiplayer/controller.h"
 #include "match/input/local_multiplayer/local_player_components.h"
 #include "match/input/player_action_manager.h"

@@ -2,9 +2,9 @@
 
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "framework/localization/script_localization.h"
 #include "frontend/menu/big_buttons.h"
 #include "frontend/menu/game_mode_terms.h"
-#include "frontend/script_localization.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/lobby/bots_slot_manager.h"

@@ -1,4 +1,4 @@
-#include "frontend/widgets/option_selector.h"
+#include "framework/widgets/option_selector.h"
 
 #include "engine/scene.h"
 #include "engine/ui.h"

@@ -1,4 +1,4 @@
-#include "frontend/effects/orb.h"
+#include "framework/effects/orb.h"
 
 #include "engine/render.h"
 #include "engine/scene.h"

@@ -1,4 +1,4 @@
-#include "frontend/overlays/toast_notifications_view.h"
+#include "framework/overlays/toast_notifications_view.h"
 
 #include "engine/animation.h"
 #include "framework/framework.h"

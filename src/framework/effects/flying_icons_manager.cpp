@@ -1,9 +1,9 @@
-#include "frontend/effects/flying_icons_manager.h"
+#include "framework/effects/flying_icons_manager.h"
 
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "framework/effects/icon_collection_manager.h"
 #include "framework/pools/object_pool.h"
-#include "frontend/effects/icon_collection_manager.h"
 
 namespace fizzwick {
 

@@ -1,4 +1,4 @@
-#include "frontend/widgets/return_focus.h"
+#include "framework/widgets/return_focus.h"
 
 #include "framework/framework.h"
 #include "framework/layers/focus.h"

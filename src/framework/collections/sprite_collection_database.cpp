@@ -1,4 +1,4 @@
-#include "frontend/collections/sprite_collection_database.h"
+#include "framework/collections/sprite_collection_database.h"
 
 #include "backend/play_fab_manager.h"
 #include "engine/host.h"

@@ -1,4 +1,4 @@
-#include "frontend/widgets/form.h"
+#include "framework/widgets/form.h"
 
 #include "engine/scene.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/widgets/small_components.h"
+#include "framework/widgets/small_components.h"
 
 #include "engine/host.h"
 #include "engine/render.h"

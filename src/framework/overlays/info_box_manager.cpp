@@ -1,8 +1,8 @@
-#include "frontend/overlays/info_box_manager.h"
+#include "framework/overlays/info_box_manager.h"
 
 #include "framework/framework.h"
-#include "frontend/overlays/info_box_view.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/info_box_view.h"
 
 namespace fizzwick {
 

@@ -1,10 +1,10 @@
-#include "frontend/widgets/stage_beside_list.h"
+#include "framework/widgets/stage_beside_list.h"
 
 #include <functional>
 
 #include "engine/render.h"
 #include "engine/scene.h"
-#include "frontend/widgets/screen_shape.h"
+#include "framework/widgets/screen_shape.h"
 
 namespace fizzwick {
 namespace {

@@ -1,7 +1,7 @@
-#include "frontend/overlays/toast_notifications_manager.h"
+#include "framework/overlays/toast_notifications_manager.h"
 
 #include "engine/scene.h"
-#include "frontend/overlays/toast_notifications_view.h"
+#include "framework/overlays/toast_notifications_view.h"
 
 namespace fizzwick {
 

@@ -1,4 +1,4 @@
-#include "frontend/overlays/full_screen_video_view.h"
+#include "framework/overlays/full_screen_video_view.h"
 
 #include "engine/input.h"
 #include "engine/scene.h"

@@ -1,4 +1,4 @@
-#include "frontend/widgets/addressable_manager.h"
+#include "framework/widgets/addressable_manager.h"
 
 #include "engine/render.h"
 #include "framework/framework.h"

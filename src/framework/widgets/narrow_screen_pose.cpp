@@ -1,9 +1,9 @@
-#include "frontend/widgets/narrow_screen_pose.h"
+#include "framework/widgets/narrow_screen_pose.h"
 
 #include <algorithm>
 
 #include "engine/scene.h"
-#include "frontend/widgets/screen_shape.h"
+#include "framework/widgets/screen_shape.h"
 
 namespace fizzwick {
 namespace {

@@ -1,4 +1,4 @@
-#include "frontend/widgets/scroll_helpers.h"
+#include "framework/widgets/scroll_helpers.h"
 
 #include "engine/input.h"
 #include "engine/scene.h"

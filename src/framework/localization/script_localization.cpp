@@ -1,4 +1,4 @@
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
 
 #include "engine/localization.h"
 

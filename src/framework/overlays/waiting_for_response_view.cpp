@@ -1,4 +1,4 @@
-#include "frontend/overlays/waiting_for_response_view.h"
+#include "framework/overlays/waiting_for_response_view.h"
 
 #include "backend/play_fab_manager.h"
 #include "framework/framework.h"

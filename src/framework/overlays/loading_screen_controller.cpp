@@ -1,8 +1,8 @@
-#include "frontend/overlays/loading_screen_controller.h"
+#include "framework/overlays/loading_screen_controller.h"
 
 #include "backend/play_fab_manager.h"
 #include "framework/framework.h"
-#include "frontend/widgets/selection_helpers.h"
+#include "framework/widgets/selection_helpers.h"
 #include "match/session/session_runner.h"
 
 namespace fizzwick {

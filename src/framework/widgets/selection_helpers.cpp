@@ -1,4 +1,4 @@
-#include "frontend/widgets/selection_helpers.h"
+#include "framework/widgets/selection_helpers.h"
 
 #include "engine/ui.h"
 #include "framework/framework.h"

@@ -1,10 +1,10 @@
-#include "frontend/overlays/small_overlays.h"
+#include "framework/overlays/small_overlays.h"
 
 #include "engine/host.h"
 #include "engine/input.h"
 #include "engine/ui.h"
 #include "framework/framework.h"
-#include "frontend/overlays/toast_notifications_manager.h"
+#include "framework/overlays/toast_notifications_manager.h"
 
 namespace fizzwick {
 

@@ -1,4 +1,4 @@
-#include "frontend/effects/icon_collection_manager.h"
+#include "framework/effects/icon_collection_manager.h"
 
 #include "engine/animation.h"
 #include "engine/scene.h"

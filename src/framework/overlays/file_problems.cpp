@@ -1,4 +1,4 @@
-#include "frontend/overlays/file_problems.h"
+#include "framework/overlays/file_problems.h"
 
 #include <deque>
 
@@ -6,9 +6,9 @@
 #include "engine/host.h"
 #include "framework/framework.h"
 #include "framework/layers/layer_manager.h"
-#include "frontend/overlays/info_box_manager.h"
-#include "frontend/overlays/info_box_view.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/info_box_manager.h"
+#include "framework/overlays/info_box_view.h"
 
 namespace fizzwick {
 namespace {

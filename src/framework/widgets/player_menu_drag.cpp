@@ -1,4 +1,4 @@
-#include "frontend/widgets/player_menu_drag.h"
+#include "framework/widgets/player_menu_drag.h"
 
 #include "engine/input.h"
 #include "engine/render.h"

@@ -1,4 +1,4 @@
-#include "frontend/widgets/menu_buttons.h"
+#include "framework/widgets/menu_buttons.h"
 
 #include "backend/play_fab_manager.h"
 #include "engine/host.h"

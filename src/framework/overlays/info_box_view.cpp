@@ -1,7 +1,7 @@
-#include "frontend/overlays/info_box_view.h"
+#include "framework/overlays/info_box_view.h"
 
 #include "framework/framework.h"
-#include "frontend/overlays/info_box_manager.h"
+#include "framework/overlays/info_box_manager.h"
 
 namespace fizzwick {
 
