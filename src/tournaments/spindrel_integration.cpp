@@ -2,7 +2,7 @@
 
 #include "backend/play_fab_manager.h"
 #include "engine/scene.h"
-#include "multiplayer/rooms/room_keys.h"
+#include "framework/records/room_keys.h"
 #include "tournaments/kit/service.h"
 
 namespace fizzwick {

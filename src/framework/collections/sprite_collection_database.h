@@ -6,8 +6,8 @@
 #include "engine/host.h"
 #include "engine/render.h"
 #include "framework/core/singleton.h"
+#include "framework/records/emojis.h"
 #include "framework/util/serializable_dictionary.h"
-#include "multiplayer/social/emojis/emojis.h"
 
 namespace fizzwick {
 

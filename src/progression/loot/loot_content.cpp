@@ -4,8 +4,8 @@
 #include "engine/host.h"
 #include "framework/collections/sprite_collection_database.h"
 #include "framework/framework.h"
+#include "framework/records/body_slots.h"
 #include "progression/loot/loot_view.h"
-#include "progression/robot/body_slots.h"
 
 namespace fizzwick {
 namespace {

@@ -1,4 +1,4 @@
-#include "backend/records/player_inventory.h"
+#include "framework/records/player_inventory.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "multiplayer/social/emojis/emojis.h"
+#include "framework/records/emojis.h"
 #include "services/protocol/backend/account_requests.h"
 
 namespace fizzwick {

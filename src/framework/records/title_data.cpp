@@ -1,4 +1,4 @@
-#include "backend/records/title_data.h"
+#include "framework/records/title_data.h"
 
 #include "base/text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/records/player_records.h"
 #include "base/json.h"
+#include "framework/records/player_records.h"
 #include "services/protocol/backend/data_requests.h"
 
 namespace fizzwick {

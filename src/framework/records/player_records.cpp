@@ -1,4 +1,4 @@
-#include "backend/records/player_records.h"
+#include "framework/records/player_records.h"
 
 #include "services/protocol/backend/social_records.h"
 

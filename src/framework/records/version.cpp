@@ -1,4 +1,4 @@
-#include "backend/records/version.h"
+#include "framework/records/version.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "progression/robot/body_slots.h"
+#include "framework/records/body_slots.h"
 #include "services/protocol/backend/economy_requests.h"
 
 namespace fizzwick {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/json_record.h"
-#include "multiplayer/social/emojis/emojis.h"
+#include "framework/records/emojis.h"
 
 namespace fizzwick {
 
