@@ -12,6 +12,7 @@
 #include "backend/play_fab_manager.h"
 #include "backend/player_initialized_trigger.h"
 #include "backend/screens/account_forms.h"
+#include "backend/screens/gateway_presenter.h"
 #include "backend/screens/password_reset.h"
 #include "backend/screens/settings_account_view.h"
 #include "backend/screens/start_screen_view.h"
@@ -26,7 +27,7 @@ void InstallBackend(App& app) {
     components.Add<AdManager, HouseAds, RewardedAdsButton>();
     components.Add<GameSenseManager, GameSenseEventHandler, PlayerInitializedTrigger>();
     components.Add<StartScreenView, TermsOfUseView, LoginView, RegisterView, PasswordResetView, PasswordResetForm,
-                   UsernamePopUpView, SettingsAccountView>();
+                   UsernamePopUpView, SettingsAccountView, GatewayPresenter>();
     components.Add<NintendoSwitchManager, SteamInit, PushNotificationManager>();
     components.Add<TiltFiveManager, TiltFiveInput, TiltFiveWandCanvas, TiltFive_WandCanvasController,
                    TiltFive_CanvasController, TiltFive_ObjectTransformController,

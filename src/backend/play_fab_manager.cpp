@@ -3,8 +3,6 @@
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "backend/integrations/platforms/sign_in_with_apple.h"
 #include "framework/framework.h"
-#include "framework/localization/script_localization.h"
-#include "framework/overlays/info_box_manager.h"
 #include "services/service_clients.h"
 
 namespace fizzwick {
@@ -12,7 +10,6 @@ namespace fizzwick {
 void PlayFabManager::Describe(Fields& fields) {
     fields.Needs<SignInWithApple>();
     fields.Optional("TitleId", titleId_);
-    fields.Optional("ReportObject", reportObject_);
     fields.Optional("SignInAtStart", SignInAtStart);
     fields.Action("UpdateContactEmail", &PlayFabManager::UpdateContactEmail);
     fields.Action("SetQuestInventory", &PlayFabManager::SetQuestInventory);
@@ -55,14 +52,14 @@ void PlayFabManager::NoteFailure(const services::BackendError& error) {
 
 void PlayFabManager::PlayFabRequestSent() {
     if (IsOfflineMode) return;
-    ++announcedRequests_;
+    ++runningRequests_;
     Events::Instance()->FireOnRequestSent();
 }
 
 // Not by the offline flag: a request that was under way at the offline start would hold the overlay up for ever.
 void PlayFabManager::PlayFabResponseReceived() {
-    if (announcedRequests_ == 0) return;
-    --announcedRequests_;
+    if (runningRequests_ == 0) return;
+    --runningRequests_;
     Events::Instance()->FireOnResponseReceived();
 }
 
@@ -77,18 +74,24 @@ PlayFabManager::ErrorHandler PlayFabManager::Logging(std::string text) {
 void PlayFabManager::GenerateErrorMessage(const std::string& message, const services::BackendError& error,
                                           Notice notice) {
     LogError("[PLAYFAB] {}. Reason: {}", message, error.Report());
-    if (notice == Notice::BoxInPlaceOfLoading) HideLayer(Layer::Loading, 0);
-    if (notice != Notice::None) ShowOkayBox(message, error.message);
+    if (notice != Notice::None) ShowOkayBox(message, error.message, notice == Notice::BoxInPlaceOfLoading);
 }
 
 void PlayFabManager::GenerateErrorMessage(std::string_view message) {
     LogError("[PLAYFAB] {}.", message);
 }
 
-void PlayFabManager::ShowOkayBox(const std::string& headline, const std::string& message) {
-    const Ref<InfoBoxManager> box = InfoBoxManager::Instance();
-    box->SetButtonTexts("", "", ScriptLocalization::Shared::OkayText());
-    box->ShowGeneric(headline, message, {}, {}, InfoBoxManager::JustClose());
+void PlayFabManager::ShowOkayBox(const std::string& headline, const std::string& message, bool closesLoading) {
+    if (const Ref<PlayFabManager> gateway = Existing()) {
+        gateway->OnNotice.Raise(
+            {.kind = GatewayNotice::Kind::Box, .headline = headline, .text = message, .closesLoading = closesLoading});
+    }
+}
+
+void PlayFabManager::ShowWarning(const std::string& text) {
+    if (const Ref<PlayFabManager> gateway = Existing()) {
+        gateway->OnNotice.Raise({.kind = GatewayNotice::Kind::Warning, .headline = {}, .text = text});
+    }
 }
 
 }  // namespace fizzwick

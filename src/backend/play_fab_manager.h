@@ -30,6 +30,22 @@ enum class Counted { UntilAnswered, UntilHandled, No };
 /// What the player sees of a failed request. It is logged in any case.
 enum class Notice { None, Box, BoxInPlaceOfLoading };
 
+/// Something that the gateway has to tell the player. The gateway opens nothing itself: it raises OnNotice, and the
+/// presenter beside the backend's screens shows it.
+struct GatewayNotice {
+    enum class Kind {
+        /// A box with the headline, the text and one button to close it.
+        Box,
+        /// A warning toast of the text.
+        Warning,
+    };
+    Kind kind = Kind::Box;
+    std::string headline;
+    std::string text;
+    /// The box takes the place of the loading overlay, which goes first.
+    bool closesLoading = false;
+};
+
 /// The one gateway to the backend. It owns the signed-in player's records, the title data and the catalog; an answer is
 /// stored before the caller's callback hears of it, and a failure leaves the records as they were. Each group of
 /// operations has its file in gateway/. See docs/backend.md.
@@ -68,6 +84,9 @@ public:
     /// For other waits that should count as a request. Offline, they start none.
     void PlayFabRequestSent();
     void PlayFabResponseReceived();
+    /// The counted requests under way, which the start-up sequence waits on. Each start and end is also announced on
+    /// the bus, for the waiting overlay.
+    int RunningRequests() const { return runningRequests_; }
 
     static services::BackendClient& Client();
 
@@ -271,6 +290,27 @@ public:
     Signal<> OnNewsUpdated;
     Signal<> OnShopItemsRefreshed;
 
+    // What the player is to see of the gateway's work, in the order in which it is to be seen. The gateway shows no
+    // screen, box or toast of its own: GatewayPresenter (backend/screens/) hears these.
+
+    Signal<const GatewayNotice&> OnNotice;
+    /// Init or InitOffline leaves the start screen; true for the start-up sequence of a login.
+    Signal<bool> OnStartUpBegun;
+    /// How much of the start-up sequence's last step is answered, from 0 to 1.
+    Signal<float> OnStartUpProgress;
+    /// Everything is loaded, just before OnPlayerInitialized.
+    Signal<> OnStartUpLoaded;
+    /// Signing in failed, or the start-up sequence gave up: the way on is the start screen. True when that is because
+    /// the server cannot be reached, which the player is told.
+    Signal<bool> OnSignInFailed;
+    Signal<> OnLoggedOut;
+    /// A request that the loading overlay waited on failed with nothing to tell.
+    Signal<> OnLoadingOver;
+    /// A new account was made without a name, which the player is to choose.
+    Signal<> OnNameWanted;
+    /// The shop's purchase is granted; true when the player is to be thanked for it.
+    Signal<bool> OnPurchaseFinished;
+
     // What has not been read is empty. Logging out clears nothing.
     PlayerProfile Profile;
     services::PlayerProgress Progress;
@@ -309,8 +349,6 @@ public:
     bool IsOfflineMode = false;
     bool Dev = false;
     services::CloudScriptRevisionOption Revision = services::CloudScriptRevisionOption::Live;
-    /// Counted by the WaitingForResponseView.
-    int RunningRequests = 0;
     /// The text of the last push message.
     std::string lastMsg;
 
@@ -328,7 +366,10 @@ private:
 
     void Answer(Counted counted, const std::function<void()>& handle);
     void NoteFailure(const services::BackendError& error);
-    static void ShowOkayBox(const std::string& headline, const std::string& message);
+    /// Raises OnNotice of a box with one button.
+    static void ShowOkayBox(const std::string& headline, const std::string& message, bool closesLoading = false);
+    /// Raises OnNotice of a warning toast.
+    static void ShowWarning(const std::string& text);
 
     void SignIn(bool forceCreate);
     void LoginWithDevice(const auto& request, Handler<services::LoginResult> onResult);
@@ -361,15 +402,14 @@ private:
     void ChangeOptOut(std::string function);
 
     std::string titleId_{services::kDefaultTitleId};
-    Ref<Node> reportObject_;
     RoutineHandle initCor_;
     bool initialized_ = false;
     /// The requests that failed because the server could not be reached, or its answer read: worth another try.
     int outages_ = 0;
     /// Whether the last step of the start-up got through.
     bool loaded_ = false;
-    /// The requests whose start was announced on the bus, and whose end therefore must be.
-    int announcedRequests_ = 0;
+    /// The requests whose start was counted and announced on the bus, and whose end therefore must be.
+    int runningRequests_ = 0;
     /// In the order in which the catalog first named them.
     std::vector<std::string> dropTableIds_;
     /// The items whose purchase was started and has not ended.

@@ -63,7 +63,7 @@ protected:
     /// Until every request, and whatever follows from it, is answered.
     void Settle() {
         EXPECT_TRUE(game.RunUntil([] { return PlayFabManager::Client().Pending() == 0; }));
-        EXPECT_EQ(Gateway().RunningRequests, 0);
+        EXPECT_EQ(Gateway().RunningRequests(), 0);
     }
 
     /// What the callback of a call was told, if anything.

@@ -1,7 +1,9 @@
 #include "backend/consent.h"
 #include "backend/gateway_test.h"
+#include "backend/screens/gateway_presenter.h"
 #include "base/version.h"
 #include "framework/config/config.h"
+#include "framework/overlays/waiting_for_response_view.h"
 #include "simulation/setup/match_balance.h"
 
 namespace fizzwick {
@@ -117,12 +119,41 @@ TEST_F(StartUp, ASecondLoginReplacesTheRunThatIsUnderWay) {
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(StartUp, TheGatewayAloneOpensNothingAndSaysWhatThePlayerIsToSee) {
+    OpenMainMenu();
+    FindComponent<GatewayPresenter>()->SetEnabled(false);
+    // The gateway counts its requests itself, so the start-up sequence does not depend on the overlay's hearing them.
+    FindComponent<WaitingForResponseView>()->SetEnabled(false);
+    std::vector<std::string> told;
+    Gateway().OnNotice.Subscribe(this, [&](const GatewayNotice& notice) {
+        told.push_back(fmt::format("{} {}: {}", notice.kind == GatewayNotice::Kind::Box ? "box" : "toast",
+                                   notice.headline, notice.text));
+    });
+    std::vector<bool> signInFailures;
+    Gateway().OnSignInFailed.Subscribe(this, [&](bool unreachable) { signInFailures.push_back(unreachable); });
+
+    Fail("GetUserInventory");
+    Gateway().GetPlayerInventory();
+    EXPECT_EQ(Gateway().RunningRequests(), 1);
+    Settle();
+    Fail("LoginWithCustomID");
+    Gateway().Reconnect();
+    Settle();
+    game.Run(1);
+
+    EXPECT_THAT(told, ElementsAre("box Could not get inventory data: Out of order"));
+    EXPECT_THAT(signInFailures, ElementsAre(true));
+    EXPECT_FALSE(game.IsShown("InfoBox"));
+    EXPECT_FALSE(game.IsShown("StartScreen"));
+    EXPECT_FALSE(game.Shows(Translate("Menu/StartScreen/NoConnectionText")));
+}
+
 TEST_F(StartUp, TheOfflineStartHasTheServersBalanceAndEndsARequestUnderWay) {
     game.Consent();
     Gateway().UpdateNews();
     Gateway().InitOffline();
     Gateway().UpdateNews();
-    EXPECT_EQ(Gateway().RunningRequests, 1);
+    EXPECT_EQ(Gateway().RunningRequests(), 1);
     Settle();
     EXPECT_FALSE(Gateway().PlayerInitialized());
 

@@ -114,7 +114,7 @@ TEST(Connection, ARegionChangeThatFailsShowsTheUsualBox) {
     game.Gone("Loading");
     EXPECT_TRUE(game.Realtime().InLobby());
     // Chat has connected again too, and loads the friends.
-    EXPECT_TRUE(game.RunUntil([&] { return game.Get<PlayFabManager>().RunningRequests == 0; }, 2));
+    EXPECT_TRUE(game.RunUntil([&] { return game.Get<PlayFabManager>().RunningRequests() == 0; }, 2));
 }
 
 TEST(Connection, ASecondDeviceEndsTheFirstAndLearnsNothingOfIt) {

@@ -8,8 +8,6 @@
 #include "base/crypto.h"
 #include "engine/host.h"
 #include "framework/framework.h"
-#include "framework/localization/script_localization.h"
-#include "framework/overlays/toast_notifications_manager.h"
 
 namespace fizzwick {
 namespace {
@@ -35,7 +33,7 @@ std::string PartnerIdentity() {
 
 void FinishLogout(const Callback<>& callback) {
     ForgetConsent();
-    ShowLayer(Layer::StartScreen, 0);
+    PlayFabManager::Instance()->OnLoggedOut.Raise();
     callback();
 }
 
@@ -85,7 +83,7 @@ void PlayFabManager::LoginWithApple(const std::string& identityToken) {
     LoginWithDevice(login, [this, identityToken](const LoginResult& result) {
         LoginDoneHandling(result);
         if (result.NewlyCreated) {
-            ShowLayer(Layer::UsernamePopUp);
+            OnNameWanted.Raise();
             AnalyticsEventManager::Instance()->SendEvent(RegisterEvent(Host::Current().PlatformName(), "Apple", 1));
         } else {
             Send(services::LinkApple{.IdentityToken = identityToken, .ForceLink = true}, {},
@@ -121,15 +119,13 @@ void PlayFabManager::LoginDoneHandling(const LoginResult& result) {
 // Whatever went wrong, the start screen is the way on: to a new account, another try or the offline start.
 void PlayFabManager::LoginErrorHandling(const BackendError& error) {
     LogInfo("{}", error.Report());
-    if (error.httpStatus == kRefused) {
+    const bool refused = error.httpStatus == kRefused;
+    if (refused) {
         ForgetConsent();
     } else {
         GenerateErrorMessage("Login failed", error);
-        ToastNotificationsManager::Instance()->ShowWarning(Translate("Menu/StartScreen/NoConnectionText"));
     }
-    UIManager::Instance()->CancelQueued(Layer::Loading);
-    HideLayer(Layer::Loading, 0);
-    ShowLayer(Layer::StartScreen, 0);
+    OnSignInFailed.Raise(!refused);
 }
 
 void PlayFabManager::RegisterQuilloId(const std::string& username, const std::string& email,
@@ -140,9 +136,9 @@ void PlayFabManager::RegisterQuilloId(const std::string& username, const std::st
         AnalyticsEventManager::Instance()->SendEvent(RegisterEvent(Host::Current().PlatformName(), "QuilloId", 0));
         registerCallback();
     };
-    const auto mailFailed = [](const BackendError& error) {
+    const auto mailFailed = [this](const BackendError& error) {
         GenerateErrorMessage("add mail failed", error);
-        HideLayer(Layer::Loading, 0);
+        OnLoadingOver.Raise();
     };
     const auto registered = [=, this](const services::AddUsernamePasswordResult& result) {
         LogInfo("[PlayFab] Registered mail and password {}", WriteJson(result));

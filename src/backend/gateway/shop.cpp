@@ -5,7 +5,6 @@
 #include "base/text.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
-#include "framework/sound/sound_manager.h"
 #include "multiplayer/social/notifications/notification_manager.h"
 
 namespace fizzwick {
@@ -73,8 +72,7 @@ void PlayFabManager::BuyItem(const CatalogItem& item) {
                 ended();
                 // The text says it all, so it is not repeated as the headline.
                 GenerateErrorMessage(error.message, error, Notice::None);
-                HideLayer(Layer::Loading, 0);
-                ShowOkayBox(ScriptLocalization::Shared::ErrorText(), RefusalText(error));
+                ShowOkayBox(ScriptLocalization::Shared::ErrorText(), RefusalText(error), true);
             });
     };
     const auto failed = [ended](const BackendError& error) {
@@ -103,8 +101,7 @@ void PlayFabManager::ConfirmPurchase(const std::string& orderId, const std::stri
 }
 
 void PlayFabManager::FinishPurchase(const services::GrantedItemsResult& granted) {
-    HideLayer(Layer::ShopDetail, 0);
-    SoundManager::Instance()->Play("UI_Purchase");
+    OnPurchaseFinished.Raise(std::ranges::none_of(granted.Items, NeedsNoThanks));
     for (const ItemInstance& item : granted.Items) {
         LogDebug("confirmed: {}", item.ItemId);
         if (IsBundle(item)) {
@@ -113,10 +110,6 @@ void PlayFabManager::FinishPurchase(const services::GrantedItemsResult& granted)
             NotificationManager::Instance()->AddNotificationOfItem(NotificationType::Item, item.ItemId);
         }
     }
-    if (std::ranges::none_of(granted.Items, NeedsNoThanks)) {
-        ShowOkayBox(ScriptLocalization::Shop::PurchaseSuccessfull(), ScriptLocalization::Shop::ThanksForBuying());
-    }
-
     const bool seasonBoost = std::ranges::count(granted.Items, "seasonBoostWeekly", &ItemInstance::ItemId) > 0;
     const auto reloaded = [seasonBoost](bool succeeded) {
         if (succeeded && seasonBoost) Events::Instance()->FireOnSeasonDataUpdated();

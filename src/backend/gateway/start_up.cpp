@@ -6,8 +6,6 @@
 #include "engine/host.h"
 #include "framework/core/print.h"
 #include "framework/framework.h"
-#include "framework/overlays/loading_screen_controller.h"
-#include "framework/overlays/toast_notifications_manager.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "progression/customizing/customizing_navigation.h"
 #include "progression/customizing/customizing_view.h"
@@ -16,12 +14,6 @@ namespace fizzwick {
 namespace {
 
 constexpr Color kGreen{0, 1, 0, 1};
-
-void ShowReportOverlay(const Ref<Node>& overlay, bool shown) {
-    if (!overlay) return;
-    overlay->Get<Canvas>()->SetEnabled(shown);
-    overlay->SetActive(true);
-}
 
 void ShowFirstScreen(bool newUser) {
     if (!newUser || !LayerManager::Instance()->GetLayerEntry(Layer::Customizing)) return ShowLayer(Layer::Main);
@@ -36,7 +28,7 @@ void ShowFirstScreen(bool newUser) {
 }  // namespace
 
 void PlayFabManager::Init(bool newUser) {
-    HideLayer(Layer::StartScreen, 0);
+    OnStartUpBegun.Raise(true);
     initCor_.Stop();
     initCor_ = StartRoutine(InitCor(newUser));
 }
@@ -46,7 +38,6 @@ void PlayFabManager::Init(bool newUser) {
 // of the account are not saved over with defaults.
 Routine PlayFabManager::InitCor(bool newUser) {
     CharacterKnown = false;
-    ShowReportOverlay(reportObject_, false);
     const std::function<void()> steps[] = {
         [this] { SetDefaultValues(); },
         [this] {
@@ -85,7 +76,7 @@ Routine PlayFabManager::InitCor(bool newUser) {
 Routine PlayFabManager::LoadUntilReached(std::function<void()> step) {
     constexpr int kTries = 3;
     constexpr float kSecondsBetweenTries = 2;
-    const auto allAnswered = [this] { return RunningRequests == 0; };
+    const auto allAnswered = [this] { return runningRequests_ == 0; };
     loaded_ = false;
     for (int tried = 1; tried <= kTries; ++tried) {
         if (tried > 1) co_await Seconds(kSecondsBetweenTries);
@@ -98,24 +89,20 @@ Routine PlayFabManager::LoadUntilReached(std::function<void()> step) {
 }
 
 void PlayFabManager::GiveUpStartUp() {
-    ToastNotificationsManager::Instance()->ShowWarning(Translate("Menu/StartScreen/NoConnectionText"));
-    UIManager::Instance()->CancelQueued(Layer::Loading);
-    HideLayer(Layer::Loading, 0);
-    ShowLayer(Layer::StartScreen, 0);
+    OnSignInFailed.Raise(true);
 }
 
 Routine PlayFabManager::FillLoadingBar() {
-    const auto startRequests = static_cast<float>(std::max(RunningRequests, 1));
-    while (RunningRequests > 0) {
-        LoadingScreenController::Instance()->SetLoadingBar(1 - static_cast<float>(RunningRequests) / startRequests);
+    const auto startRequests = static_cast<float>(std::max(runningRequests_, 1));
+    while (runningRequests_ > 0) {
+        OnStartUpProgress.Raise(1 - static_cast<float>(runningRequests_) / startRequests);
         co_await NextFrame();
     }
 }
 
 void PlayFabManager::FinishStartUp(bool newUser) {
     CheckPlayerProgressValidity();
-    LoadingScreenController::Instance()->SetLoadingBar(1);
-    ShowReportOverlay(reportObject_, true);
+    OnStartUpLoaded.Raise();
     initialized_ = true;
     OnPlayerInitialized.Raise();
     Print::Log("[PLAYFAB] Player initialized.", kGreen);
@@ -138,7 +125,7 @@ void PlayFabManager::InitOffline() {
     // After a logout the account's player is still there; offline it is the device's own.
     LocalRuntimePlayerManager::Instance()->Players.erase(0);
     LocalRuntimePlayerManager::Instance()->AddPlayer(0);
-    HideLayer(Layer::StartScreen, 0);
+    OnStartUpBegun.Raise(false);
     OnPlayerInitialized.Raise();
 }
 

@@ -1,22 +1,21 @@
 #include "framework/overlays/waiting_for_response_view.h"
 
-#include "backend/play_fab_manager.h"
 #include "framework/framework.h"
 
 namespace fizzwick {
 
 void WaitingForResponseView::OnEnable() {
-    Listen(Events::Instance()->OnRequestSent, [] { Count(+1); });
-    Listen(Events::Instance()->OnResponseReceived, [] { Count(-1); });
+    Listen(Events::Instance()->OnRequestSent, [this] { Count(+1); });
+    Listen(Events::Instance()->OnResponseReceived, [this] { Count(-1); });
 }
 
 void WaitingForResponseView::Count(int change) {
-    const int running = PlayFabManager::Instance()->RunningRequests += change;
-    if (running < 0) return;
+    if (running_ + change < 0) return;
+    running_ += change;
 
     // Most answers come while the Show is still waiting, and a switch against a waiting one would be ignored.
     UIManager::Instance()->CancelQueued(Layer::WaitingForResponse);
-    UIManager::Instance()->Switch(Layer::WaitingForResponse, running > 0 ? UIAction::Show : UIAction::Hide);
+    UIManager::Instance()->Switch(Layer::WaitingForResponse, running_ > 0 ? UIAction::Show : UIAction::Hide);
 }
 
 void WaitingForResponseView::onShow() {

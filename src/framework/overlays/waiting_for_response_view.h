@@ -4,8 +4,7 @@
 
 namespace fizzwick {
 
-/// Covers the screen while counted backend requests are under way. It is also what counts them, so the start-up
-/// sequence depends on its being enabled.
+/// Covers the screen while counted backend requests are under way, as the bus announces their starts and ends.
 class WaitingForResponseView : public View {
 public:
     void onShow() override;
@@ -13,7 +12,10 @@ public:
 
 private:
     void OnEnable() override;
-    static void Count(int change);
+    void Count(int change);
+
+    /// The requests announced and not yet answered.
+    int running_ = 0;
 };
 
 }  // namespace fizzwick

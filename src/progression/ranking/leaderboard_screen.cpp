@@ -99,7 +99,7 @@ void LeaderboardScreen::GetCharacterFromPlayer(const std::string& playfabId) {
 
 int LeaderboardScreen::BumperStep() {
     const InputDevice* pad = InputDevices::Current().First();
-    if (!pad || PlayFabManager::Instance()->RunningRequests > 0) return 0;
+    if (!pad || PlayFabManager::Instance()->RunningRequests() > 0) return 0;
     if (pad->WasPressed(PadControl::LeftBumper)) return -1;
     return pad->WasPressed(PadControl::RightBumper) ? 1 : 0;
 }

@@ -4,7 +4,6 @@
 #include "backend/play_fab_manager.h"
 #include "framework/core/events.h"
 #include "framework/localization/script_localization.h"
-#include "framework/overlays/toast_notifications_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 #include "multiplayer/social/notifications/notification_manager.h"
 
@@ -134,7 +133,7 @@ void PlayFabManager::AddSentFriendRequests(const Users& users, Callback<> sent) 
             namespace Toasts = ScriptLocalization::ToastNotifications;
             const ScriptTerm& term =
                 code == services::ErrorCode::AccountNotFound ? Toasts::UserNotFound : Toasts::FriendRequestNotSent;
-            ToastNotificationsManager::Instance()->ShowWarning(term());
+            ShowWarning(term());
         });
 }
 
@@ -216,9 +215,7 @@ void PlayFabManager::DirectlyUpdateFriendsReceivedFriendRequests(const FriendReq
 }
 
 void PlayFabManager::SendFriendRequest(const std::string& userName, const Callback<const FriendRequestUser&>& success) {
-    const auto notFound = [] {
-        ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::UserNotFound());
-    };
+    const auto notFound = [] { ShowWarning(ScriptLocalization::ToastNotifications::UserNotFound()); };
     const auto found = [this, userName, success, notFound](const services::AccountInfoResult& result) {
         if (!result.AccountInfo) {
             LogInfo("Finding User by UserName unsuccseful");
