@@ -18,19 +18,152 @@
 namespace fizzwick {
 namespace {
 
-/// A master who is still loading the match does not answer, so it is asked again. In seconds.
-constexpr float kSnapshotPatience = 4;
-constexpr int kSnapshotAttempts = 5;
-
-/// How often an offline game that lost its server asks whether it is back. In seconds.
-constexpr float kServerPatience = 10;
+PlayFabManager& Gateway() {
+    return *PlayFabManager::Instance();
+}
 
 void SwitchEnvironmentNow(GameEnvironment environment) {
     UIManager& ui = *UIManager::Instance();
     if (ui.ActiveEnvironment != environment) ui.Switch(environment, 0);
 }
 
-void ReturnToMainMenu() {
+}  // namespace
+
+void NetworkErrorManager::OnEnable() {
+    Events& events = *Events::Instance();
+    Listen(events.OnConnectToPhotonFailed, [this] { flow_.OnConnectFailed(); });
+    Listen(events.OnEstablishedPhotonConnectionFailed, [this] { flow_.OnEstablishedConnectionFailed(); });
+    Listen(events.OnPhotonDisconnected, [this] { flow_.OnDisconnected(); });
+    Listen(events.OnPhotonRoomListUpdated, [this] { flow_.OnRoomListUpdated(); });
+    Listen(events.OnJoinedPhotonRoom, [this] { flow_.OnJoinedRoom(); });
+    Listen(events.OnJoinedPhotonLobby, [this] { flow_.OnJoinedLobby(); });
+    Listen(events.OnMatchGameStarted, [this](bool lateJoin) { flow_.OnMatchGameStarted(lateJoin); });
+    Listen(events.OnReconnectToPreviousMatchFailed, [this] { flow_.OnRejoinFailed(); });
+    Listen(Gateway().OnPlayerInitialized, [this] { flow_.OnPlayerInitialized(); });
+}
+
+double NetworkErrorManager::Now() const {
+    return Time::Now();
+}
+
+bool NetworkErrorManager::PlayerInitialized() const {
+    return Gateway().PlayerInitialized();
+}
+
+void NetworkErrorManager::SignInAgain() {
+    Gateway().Reconnect();
+}
+
+void NetworkErrorManager::SetOfflineMode(bool offline) {
+    Gateway().IsOfflineMode = offline;
+}
+
+void NetworkErrorManager::StartOffline() {
+    Gateway().InitOffline();
+}
+
+void NetworkErrorManager::SaveWhatChangedOffline() {
+    PlayFabManager& backend = Gateway();
+    if (backend.CharacterKnown && backend.Character) backend.SetPlayerCharacter(*backend.Character);
+    if (std::exchange(backend.AbilitiesUnsaved, false)) backend.SetPlayerSelectedAbilites();
+}
+
+void NetworkErrorManager::ConnectRealtime() {
+    PhotonInitManager::Instance()->ConnectToPhotonServices();
+    if (Gateway().Character) Events::Instance()->FireOnUpdateCharacter(Gateway().Character->ToString());
+}
+
+bool NetworkErrorManager::RealtimeDisconnected() const {
+    return Realtime().State() == services::RealtimeState::Disconnected;
+}
+
+// Offline the rooms neither connect nor report a failure, so the attempt goes unseen unless it succeeds.
+void NetworkErrorManager::TryTheServer() {
+    PlayFabManager& backend = Gateway();
+    backend.IsOfflineMode = false;
+    RoomManager::Instance()->ConnectToPhoton(backend.Profile.PlayfabID);
+    backend.IsOfflineMode = true;
+}
+
+void NetworkErrorManager::DisconnectRealtime() {
+    Realtime().Disconnect();
+}
+
+void NetworkErrorManager::ConnectChat() {
+    const PlayerProfile& profile = Gateway().Profile;
+    PhotonChatManager::Instance()->ConnectToPhotonChat(
+        profile.PlayfabID,
+        {.displayName = profile.DisplayName(), .deviceUniqueIdentifier = PlayFabManager::PublicDeviceIdentifier()});
+}
+
+void NetworkErrorManager::ReconnectToExistingMatch() {
+    RoomManager::Instance()->ReconnectToExistingMatch();
+}
+
+bool NetworkErrorManager::InRoom() const {
+    return Realtime().InRoom();
+}
+
+bool NetworkErrorManager::IsMaster() const {
+    return Realtime().IsMaster();
+}
+
+int NetworkErrorManager::MasterActor() const {
+    return Realtime().InRoom() ? Realtime().CurrentRoom()->masterActor : -1;
+}
+
+bool NetworkErrorManager::IsSpectator() const {
+    return RoomManager::Instance()->IsSpectator();
+}
+
+void NetworkErrorManager::EndMatches() {
+    SessionRunner::ShutdownAll();
+}
+
+bool NetworkErrorManager::InMatch() const {
+    return SessionRunner::Default() != nullptr;
+}
+
+void NetworkErrorManager::SetDefaultGameMode() {
+    Config::Instance()->SetDefaultGameMode(false);
+}
+
+void NetworkErrorManager::AskForSnapshot() {
+    FrameSetup::Instance()->GetCurrentSnapshot();
+}
+
+bool NetworkErrorManager::SnapshotLoaded() const {
+    return FrameSetup::Instance()->LoadDone();
+}
+
+bool NetworkErrorManager::ResumeFromSnapshot() {
+    FrameSetup& frames = *FrameSetup::Instance();
+    if (RuntimePlayer* own = LocalRuntimePlayerManager::Instance()->GetFirstPlayer())
+        own->Color = FrameSetup::LastColor();
+    if (!frames.LoadDone() || !RoomManager::Instance()->StartMatch(frames.Loaded)) return false;
+    Config::Instance()->SetStatusFromGameMode();
+    return true;
+}
+
+void NetworkErrorManager::GiveUpRejoin() {
+    RoomManager& rooms = *RoomManager::Instance();
+    rooms.LeaveRoom();
+    rooms.FailRejoin("Nobody is left to send the match.");
+}
+
+void NetworkErrorManager::ShowLoading() {
+    LoadingScreenController::Instance()->ShowLoading();
+}
+
+void NetworkErrorManager::HideLoading() {
+    LoadingScreenController::Instance()->HideLoading();
+}
+
+bool NetworkErrorManager::MainMenuShown() const {
+    return IsShown(Layer::Main);
+}
+
+void NetworkErrorManager::ReturnToMainMenu() {
     UIManager& ui = *UIManager::Instance();
     // Also those that are only about to be shown.
     for (const Layer layer : std::vector(ui.layerStack)) ui.CancelQueued(layer);
@@ -43,158 +176,27 @@ void ReturnToMainMenu() {
     SwitchEnvironmentNow(GameEnvironment::PlayerMenu);
 }
 
-bool HasSomebodyToAsk() {
-    return Realtime().InRoom() && !Realtime().IsMaster();
-}
-
-}  // namespace
-
-void NetworkErrorManager::OnEnable() {
-    Events& events = *Events::Instance();
-    Listen(events.OnConnectToPhotonFailed, [this] { wasEstablishedConnection_ = false; });
-    Listen(events.OnEstablishedPhotonConnectionFailed, [this] { wasEstablishedConnection_ = true; });
-    Listen(events.OnPhotonDisconnected, &NetworkErrorManager::OnDisconnected);
-    Listen(events.OnPhotonRoomListUpdated, &NetworkErrorManager::TryRejoin);
-    Listen(events.OnJoinedPhotonRoom, &NetworkErrorManager::OnJoinedRoom);
-    Listen(events.OnJoinedPhotonLobby, &NetworkErrorManager::OnJoinedLobby);
-    Listen(events.OnMatchGameStarted, &NetworkErrorManager::OnMatchGameStarted);
-    Listen(events.OnReconnectToPreviousMatchFailed, [this] {
-        shouldReconnect_ = false;
-        LoadingScreenController::Instance()->HideLoading();
-    });
-    Listen(PlayFabManager::Instance()->OnPlayerInitialized, &NetworkErrorManager::OnPlayerInitialized);
-}
-
-void NetworkErrorManager::OnDisconnected() {
-    resuming_.Stop();
-    if (!Enable || wentOffline_) return;
-    shouldReconnect_ = false;
-    SessionRunner::ShutdownAll();
-    // The match, or the tutorial, is over: the menu must not offer its mode, which it has no name for.
-    Config::Instance()->SetDefaultGameMode(false);
-    ReturnToMainMenu();
-
+void NetworkErrorManager::ShowConnectionBox(bool lost, bool offerOffline) {
     namespace Texts = ScriptLocalization::InfoBox;
     namespace Shared = ScriptLocalization::Shared;
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    const std::string message = fmt::format(
-        "{}\n\n", wasEstablishedConnection_ ? Texts::LostConnectionToServer() : Texts::CouldNotConnectToServer());
-    if (!reconnectTried_) {
+    const std::string message =
+        fmt::format("{}\n\n", lost ? Texts::LostConnectionToServer() : Texts::CouldNotConnectToServer());
+    const Callback<> reconnect{this, [this] { flow_.Reconnect(); }};
+    if (!offerOffline) {
         box.SetButtonTexts({}, {}, Shared::ReconnectText());
-        return box.ShowGeneric(Shared::ErrorText(), message, {}, {}, {this, &NetworkErrorManager::Reconnect});
+        return box.ShowGeneric(Shared::ErrorText(), message, {}, {}, reconnect);
     }
-    // The server is still away: the player need not wait for it.
     box.SetButtonTexts(Shared::PlayOfflineText(), Shared::QuitText(), Shared::ReconnectText());
-    box.ShowGeneric(Shared::ErrorText(), message, {this, &NetworkErrorManager::GoOffline},
-                    {this, [] { App::Current().Quit(); }}, {this, &NetworkErrorManager::Reconnect});
+    box.ShowGeneric(Shared::ErrorText(), message, {this, [this] { flow_.GoOffline(); }},
+                    {this, [] { App::Current().Quit(); }}, reconnect);
 }
 
-void NetworkErrorManager::Reconnect() {
-    PlayFabManager& backend = *PlayFabManager::Instance();
-    if (backend.PlayerInitialized()) {
-        PhotonInitManager::Instance()->ConnectToPhotonServices();
-        if (backend.Character) Events::Instance()->FireOnUpdateCharacter(backend.Character->ToString());
-    } else {
-        reconnectingToPlayFab_ = true;
-        backend.Reconnect();
-    }
-    LoadingScreenController::Instance()->ShowLoading();
-    Config::Instance()->SetDefaultGameMode(false);
-    shouldReconnect_ = true;
-    reconnectTried_ = true;
-}
-
-void NetworkErrorManager::GoOffline() {
-    LoadingScreenController::Instance()->HideLoading();
-    shouldReconnect_ = false;
-    PlayFabManager& backend = *PlayFabManager::Instance();
-    if (!backend.PlayerInitialized()) {
-        // Without an account there is nothing to come back to: this is the offline start, until the next start.
-        backend.InitOffline();
-        return ReturnToMainMenu();
-    }
-    // The account stays as it was loaded, and nothing that is played offline is reported.
-    backend.IsOfflineMode = true;
-    wentOffline_ = true;
-    ReturnToMainMenu();
-    tryingTheServer_ = StartRoutine(TryTheServer());
-}
-
-/// Only from the main menu: what was begun offline, a match or its set-up, ends offline.
-bool NetworkErrorManager::MayComeBackOnline() {
-    return IsShown(Layer::Main) && !SessionRunner::Default();
-}
-
-Routine NetworkErrorManager::TryTheServer() {
-    PlayFabManager& backend = *PlayFabManager::Instance();
-    while (wentOffline_) {
-        co_await Seconds(kServerPatience);
-        if (!MayComeBackOnline() || Realtime().State() != services::RealtimeState::Disconnected) continue;
-        // Offline the rooms neither connect nor report a failure, so the attempt goes unseen unless it succeeds.
-        backend.IsOfflineMode = false;
-        RoomManager::Instance()->ConnectToPhoton(backend.Profile.PlayfabID);
-        backend.IsOfflineMode = true;
-    }
-}
-
-void NetworkErrorManager::OnJoinedLobby() {
-    reconnectTried_ = false;
-    if (!wentOffline_) return;
-    // Still offline, the disconnect goes unseen, and the next try comes.
-    if (!MayComeBackOnline()) return Realtime().Disconnect();
-    wentOffline_ = false;
-    tryingTheServer_.Stop();
-    PlayFabManager& backend = *PlayFabManager::Instance();
-    backend.IsOfflineMode = false;
-    // The robot and its abilities may have changed meanwhile, and offline the server heard nothing of it.
-    if (backend.CharacterKnown && backend.Character) backend.SetPlayerCharacter(*backend.Character);
-    if (std::exchange(backend.AbilitiesUnsaved, false)) backend.SetPlayerSelectedAbilites();
-    const PlayerProfile& profile = backend.Profile;
-    PhotonChatManager::Instance()->ConnectToPhotonChat(
-        profile.PlayfabID,
-        {.displayName = profile.DisplayName(), .deviceUniqueIdentifier = PlayFabManager::PublicDeviceIdentifier()});
-    Config::Instance()->SetDefaultGameMode(false);
-    ReturnToMainMenu();
+void NetworkErrorManager::ShowBackOnline() {
     ToastNotificationsManager::Instance()->ShowInfo(ScriptLocalization::ToastNotifications::BackOnline());
 }
 
-void NetworkErrorManager::OnPlayerInitialized() {
-    if (std::exchange(reconnectingToPlayFab_, false)) LoadingScreenController::Instance()->HideLoading();
-}
-
-void NetworkErrorManager::TryRejoin() {
-    if (!shouldReconnect_) return;
-    LoadingScreenController::Instance()->ShowLoading();
-    RoomManager::Instance()->ReconnectToExistingMatch();
-}
-
-void NetworkErrorManager::OnJoinedRoom() {
-    if (std::exchange(shouldReconnect_, false)) resuming_ = StartRoutine(ResumeMatch());
-}
-
-Routine NetworkErrorManager::ResumeMatch() {
-    FrameSetup& frames = *FrameSetup::Instance();
-    for (int attempt = 0; attempt < kSnapshotAttempts && !frames.LoadDone() && HasSomebodyToAsk(); ++attempt) {
-        frames.GetCurrentSnapshot();
-        const int asked = Realtime().CurrentRoom()->masterActor;
-        const double askAgainAt = Time::Now() + kSnapshotPatience;
-        co_await Until([&] {
-            return frames.LoadDone() || Time::Now() > askAgainAt || !Realtime().InRoom() ||
-                   Realtime().CurrentRoom()->masterActor != asked;
-        });
-    }
-
-    RoomManager& rooms = *RoomManager::Instance();
-    if (RuntimePlayer* own = LocalRuntimePlayerManager::Instance()->GetFirstPlayer())
-        own->Color = FrameSetup::LastColor();
-    if (frames.LoadDone() && rooms.StartMatch(frames.Loaded)) co_return Config::Instance()->SetStatusFromGameMode();
-    rooms.LeaveRoom();
-    rooms.FailRejoin("Nobody is left to send the match.");
-}
-
-void NetworkErrorManager::OnMatchGameStarted(bool lateJoin) {
-    if (!lateJoin || RoomManager::Instance()->IsSpectator()) return;
-    LoadingScreenController::Instance()->HideLoading();
+void NetworkErrorManager::ShowMatch() {
     HideLayer(Layer::Main, 0);
     ShowLayer(Layer::InGameHUD, 0);
     SwitchEnvironmentNow(GameEnvironment::Default);
