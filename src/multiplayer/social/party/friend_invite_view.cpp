@@ -69,6 +69,7 @@ void FriendInviteView::OnEnable() {
     Listen(events.OnSwitchedMasterClient, &FriendInviteView::OnSwitchedMasterClient);
     Listen(events.OnRoomLeft, &FriendInviteView::OnRoomLeft);
     Listen(events.OnPhotonDisconnected, &FriendInviteView::OnPhotonDisconnected);
+    Listen(events.OnPhotonFriendListUpdated, [this] { flow_.OnFriendListUpdated(); });
     Listen(events.OnMatchGameStarted, [this] {
         if (Realtime().InRoom()) ResetAll();
     });
@@ -109,14 +110,14 @@ void FriendInviteView::OnJoinedPhotonRoom() {
     const std::string& meetingPlace = Handler().RematchRoomName;
     if (!meetingPlace.empty() && meetingPlace != Realtime().CurrentRoom()->name) return Handler().ReturnToParty();
 
-    joinedRoom_ = true;
+    flow_.OnJoinedPartyRoom();
     MakeLeaderMaster();
     FollowHostSetup();
     if (Realtime().IsMaster()) {
-        ResetTimer();
+        flow_.ResetTimer();
         RoomManager::Instance()->CloseRoom();
     } else {
-        timer_ = RoomManager::Instance()->GetCurrentRoomTimer();
+        flow_.FollowRoomTimer();
     }
     for (const RoomPlayer& player : Realtime().CurrentRoom()->Others()) UpdateRemotePlayerSlot(player, true);
     SetPlayerReadyStatus(false);
@@ -130,18 +131,16 @@ void FriendInviteView::OnPhotonPlayerConnectionChanged(const RoomPlayer& player,
     const auto master = SpindrelIntegration::TryGetRoomProperty<std::string>(RoomManager::ROOMMASTER_KEY);
     LogInfo("master nickname: {}", master.value_or(""));
     LogInfo("player {}: {}", connected ? "joined" : "left", player.nickname);
-    const bool leadsTheWay = !connected && allPlayersReady_ && master == player.nickname;
-    countdown_.Stop();
-    allPlayersReady_ = false;
+    const bool leadsTheWay = flow_.OnMemberChanged(player.nickname, connected);
     SetPlayerReadyStatus(false);
     LogInfo("player master {}, {}", player.isMaster, connected);
-    if (FriendInviteHandler::PlayerIsAlone() && !startedMatchmaking_ && Handler().RematchRoomName.empty()) {
+    if (FriendInviteHandler::PlayerIsAlone() && !flow_.SetOff() && Handler().RematchRoomName.empty()) {
         return LeaveRoom();
     }
 
     if (connected) {
         UpdateRemotePlayerSlot(player, true);
-        if (Realtime().IsMaster()) ResetTimer();
+        if (Realtime().IsMaster()) flow_.ResetTimer();
         PhotonChatManager::Instance()->AddFriends({player.userId});
     } else if (InviteSlot* slot = FindSlotByPlayerId(player.userId)) {
         slot->SetCheckmarkState(false);
@@ -149,16 +148,14 @@ void FriendInviteView::OnPhotonPlayerConnectionChanged(const RoomPlayer& player,
             LogInfo("reset / update player slot");
             slot->Reset();
         }
-        if (leadsTheWay) awaitLeader_ = StartRoutine(AwaitWordFromLeader(player.userId));
+        if (leadsTheWay) flow_.AwaitLeaderWord(player.userId);
     }
     SetEnvironmentVisibilities();
 }
 
 void FriendInviteView::OnCustomRoomPropertiesChanged(const services::PropertyChanges& changed) {
     if (!FriendInviteHandler::IsInPartyRoom()) return;
-    if (!Realtime().IsMaster() && changed.contains(RoomManager::ROOMTIMER_KEY)) {
-        timer_ = RoomManager::Instance()->GetCurrentRoomTimer();
-    }
+    if (!Realtime().IsMaster() && changed.contains(RoomManager::ROOMTIMER_KEY)) flow_.FollowRoomTimer();
     if (changed.contains(RoomManager::RUNTIMECONFIG_KEY)) FollowHostSetup();
     LogInfo("[Friend Invite] Updated Room properties");
     RefreshUI();
@@ -186,7 +183,7 @@ void FriendInviteView::OnSwitchedMasterClient() {
 }
 
 void FriendInviteView::OnRoomLeft() {
-    if (!startedMatchmaking_) ResetInviteSlots();
+    if (!flow_.SetOff()) ResetInviteSlots();
     RefreshUI();
 }
 
@@ -213,20 +210,17 @@ void FriendInviteView::LeaveParty() {
 
 void FriendInviteView::ResetAll() {
     ResetInviteSlots();
-    allPlayersReady_ = joinedRoom_ = startedMatchmaking_ = wasMasterClient_ = false;
+    flow_.Reset();
     if (!displayedFriendInvite_) Handler().currentInviteRequest.reset();
-    countdown_.Stop();
-    findLeader_.Stop();
-    awaitLeader_.Stop();
     RefreshUI();
 }
 
 void FriendInviteView::RefreshUI() {
-    const bool ready = IsReady() && joinedRoom_;
+    const bool ready = IsReady() && flow_.Joined();
     localPlayerCheckmark_->SetActive(ready);
     LockMenu(ready);
     const bool inParty = FriendInviteHandler::IsInPartyRoom() || !Handler().RematchRoomName.empty();
-    leaveRoomButton_->SetActive(inParty && !allPlayersReady_);
+    leaveRoomButton_->SetActive(inParty && !flow_.AllReady());
     UpdateHeadline();
     UpdateSubline();
     UpdateModeButton();
@@ -254,13 +248,14 @@ void FriendInviteView::UpdateHeadline() {
 void FriendInviteView::UpdateSubline() {
     const bool waiting = !FriendInviteHandler::PlayerIsAlone() && IsReady();
     ScriptTerm term = waiting ? Shared::WaitingForOtherPlayersText : Shared::PlayYourFavoriteArena;
-    if (waiting && allPlayersReady_) term = timer_ > 0 ? Shared::GameStartsInText : Shared::SearchingForMatchText;
-    playButton_->SetSubLineText(term("{TIME}", timer_), term.key, waiting);
+    const int timer = flow_.Timer();
+    if (waiting && flow_.AllReady()) term = timer > 0 ? Shared::GameStartsInText : Shared::SearchingForMatchText;
+    playButton_->SetSubLineText(term("{TIME}", timer), term.key, waiting);
 }
 
 void FriendInviteView::UpdateModeButton() {
     const auto isInvited = [](const InviteSlot& slot) { return slot.LoadingImage->ActiveSelf(); };
-    modeButton_->SetInteractable(IsHost() && !(IsReady() && joinedRoom_) &&
+    modeButton_->SetInteractable(IsHost() && !(IsReady() && flow_.Joined()) &&
                                  std::ranges::none_of(inviteSlots, isInvited));
 }
 

@@ -8,6 +8,7 @@
 #include "framework/layers/layer.h"
 #include "multiplayer/social/chat/messages.h"
 #include "multiplayer/social/party/invite_slot.h"
+#include "multiplayer/social/party/party_flow.h"
 
 namespace fizzwick {
 
@@ -16,14 +17,15 @@ class Label;
 class PlaySelectionButton;
 
 /// The party's part of the main menu. Its members meet in a room of their own, get ready and count down. Then the
-/// leader goes matchmaking, and the others look for the room that it ends up in.
-class FriendInviteView : public Component {
+/// leader goes matchmaking, and the others look for the room that it ends up in. That way is PartyFlow's; this view
+/// hands it the room's events and the frames, is its world, and draws what it tells.
+class FriendInviteView : public Component, private PartyWorld {
 public:
     void Describe(Fields& fields) override;
 
     // The party's room, in friend_invite_view.cpp.
 
-    bool JoinedRoom() const { return joinedRoom_; }
+    bool JoinedRoom() const { return flow_.Joined(); }
     /// Leaves the party, and then the region of its host.
     void LeaveRoom();
     /// Leaves only the party.
@@ -72,6 +74,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Update() override { flow_.Update(); }
     void OnLayerChanged(Layer changed, UIAction action);
     void OnJoinedPhotonRoom();
     void OnPhotonPlayerConnectionChanged(const services::RoomPlayer& player, bool connected);
@@ -92,13 +95,31 @@ private:
     void OnPlayButtonClicked();
     void SetPlayerReadyStatus(bool isReady);
     void OnPlayerPropertiesChanged(const services::RoomPlayer& player);
-    void ResetTimer();
-    Routine Countdown();
-    void StartMatchmakingWithFriends();
     void OnJoinedPhotonLobby();
-    Routine FindLeader(StartMatchmakingRequest request, std::string partyRoom);
-    Routine AwaitWordFromLeader(std::string leaderId);
-    void JoinLeader(const std::string& room, bool isCustomMatch);
+
+    // The flow's world, in party_start.cpp.
+    double Now() const override;
+    bool Gathering() const override { return IsGathering(); }
+    bool IsAlone() const override;
+    bool IsMaster() const override;
+    bool InLobby() const override;
+    std::string RoomName() const override;
+    std::string MeetingPlace() const override;
+    std::optional<std::string> LeaderNickname() const override;
+    bool IsCustomMatch() const override;
+    int ReadyTime() const override;
+    void PublishTimer(int seconds) override;
+    int RoomTimer() const override;
+    bool EverybodyReady() const override;
+    void LeavePartyRoom() override;
+    void StartMatchmaking() override;
+    bool AskWhereIs(const std::string& userId) override;
+    std::string RoomOf(const std::string& userId) const override;
+    void JoinLeader(const std::string& room, bool isCustomMatch) override;
+    void GiveUpOnLeader() override;
+    void ShowTime() override { UpdateSubline(); }
+    void AnnounceLeftSetupRoom() override;
+    void GoOnWithoutLeader(const std::string& leaderId) override;
 
     void ListenToInvitations();
     void SendPartyInvite(const Friend& invited);
@@ -130,17 +151,9 @@ private:
 
     bool layerActive_ = false;
     bool menuLocked_ = false;
-    bool joinedRoom_ = false;
-    bool allPlayersReady_ = false;
-    /// Set once all are ready, and kept when they no longer are: the leader's leaving must not dissolve the party.
-    bool startedMatchmaking_ = false;
-    bool wasMasterClient_ = false;
     bool displayedFriendInvite_ = false;
-    int timer_ = 0;
     int currentSlot_ = 0;
-    RoutineHandle countdown_;
-    RoutineHandle findLeader_;
-    RoutineHandle awaitLeader_;
+    PartyFlow flow_{*this};
 };
 
 }  // namespace fizzwick

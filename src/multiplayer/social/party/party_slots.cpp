@@ -81,7 +81,7 @@ void FriendInviteView::OnCancelSlotButtonClicked(int slotIndex) {
 void FriendInviteView::SetPlayerVisibilities() {
     // There the podiums are the lobby's.
     if (IsShown(Layer::Lobby)) return;
-    const bool hosts = IsHost() && !allPlayersReady_;
+    const bool hosts = IsHost() && !flow_.AllReady();
     for (int i = 0; i < std::ssize(inviteSlots); ++i) {
         const InviteSlot& slot = inviteSlots[i];
         slot.RemotePlayerSlot->slot->SetActive(!slot.IsFree());

@@ -17,20 +17,8 @@
 namespace fizzwick {
 namespace {
 
-/// How long the members look for their leader, and the pause between two questions. In seconds.
-constexpr float kLeaderPatience = 15;
-constexpr float kSearchPause = 0.25f;
-/// How long after the leader's leaving its start message may still come. The chat takes one for as long.
-constexpr float kLeaderWordPatience = 5;
-
 Color OwnBodyColor() {
     return CharacterDataManager::LoadPlayfabCharacter().GetBaseColorOfBodyPart(BodySlots::Body).color;
-}
-
-std::string RoomOf(const std::string& userId) {
-    const std::vector<services::FriendLocation>& found = Realtime().Friends();
-    const auto user = std::ranges::find(found, userId, &services::FriendLocation::userId);
-    return user == found.end() ? "" : user->room;
 }
 
 }  // namespace
@@ -63,38 +51,75 @@ void FriendInviteView::StandDown() {
 void FriendInviteView::OnPlayerPropertiesChanged(const services::RoomPlayer& player) {
     if (!IsGathering()) return;
     UpdateRemotePlayerSlot(player, false);
-    const std::vector<PlayerProperty> entries = RoomManager::Instance()->GetAllPlayerProperties();
-    allPlayersReady_ = !FriendInviteHandler::PlayerIsAlone() && std::ranges::all_of(entries, &PlayerProperty::Ready);
-    if (!allPlayersReady_) {
-        countdown_.Stop();
-        if (Realtime().IsMaster()) ResetTimer();
-    } else if (!countdown_.IsRunning()) {
-        startedMatchmaking_ = true;
-        countdown_ = StartRoutine(Countdown());
-    }
+    flow_.OnReadinessChanged();
     SetPlayerVisibilities();
     RefreshUI();
     LogInfo("[FriendInvite] player properties changed");
 }
 
-void FriendInviteView::ResetTimer() {
+void FriendInviteView::OnJoinedPhotonLobby() {
+    flow_.OnJoinedLobby();
+    RefreshUI();
+}
+
+void FriendInviteView::FollowLeader(const StartMatchmakingRequest& request) {
+    flow_.FollowLeader(request.SenderId, request.IsCustomMatch);
+}
+
+double FriendInviteView::Now() const {
+    return Time::Now();
+}
+
+bool FriendInviteView::IsAlone() const {
+    return FriendInviteHandler::PlayerIsAlone();
+}
+
+bool FriendInviteView::IsMaster() const {
+    return Realtime().IsMaster();
+}
+
+bool FriendInviteView::InLobby() const {
+    return Realtime().InLobby();
+}
+
+std::string FriendInviteView::RoomName() const {
+    return Realtime().InRoom() ? Realtime().CurrentRoom()->name : "";
+}
+
+std::string FriendInviteView::MeetingPlace() const {
+    return FriendInviteHandler::Instance()->RematchRoomName;
+}
+
+std::optional<std::string> FriendInviteView::LeaderNickname() const {
+    return SpindrelIntegration::TryGetRoomProperty<std::string>(RoomManager::ROOMMASTER_KEY);
+}
+
+bool FriendInviteView::IsCustomMatch() const {
+    return Events::Instance()->GetGameplayStatus() == GameplayStatus::Custom;
+}
+
+int FriendInviteView::ReadyTime() const {
     const int fromTitleData = PlayFabManager::Instance()->Data.Config.PlayerReadyTime;
-    timer_ = fromTitleData != 0 ? fromTitleData : Config::Instance()->PlayerReadyTime;
-    SpindrelIntegration::SetRoomProperty(RoomManager::ROOMTIMER_KEY, timer_);
+    return fromTitleData != 0 ? fromTitleData : Config::Instance()->PlayerReadyTime;
 }
 
-// Everybody counts, but only the master acts.
-Routine FriendInviteView::Countdown() {
-    while (timer_ > 0) {
-        co_await Seconds(1);
-        --timer_;
-        UpdateSubline();
-    }
-    if (Realtime().IsMaster()) StartMatchmakingWithFriends();
+void FriendInviteView::PublishTimer(int seconds) {
+    SpindrelIntegration::SetRoomProperty(RoomManager::ROOMTIMER_KEY, seconds);
 }
 
-void FriendInviteView::StartMatchmakingWithFriends() {
-    startedMatchmaking_ = wasMasterClient_ = true;
+int FriendInviteView::RoomTimer() const {
+    return RoomManager::Instance()->GetCurrentRoomTimer();
+}
+
+bool FriendInviteView::EverybodyReady() const {
+    return std::ranges::all_of(RoomManager::Instance()->GetAllPlayerProperties(), &PlayerProperty::Ready);
+}
+
+void FriendInviteView::LeavePartyRoom() {
+    RoomManager::Instance()->LeaveRoom();
+}
+
+void FriendInviteView::StartMatchmaking() {
     Events& events = *Events::Instance();
     if (events.GetGameplayStatus() != GameplayStatus::Custom) events.FireOnExpectedUsersSet(OtherUserIds());
     FriendInviteHandler::Instance()->SendStartMatchmakingMessage();
@@ -102,61 +127,14 @@ void FriendInviteView::StartMatchmakingWithFriends() {
     RoomManager::Instance()->LeaveRoom();
 }
 
-void FriendInviteView::OnJoinedPhotonLobby() {
-    joinedRoom_ = false;
-    Events::Instance()->FireOnLeftSetupRoom();
-    if (std::exchange(wasMasterClient_, false)) {
-        JoinLeader({}, Events::Instance()->GetGameplayStatus() == GameplayStatus::Custom);
-    }
-    RefreshUI();
+bool FriendInviteView::AskWhereIs(const std::string& userId) {
+    return Realtime().FindFriends({userId});
 }
 
-void FriendInviteView::FollowLeader(const StartMatchmakingRequest& request) {
-    const std::string partyRoom = Realtime().CurrentRoom()->name;
-    startedMatchmaking_ = true;
-    countdown_.Stop();
-    RoomManager::Instance()->LeaveRoom();
-    findLeader_.Stop();
-    findLeader_ = StartRoutine(FindLeader(request, partyRoom));
-}
-
-Routine FriendInviteView::FindLeader(StartMatchmakingRequest request, std::string partyRoom) {
-    FriendInviteHandler& party = *FriendInviteHandler::Instance();
-    const Lifetime searching;
-    bool answered = false;
-    Events::Instance()->OnPhotonFriendListUpdated.Subscribe(&searching, [&answered] { answered = true; });
-
-    const double giveUpAt = Time::Now() + kLeaderPatience;
-    const auto leaderIsInParty = [&] { return party.RematchRoomName.starts_with(request.SenderId); };
-    co_await Until([] { return Realtime().InLobby(); });
-    while (Time::Now() < giveUpAt && leaderIsInParty()) {
-        answered = false;
-        if (Realtime().FindFriends({request.SenderId})) co_await Until([&answered] { return answered; });
-        // The leader may not have left the party's room yet, or have turned back.
-        const std::string room = RoomOf(request.SenderId);
-        if (!room.empty() && room != partyRoom && room != party.RematchRoomName) {
-            co_return JoinLeader(room, request.IsCustomMatch);
-        }
-        if (room != partyRoom && !room.empty()) break;
-        co_await Seconds(kSearchPause);
-    }
-    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::JoinRoomFailed());
-    party.ResetFriendInviteView();
-    party.ReturnToParty();
-}
-
-// A leader who left once all were ready is on its way to the match, and its start message follows. One that dropped out
-// sends none, and the others go on without it.
-Routine FriendInviteView::AwaitWordFromLeader(std::string leaderId) {
-    co_await Seconds(kLeaderWordPatience);
-    if (!IsGathering()) co_return;
-    LogInfo("[FriendInvite] The leader left without starting the match");
-    if (InviteSlot* slot = FindSlotByPlayerId(leaderId)) slot->Reset();
-    startedMatchmaking_ = false;
-    if (FriendInviteHandler::PlayerIsAlone() && FriendInviteHandler::Instance()->RematchRoomName.empty()) {
-        co_return LeaveRoom();
-    }
-    SetEnvironmentVisibilities();
+std::string FriendInviteView::RoomOf(const std::string& userId) const {
+    const std::vector<services::FriendLocation>& found = Realtime().Friends();
+    const auto user = std::ranges::find(found, userId, &services::FriendLocation::userId);
+    return user == found.end() ? "" : user->room;
 }
 
 // Without a room, this is the leader. A custom room takes the party's place.
@@ -168,6 +146,26 @@ void FriendInviteView::JoinLeader(const std::string& room, bool isCustomMatch) {
         ResetAll();
     }
     OpenLobby();
+}
+
+void FriendInviteView::GiveUpOnLeader() {
+    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::JoinRoomFailed());
+    FriendInviteHandler& party = *FriendInviteHandler::Instance();
+    party.ResetFriendInviteView();
+    party.ReturnToParty();
+}
+
+void FriendInviteView::AnnounceLeftSetupRoom() {
+    Events::Instance()->FireOnLeftSetupRoom();
+}
+
+void FriendInviteView::GoOnWithoutLeader(const std::string& leaderId) {
+    LogInfo("[FriendInvite] The leader left without starting the match");
+    if (InviteSlot* slot = FindSlotByPlayerId(leaderId)) slot->Reset();
+    if (FriendInviteHandler::PlayerIsAlone() && FriendInviteHandler::Instance()->RematchRoomName.empty()) {
+        return LeaveRoom();
+    }
+    SetEnvironmentVisibilities();
 }
 
 // The friend list may be open, over the main menu.
