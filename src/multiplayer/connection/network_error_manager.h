@@ -14,8 +14,6 @@ public:
     /// Off around a disconnect that is meant.
     bool Enable = true;
 
-    NetworkErrorFlow::State CurrentState() const { return flow_.CurrentState(); }
-
 private:
     void OnEnable() override;
     void Update() override { flow_.Update(); }

@@ -25,7 +25,7 @@ const std::string& OwnId() {
     return Realtime().LocalPlayer().userId;
 }
 
-std::string RoomName() {
+std::string CurrentRoomName() {
     return Realtime().InRoom() ? Realtime().CurrentRoom()->name : "";
 }
 
@@ -47,16 +47,6 @@ void JoinPartyRoom(const std::string& name, const std::string& leader) {
                                        .masterKeys = RoomKeys::MastersOnly()});
 }
 
-void RefuseInvite(const ScriptTerm& reason) {
-    InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::ErrorText(), reason());
-}
-
-void JoinCustomRoom(const std::string& tag) {
-    Events::Instance()->FireOnWillJoinCustomRoom(tag);
-    Events::Instance()->SetGameplayStatus(GameplayStatus::Custom);
-    FriendInviteView::OpenLobby();
-}
-
 }  // namespace
 
 bool FriendInviteHandler::PlayerIsAlone() {
@@ -74,13 +64,8 @@ void FriendInviteHandler::OnEnable() {
     Listen(events.OnPhotonDisconnected, &FriendInviteHandler::OnPhotonDisconnected);
     Listen(events.OnMatchGameStarted, [this] { returnFromLobby_ = true; });
     Listen(events.Chat.OnReceivedStartMatchmaking, &FriendInviteHandler::HandleStartMatchmakingRequest);
-    Listen(events.OnJoinedPhotonRoom, [this] {
-        joiningFor_.clear();
-        movedForInvite_ = false;
-    });
-    Listen(events.OnJoinRoomFailed, [this](services::RoomError) {
-        if (!joiningFor_.empty()) NothingCameOf(std::exchange(joiningFor_, {}));
-    });
+    Listen(events.OnJoinedPhotonRoom, [this] { invites_.OnJoinedRoom(); });
+    Listen(events.OnJoinRoomFailed, [this](services::RoomError) { invites_.OnJoinRoomFailed(); });
     Listen(events.OnPhotonFriendListUpdated, [] { LogInfo("FriendList updated"); });
     Listen(events.OnUserStatusChanged, [this](const std::string& user, int status, bool, const std::string&) {
         LogInfo(" Online status of {} changed to {}", user, status);
@@ -96,27 +81,19 @@ void FriendInviteHandler::OnJoinedPhotonLobby() {
 
 // The others see this player go offline, and stop waiting for it.
 void FriendInviteHandler::OnPhotonDisconnected() {
-    pendingSend_.Stop();
-    joiningFor_.clear();
+    invites_.OnDisconnected();
     SendLeavePartyMessage();
     RematchRoomName.clear();
 }
 
 void FriendInviteHandler::StartSendingInvite(const std::string& playfabId) {
-    if (Realtime().InRoom() && IsCustomMatch()) return SendInviteMessage(playfabId);
-    if (!friendInviteView_->JoinedRoom()) JoinPartyRoom(NewGuid(), OwnId());
-    pendingSend_.Stop();
-    pendingSend_ = StartRoutine(SendInviteOnceInRoom(playfabId));
-}
-
-Routine FriendInviteHandler::SendInviteOnceInRoom(std::string playfabId) {
-    co_await Until([this] { return friendInviteView_->JoinedRoom(); });
-    SendInviteMessage(playfabId);
+    invites_.Send(playfabId);
 }
 
 void FriendInviteHandler::SendInviteMessage(const std::string& playfabId) {
     Send(playfabId, MessageType::InviteRequest,
-         InviteRequest{{OwnId()}, RoomName(), Realtime().LocalPlayer().nickname, EnumName(Realtime().CurrentRegion())});
+         InviteRequest{
+             {OwnId()}, CurrentRoomName(), Realtime().LocalPlayer().nickname, EnumName(Realtime().CurrentRegion())});
 }
 
 void FriendInviteHandler::inviteLastPlayed(const std::vector<std::string>& recentlyPlayed) {
@@ -128,7 +105,7 @@ void FriendInviteHandler::inviteLastPlayed(const std::vector<std::string>& recen
 
 void FriendInviteHandler::SendCancelledInviteMessage(const std::string& receiverId) {
     if (receiverId.empty()) return;
-    Send(receiverId, MessageType::InviteCancelled, CancelInviteRequest{{OwnId()}, RoomName()});
+    Send(receiverId, MessageType::InviteCancelled, CancelInviteRequest{{OwnId()}, CurrentRoomName()});
     RemovePlayerFromRematchRoomName(receiverId);
 }
 
@@ -145,79 +122,84 @@ void FriendInviteHandler::DeclineGameInvite() {
     TurnDown(invite->SenderId);
 }
 
+void FriendInviteHandler::AcceptGameInvite() {
+    const std::optional<InviteRequest> invite = std::exchange(currentInviteRequest, std::nullopt);
+    if (!invite) return LogWarning("[FriendInvite] Can't accept invite. Reason: Invite Request is null.");
+    invites_.Accept(*invite);
+}
+
+bool FriendInviteHandler::InCustomRoom() const {
+    return IsCustomMatch();
+}
+
+bool FriendInviteHandler::JoinedPartyRoom() const {
+    return friendInviteView_->JoinedRoom();
+}
+
+void FriendInviteHandler::MakePartyRoom() {
+    JoinPartyRoom(NewGuid(), OwnId());
+}
+
+void FriendInviteHandler::LeaveParty() {
+    friendInviteView_->LeaveParty();
+}
+
+bool FriendInviteHandler::IsConnected() const {
+    return Realtime().IsConnected();
+}
+
+bool FriendInviteHandler::InLobby() const {
+    return Realtime().InLobby();
+}
+
+bool FriendInviteHandler::InRoom() const {
+    return Realtime().InRoom();
+}
+
+std::string FriendInviteHandler::RoomName() const {
+    return CurrentRoomName();
+}
+
+bool FriendInviteHandler::MoveToRegion(const std::string& region) {
+    const Region to = ParseEnum<Region>(region).value_or(Region::none);
+    if (to == Region::none || to == Realtime().CurrentRegion()) return false;
+    regionChange_ = PhotonInitManager::Instance()->ChangeRegion(to);
+    return true;
+}
+
+void FriendInviteHandler::GoHome() {
+    const Region home = Realtime().BestRegion();
+    if (Realtime().InLobby() && home != Realtime().CurrentRegion()) PhotonInitManager::Instance()->ChangeRegion(home);
+}
+
+bool FriendInviteHandler::LookUpRoom(const std::string& name) {
+    lookUp_ = std::make_unique<Lifetime>();
+    return Realtime().LookUpRoom(
+        name, {lookUp_.get(), [this](const std::optional<RoomListing>& found) { invites_.OnRoomFound(found); }});
+}
+
+void FriendInviteHandler::JoinRoom(const std::string& name) {
+    RoomManager::Instance()->JoinRoom(name);
+}
+
+void FriendInviteHandler::JoinCustomRoom(const std::string& tag) {
+    Events::Instance()->FireOnWillJoinCustomRoom(tag);
+    Events::Instance()->SetGameplayStatus(GameplayStatus::Custom);
+    FriendInviteView::OpenLobby();
+}
+
 void FriendInviteHandler::TurnDown(const std::string& inviterId) {
     Send(inviterId, MessageType::DeclineInvite, DeclineInviteRequest{{OwnId()}});
 }
 
-// The inviter hears of it, or its slot would search for this player for ever; and whoever changed region for the
-// invite goes home again.
-void FriendInviteHandler::NothingCameOf(const std::string& inviterId) {
-    TurnDown(inviterId);
-    ReturnHome();
+void FriendInviteHandler::Refuse(InviteRefusal why) {
+    const ScriptTerm& reason = why == InviteRefusal::Started ? ScriptTerms::InfoBox::MatchJoinFailed_GameStarted
+                                                             : ScriptTerms::InfoBox::MatchJoinFailed_InvalidInvite;
+    InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::ErrorText(), reason());
 }
 
-void FriendInviteHandler::ReturnHome() {
-    const Region home = Realtime().BestRegion();
-    if (std::exchange(movedForInvite_, false) && Realtime().InLobby() && home != Realtime().CurrentRegion()) {
-        PhotonInitManager::Instance()->ChangeRegion(home);
-    }
-}
-
-void FriendInviteHandler::AcceptGameInvite() {
-    const std::optional<InviteRequest> invite = std::exchange(currentInviteRequest, std::nullopt);
-    if (!invite) return LogWarning("[FriendInvite] Can't accept invite. Reason: Invite Request is null.");
-    accepting_.Stop();
-    joiningFor_.clear();
-    accepting_ = StartRoutine(Accept(*invite));
-}
-
-Routine FriendInviteHandler::Accept(InviteRequest invite) {
-    const Region region = ParseEnum<Region>(invite.ServerRegion).value_or(Region::none);
-    const bool moves = region != Region::none && region != Realtime().CurrentRegion();
-    movedForInvite_ = moves;
-    if (moves) {
-        LogInfo("[FriendInvite] Invite comes from another region. Switching now to {}", invite.ServerRegion);
-        co_await PhotonInitManager::Instance()->ChangeRegion(region).Finished();
-    }
-
-    // Outlives this routine only together with `answer`, which ends the callback.
-    const Lifetime asking;
-    std::optional<std::optional<RoomListing>> answer;
-    const bool asked = Realtime().LookUpRoom(
-        invite.RoomName, {&asking, [&answer](const std::optional<RoomListing>& found) { answer.emplace(found); }});
-    if (asked) co_await Until([&answer] { return answer.has_value(); });
-    if (!Realtime().IsConnected()) co_return;
-
-    const std::optional<RoomListing> room = answer.value_or(std::nullopt);
-    if (!room) {
-        RefuseInvite(ScriptTerms::InfoBox::MatchJoinFailed_InvalidInvite);
-        NothingCameOf(invite.SenderId);
-        co_return;
-    }
-    if (room->properties.Contains(RoomKeys::STARTGAME_KEY)) {
-        // The party plays its match, and the invite may be taken up once it is back. A newer invite comes first.
-        RefuseInvite(ScriptTerms::InfoBox::MatchJoinFailed_GameStarted);
-        if (!currentInviteRequest) currentInviteRequest = std::move(invite);
-        ReturnHome();
-        co_return;
-    }
-    if (room->name != RoomName()) co_await JoinInvitedRoom(*room, invite.SenderId);
-}
-
-Routine FriendInviteHandler::JoinInvitedRoom(RoomListing room, std::string inviterId) {
-    if (Realtime().InRoom()) friendInviteView_->LeaveParty();
-    co_await Until([] { return Realtime().InLobby() || !Realtime().IsConnected(); });
-    if (!Realtime().InLobby()) co_return;
-    const std::optional<std::string> tag = room.properties.Get<std::string>(RoomKeys::ROOMTAG_KEY);
-    if (!room.properties.Contains(RoomKeys::CUSTOM_KEY)) {
-        joiningFor_ = inviterId;
-        RoomManager::Instance()->JoinRoom(room.name);
-    } else if (tag) {
-        JoinCustomRoom(*tag);
-    } else {
-        RefuseInvite(ScriptTerms::InfoBox::MatchJoinFailed_InvalidInvite);
-        NothingCameOf(inviterId);
-    }
+void FriendInviteHandler::KeepForLater(const InviteRequest& invite) {
+    if (!currentInviteRequest) currentInviteRequest = invite;
 }
 
 void FriendInviteHandler::DeclineMatchInvite(const DeclineInviteRequest& request) {
@@ -230,7 +212,7 @@ void FriendInviteHandler::HandleCanceledInvite(const CancelInviteRequest& reques
         LogInfo("[Chat][FriendInvite] Invitation Revoked");
         currentInviteRequest.reset();
         friendInviteView_->HideInviteRequest();
-    } else if (!SessionRunner::Default() && RoomName() == request.CancelledFromRoom &&
+    } else if (!SessionRunner::Default() && CurrentRoomName() == request.CancelledFromRoom &&
                PhotonChatManager::Instance()->Senders().IsMaster(request.SenderId)) {
         OnKicked();
     }
@@ -269,7 +251,7 @@ void FriendInviteHandler::RemovePlayerFromRematchRoomName(const std::string& use
     if (userId == OwnId() || std::erase(members, userId) == 0) return;
     LogInfo("[Rematch] RemovePlayerFromRematchRoomName called - userId: {}", userId);
     RematchRoomName = members.size() > 1 ? fmt::format("{}", fmt::join(members, "_")) : "";
-    if (SessionRunner::Default() || !IsInPartyRoom() || RoomName() == RematchRoomName) return;
+    if (SessionRunner::Default() || !IsInPartyRoom() || CurrentRoomName() == RematchRoomName) return;
     ResetFriendInviteView();
     returnFromLobby_ = true;
     RoomManager::Instance()->LeaveRoom();
@@ -303,7 +285,7 @@ bool FriendInviteHandler::PlayerWillBeMasterClient() const {
 }
 
 void FriendInviteHandler::LeaveRoom() {
-    pendingSend_.Stop();
+    invites_.StopSending();
     friendInviteView_->LeaveRoom();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/core/singleton.h"
 #include "multiplayer/social/chat/messages.h"
+#include "multiplayer/social/party/invite_flow.h"
 
 namespace fizzwick {
 
@@ -17,7 +19,9 @@ struct RoomListing;
 
 /// What the members of a party say to one another: invitations, the start of matchmaking, and leaving. It also keeps
 /// the name of the room where they meet again after each match. The FriendInviteView on the same node shows it all.
-class FriendInviteHandler : public SceneSingleton<FriendInviteHandler> {
+/// Sending and taking up invitations is InviteFlow's way; this hands it the room's events and the frames, and is its
+/// world.
+class FriendInviteHandler : public SceneSingleton<FriendInviteHandler>, private InviteWorld {
 public:
     /// In no room, or the only one in it.
     static bool PlayerIsAlone();
@@ -66,27 +70,37 @@ public:
 
 private:
     void OnEnable() override;
+    void Update() override { invites_.Update(); }
     void OnJoinedPhotonLobby();
     void OnPhotonDisconnected();
-    Routine SendInviteOnceInRoom(std::string playfabId);
-    Routine Accept(InviteRequest invite);
-    Routine JoinInvitedRoom(services::RoomListing room, std::string inviterId);
-    /// The inviter stops waiting for this player, whose row would otherwise still offer to cancel the invite.
-    void TurnDown(const std::string& inviterId);
-    /// Turns the invite down, and takes a player that changed region for it back to where it played.
-    void NothingCameOf(const std::string& inviterId);
-    /// Back to the best region, after a move that led nowhere.
-    void ReturnHome();
     void HandleStartMatchmakingRequest(const StartMatchmakingRequest& request);
     void OnKicked();
 
+    // The invitations' world.
+    bool InCustomRoom() const override;
+    bool JoinedPartyRoom() const override;
+    void MakePartyRoom() override;
+    void SendInvite(const std::string& userId) override { SendInviteMessage(userId); }
+    void LeaveParty() override;
+    bool IsConnected() const override;
+    bool InLobby() const override;
+    bool InRoom() const override;
+    std::string RoomName() const override;
+    bool MoveToRegion(const std::string& region) override;
+    bool MovingRegion() const override { return regionChange_.IsRunning(); }
+    void GoHome() override;
+    bool LookUpRoom(const std::string& name) override;
+    void JoinRoom(const std::string& name) override;
+    void JoinCustomRoom(const std::string& tag) override;
+    void TurnDown(const std::string& inviterId) override;
+    void Refuse(InviteRefusal why) override;
+    void KeepForLater(const InviteRequest& invite) override;
+
     Ref<FriendInviteView> friendInviteView_;
-    RoutineHandle pendingSend_;
-    RoutineHandle accepting_;
-    /// Whose invite the room being joined is, until the join has ended.
-    std::string joiningFor_;
-    /// Whether the invite being taken up moved this player to the inviter's region.
-    bool movedForInvite_ = false;
+    InviteFlow invites_{*this};
+    RoutineHandle regionChange_;
+    /// Ends the look-up that a newer one replaces.
+    std::unique_ptr<Lifetime> lookUp_;
     bool returnFromLobby_ = false;
 };
 
