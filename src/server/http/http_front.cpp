@@ -2,6 +2,7 @@
 
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
@@ -38,8 +39,11 @@ struct HttpFront::Connection {
     std::unique_ptr<SSL, decltype(&SSL_free)> tls{nullptr, SSL_free};
     Phase phase = Phase::Reading;
     uint32_t events = 0;
-    /// When it began to wait for its next request. What has waited longest makes room first.
+    /// When it began to wait for its next request, or for its client to take its answer. What has waited longest makes
+    /// room first.
     SteadyTime waitingSince;
+    /// Its client has stopped taking its answer.
+    bool stalled = false;
     SteadyTime deadline;
     std::string input;
     // For the worker: the request, whether it is admitted, and what it answers.
@@ -100,6 +104,11 @@ private:
         return connection.phase == Phase::Answering || connection.phase == Phase::Writing;
     }
 
+    /// Whether it waits on its client, for a request or for the client to take an answer.
+    static bool WaitsOnClient(const Connection& connection) {
+        return connection.phase == Phase::Reading || connection.stalled;
+    }
+
     bool Stopping() {
         const std::lock_guard lock(front_.mutex_);
         return front_.stopping_;
@@ -149,7 +158,7 @@ private:
         for (auto& [handle, connection] : connections_) {
             Waiting& there = byAddress[connection->visitor.address];
             ++there.connections;
-            if (connection->phase != Phase::Reading) continue;
+            if (!WaitsOnClient(*connection)) continue;
             ++waiting;
             ++there.count;
             if (!there.longest || connection->waitingSince < there.longest->waitingSince) {
@@ -168,6 +177,9 @@ private:
             Close(*most->second.longest);
         }
 
+        // Else the system would hold ever more of the answers that a client does not read.
+        setsockopt(visitor.socket.Handle(), SOL_SOCKET, SO_SNDBUF, &limits_.answerQueueBytes,
+                   sizeof limits_.answerQueueBytes);
         auto connection = std::make_unique<Connection>(std::move(visitor));
         if (front_.tls_) {
             connection->tls.reset(SSL_new(front_.tls_.get()));
@@ -181,6 +193,7 @@ private:
 
     void AwaitRequest(Connection& connection, SteadyTime now) {
         connection.phase = Phase::Reading;
+        connection.stalled = false;
         connection.waitingSince = now;
         connection.deadline = now + (connection.input.empty() ? limits_.idleTime : limits_.requestTime);
         Want(connection, EPOLLIN);
@@ -285,19 +298,20 @@ private:
             if (connection.tls) {
                 count = SSL_write(connection.tls.get(), rest.data(), static_cast<int>(rest.size()));
                 if (count <= 0) {
-                    if (!AwaitTls(connection, static_cast<int>(count))) Close(connection);
-                    return;
+                    if (!AwaitTls(connection, static_cast<int>(count))) return Close(connection);
+                    return Stall(connection, now);
                 }
             } else {
                 count = send(connection.Handle(), rest.data(), rest.size(), MSG_NOSIGNAL);
                 if (count < 0) {
-                    if (errno != EAGAIN && errno != EWOULDBLOCK) Close(connection);
-                    return;
+                    if (errno != EAGAIN && errno != EWOULDBLOCK) return Close(connection);
+                    return Stall(connection, now);
                 }
             }
             connection.written += count;
         }
         connection.answer.clear();
+        connection.stalled = false;
         if (connection.keep && !Stopping()) {
             AwaitRequest(connection, now);
             return TryRequest(connection, now);
@@ -308,6 +322,21 @@ private:
         connection.phase = Phase::Lingering;
         connection.deadline = now + kLinger;
         Want(connection, EPOLLIN);
+    }
+
+    /// The client takes no more of the answer for now. From its address, only so many wait so.
+    void Stall(Connection& connection, SteadyTime now) {
+        if (connection.stalled) return;
+        connection.stalled = true;
+        connection.waitingSince = now;
+        size_t stalled = 0;
+        Connection* longest = nullptr;
+        for (auto& [handle, other] : connections_) {
+            if (!other->stalled || other->visitor.address != connection.visitor.address) continue;
+            ++stalled;
+            if (!longest || other->waitingSince < longest->waitingSince) longest = other.get();
+        }
+        if (stalled > limits_.stalledPerAddress) Close(*longest);
     }
 
     void Expire(SteadyTime now) {

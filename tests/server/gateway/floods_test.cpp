@@ -15,7 +15,9 @@
 #include "base/clock.h"
 #include "online_rig/enet_connect.h"
 #include "online_rig/online_player.h"
+#include "server/backend/backend_rig.h"
 #include "server/http/socket.h"
+#include "services/backend/http_transport.h"
 #include "support/server_process.h"
 
 namespace fizzwick {
@@ -80,12 +82,16 @@ void ConnectFromEverywhere(uint16_t port, int count) {
     }
 }
 
-/// Each sends the start of a request, and never the rest.
-std::list<server::Socket> OpenSlowConnections(uint16_t port, int count) {
+void TakeAllDescriptors() {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// Each sends the start of a request, and never the rest.
+std::list<server::Socket> OpenSlowConnections(uint16_t port, int count) {
+    TakeAllDescriptors();
     std::list<server::Socket> slow;
     const sockaddr_in to = Loopback(port);
     for (int i = 0; i < count; ++i) {
@@ -94,6 +100,30 @@ std::list<server::Socket> OpenSlowConnections(uint16_t port, int count) {
         send(tcp.Handle(), "GET /health HTTP/1.1\r\nHost: ", 28, MSG_NOSIGNAL);
     }
     return slow;
+}
+
+/// Connections from `addresses` addresses of loopback, each of which sends `requests` costly calls at once and reads
+/// none of the answers. They come a round from each address at a time, once the answers of the last have piled up.
+std::list<server::Socket> OpenReadersThatNeverRead(uint16_t port, const std::string& ticket, int addresses,
+                                                   int perAddress, int requests) {
+    const std::string call = fmt::format(
+        "POST /api/GetCatalogItems HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Type: application/json\r\n"
+        "Content-Length: 2\r\n\r\n{{}}",
+        ticket);
+    std::string pipeline;
+    for (int i = 0; i < requests; ++i) pipeline += call;
+    std::list<server::Socket> readers;
+    const sockaddr_in to = Loopback(port);
+    for (int i = 0; i < addresses * perAddress; ++i) {
+        if (i % (addresses * 10) == 0) std::this_thread::sleep_for(300ms);
+        const server::Socket& tcp = readers.emplace_back(socket(AF_INET, SOCK_STREAM, 0));
+        const sockaddr_in from{.sin_family = AF_INET,
+                               .sin_addr = {inet_addr(fmt::format("127.0.2.{}", 1 + i % addresses).c_str())}};
+        EXPECT_EQ(bind(tcp.Handle(), reinterpret_cast<const sockaddr*>(&from), sizeof from), 0) << i;
+        if (connect(tcp.Handle(), reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) continue;
+        send(tcp.Handle(), pipeline.data(), pipeline.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    return readers;
 }
 
 std::string AskForHealth(uint16_t port) {
@@ -163,6 +193,20 @@ TEST(Floods, SlowHttpConnectionsKeepNoRequestWaiting) {
     const ServerProcess server(data.Path());
     const std::list<server::Socket> slow = OpenSlowConnections(server.Port(), 1100);
     EXPECT_THAT(AskForHealth(server.Port()), testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST(Floods, ReadersThatNeverReadTheirAnswersKeepNoRequestWaiting) {
+    TakeAllDescriptors();
+    const TempFolder data;
+    const ServerProcess server(data.Path());
+    server::TestClient game(MakeHttpTransport(ServerAddress::FromUrl(server.Url())));
+    const std::string ticket = game.Call(LoginWithCustomID{.CustomId = "reader", .CreateAccount = true}).SessionTicket;
+    const std::list<server::Socket> readers = OpenReadersThatNeverRead(server.Port(), ticket, 42, 50, 200);
+    // While the answers pile up, and once they have.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_THAT(AskForHealth(server.Port()), testing::StartsWith("HTTP/1.1 200")) << i;
+        std::this_thread::sleep_for(500ms);
+    }
 }
 
 }  // namespace
