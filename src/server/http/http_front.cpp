@@ -44,6 +44,8 @@ struct HttpFront::Connection {
     SteadyTime waitingSince;
     /// Its client has stopped taking its answer.
     bool stalled = false;
+    /// To be closed once its answer is made, to make room.
+    bool doomed = false;
     SteadyTime deadline;
     std::string input;
     // For the worker: the request, whether it is admitted, and what it answers.
@@ -152,12 +154,14 @@ private:
             size_t connections = 0;
             size_t count = 0;
             Connection* longest = nullptr;
+            Connection* answered = nullptr;
         };
         std::unordered_map<std::string_view, Waiting> byAddress;
         size_t waiting = 0;
         for (auto& [handle, connection] : connections_) {
             Waiting& there = byAddress[connection->visitor.address];
             ++there.connections;
+            if (connection->phase == Phase::Answering && !connection->doomed) there.answered = connection.get();
             if (!WaitsOnClient(*connection)) continue;
             ++waiting;
             ++there.count;
@@ -170,11 +174,14 @@ private:
         if (!trusted && fromThere.connections >= limits_.connectionsPerAddress) return;
         if (fromThere.count >= limits_.waitingPerAddress) {
             Close(*fromThere.longest);
-        } else if (waiting >= limits_.waiting || connections_.size() >= limits_.connections) {
+        } else if (waiting >= limits_.waiting || connections_.size() - doomed_ >= limits_.connections) {
             const auto most =
                 std::ranges::max_element(byAddress, {}, [](const auto& entry) { return entry.second.count; });
-            if (most == byAddress.end() || !most->second.longest) return;
-            Close(*most->second.longest);
+            if (most != byAddress.end() && most->second.longest) {
+                Close(*most->second.longest);
+            } else if (!Doom(byAddress)) {
+                return;
+            }
         }
 
         // Else the system would hold ever more of the answers that a client does not read.
@@ -189,6 +196,23 @@ private:
         }
         Connection& added = *connections_.emplace(connection->Handle(), std::move(connection)).first->second;
         AwaitRequest(added, now);
+    }
+
+    /// When none waits on its client, all being answered: one of the address with most connections goes once its
+    /// answer is made.
+    bool Doom(auto& byAddress) {
+        Connection* doomed = nullptr;
+        size_t most = 0;
+        for (const auto& [address, there] : byAddress) {
+            if (there.answered && there.connections > most) {
+                doomed = there.answered;
+                most = there.connections;
+            }
+        }
+        if (!doomed) return false;
+        doomed->doomed = true;
+        ++doomed_;
+        return true;
     }
 
     void AwaitRequest(Connection& connection, SteadyTime now) {
@@ -283,6 +307,11 @@ private:
             answered.swap(front_.answered_);
         }
         for (Connection* connection : answered) {
+            if (connection->doomed) {
+                --doomed_;
+                Close(*connection);
+                continue;
+            }
             connection->phase = Phase::Writing;
             connection->written = 0;
             connection->deadline = now + limits_.requestTime;
@@ -379,6 +408,7 @@ private:
     Socket epoll_;
     Socket wake_;
     std::unordered_map<int, std::unique_ptr<Connection>> connections_;
+    size_t doomed_ = 0;
     bool portWatched_ = false;
     std::optional<SteadyTime> acceptAgain_;
     const SteadyTime started_ = Now();
