@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <array>
+#include <atomic>
 #include <list>
 #include <thread>
 
@@ -70,6 +71,30 @@ void BeginHandshakesThatNeverFinish(uint16_t port, int count, const char* from =
     for (int i = 0; i < count; ++i) {
         SendConnect(udp, port, static_cast<enet_uint32>(i + 1), *cookie);
         if (i % 8 == 0) std::this_thread::sleep_for(2ms);  // As fast as the server's socket takes them.
+    }
+}
+
+/// CONNECTs that carry the cookie of their address, from `from` at about `perSecond`, until `stop`. It asks for the
+/// cookie again now and then, as the server changes it.
+void FloodWithCookies(uint16_t port, const std::string& from, int perSecond, const std::stop_token& stop) {
+    const server::Socket udp = UdpFrom(from.c_str());
+    std::optional<enet_uint32> cookie;
+    const SystemClock stopwatch;
+    auto next = std::chrono::steady_clock::now();
+    for (enet_uint32 id = 1; !stop.stop_requested() && stopwatch.Elapsed() < 30s; ++id) {
+        if (id % 2000 == 1) {
+            SendConnect(udp, port, id, 0);
+            for (Bytes answer = Answer(udp); !answer.empty(); answer = Answer(udp)) {
+                if ((cookie = CookieIn(answer))) break;
+            }
+            ASSERT_TRUE(cookie) << from;
+        }
+        SendConnect(udp, port, id, *cookie);
+        // In bursts, ten a second.
+        if (id % (perSecond / 10) == 0) {
+            next += 100ms;
+            std::this_thread::sleep_until(next);
+        }
     }
 }
 
@@ -165,6 +190,27 @@ TEST(Floods, HandshakesThatNeverFinishKeepNoPlayerOutOfRoomsOrChat) {
     Await(player, "the lobby", [&] { return player.Rooms().InLobby(); });
     player.Chat().Connect({.userId = player.Rooms().LocalPlayer().userId});
     Await(player, "chat", [&] { return player.Chat().State() == ChatState::Connected; });
+}
+
+TEST(Floods, ConnectsWithTheirCookiesFromAFewAddressesKeepNoPlayerOut) {
+    struct Case {
+        int addresses;
+        int perSecond;
+    };
+    for (const auto [addresses, perSecond] : {Case{8, 4000}, Case{16, 7500}}) {
+        const TempFolder data;
+        ServerProcess server(data.Path());
+        std::vector<std::jthread> floods;
+        for (int i = 0; i < addresses; ++i) {
+            floods.emplace_back([&, i, share = perSecond / addresses](const std::stop_token& stop) {
+                FloodWithCookies(server.Port(), fmt::format("127.0.3.{}", i + 1), share, stop);
+            });
+        }
+        std::this_thread::sleep_for(3s);
+        OnlinePlayer player(ServerAddress::FromUrl(server.Url()), "ann");
+        Await(player, "the lobby", [&] { return player.Rooms().InLobby(); });
+        EXPECT_FALSE(HasFailure()) << addresses << " addresses, " << perSecond << " a second";
+    }
 }
 
 TEST(Floods, OnlyAConnectWithTheCookieForItsAddressBeginsAHandshake) {
