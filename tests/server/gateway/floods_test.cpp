@@ -16,6 +16,7 @@
 #include "base/clock.h"
 #include "online_rig/enet_connect.h"
 #include "online_rig/online_player.h"
+#include "online_rig/stalled_readers.h"
 #include "server/backend/backend_rig.h"
 #include "server/http/socket.h"
 #include "services/backend/http_transport.h"
@@ -127,48 +128,6 @@ std::list<server::Socket> OpenSlowConnections(uint16_t port, int count) {
     return slow;
 }
 
-/// Connections from `addresses` addresses of loopback, each of which sends `requests` costly calls at once and reads
-/// none of the answers. They come a round from each address at a time, once the answers of the last have piled up.
-std::list<server::Socket> OpenReadersThatNeverRead(uint16_t port, const std::string& ticket, int addresses,
-                                                   int perAddress, int requests) {
-    const std::string call = fmt::format(
-        "POST /api/GetCatalogItems HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Type: application/json\r\n"
-        "Content-Length: 2\r\n\r\n{{}}",
-        ticket);
-    std::string pipeline;
-    for (int i = 0; i < requests; ++i) pipeline += call;
-    std::list<server::Socket> readers;
-    const sockaddr_in to = Loopback(port);
-    for (int i = 0; i < addresses * perAddress; ++i) {
-        if (i % (addresses * 10) == 0) std::this_thread::sleep_for(300ms);
-        const server::Socket& tcp = readers.emplace_back(socket(AF_INET, SOCK_STREAM, 0));
-        const sockaddr_in from{.sin_family = AF_INET,
-                               .sin_addr = {inet_addr(fmt::format("127.0.2.{}", 1 + i % addresses).c_str())}};
-        EXPECT_EQ(bind(tcp.Handle(), reinterpret_cast<const sockaddr*>(&from), sizeof from), 0) << i;
-        if (connect(tcp.Handle(), reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) continue;
-        send(tcp.Handle(), pipeline.data(), pipeline.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    }
-    return readers;
-}
-
-std::string AskForHealth(uint16_t port) {
-    const server::Socket tcp(socket(AF_INET, SOCK_STREAM, 0));
-    const sockaddr_in to = Loopback(port);
-    if (connect(tcp.Handle(), reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) return "no connection";
-    constexpr std::string_view kRequest = "GET /health HTTP/1.1\r\nConnection: close\r\n\r\n";
-    send(tcp.Handle(), kRequest.data(), kRequest.size(), MSG_NOSIGNAL);
-    std::string answer;
-    pollfd waited{.fd = tcp.Handle(), .events = POLLIN};
-    std::array<char, 4096> buffer;
-    // Far less than the slow connections' own time.
-    while (poll(&waited, 1, 3000) > 0) {
-        const ssize_t count = recv(tcp.Handle(), buffer.data(), buffer.size(), 0);
-        if (count <= 0) break;
-        answer.append(buffer.data(), count);
-    }
-    return answer;
-}
-
 void Await(OnlinePlayer& player, std::string_view what, const std::function<bool()>& done) {
     const SystemClock stopwatch;
     while (!done()) {
@@ -247,7 +206,7 @@ TEST(Floods, ReadersThatNeverReadTheirAnswersKeepNoRequestWaiting) {
     const ServerProcess server(data.Path());
     server::TestClient game(MakeHttpTransport(ServerAddress::FromUrl(server.Url())));
     const std::string ticket = game.Call(LoginWithCustomID{.CustomId = "reader", .CreateAccount = true}).SessionTicket;
-    const std::list<server::Socket> readers = OpenReadersThatNeverRead(server.Port(), ticket, 42, 50, 200);
+    const StalledReaders readers(server.Port(), ticket, 42, 50, 200);
     // While the answers pile up, and once they have.
     for (int i = 0; i < 3; ++i) {
         EXPECT_THAT(AskForHealth(server.Port()), testing::StartsWith("HTTP/1.1 200")) << i;
