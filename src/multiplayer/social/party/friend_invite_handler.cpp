@@ -49,14 +49,6 @@ void JoinPartyRoom(const std::string& name, const std::string& leader) {
 
 }  // namespace
 
-bool FriendInviteHandler::PlayerIsAlone() {
-    return RoomPlayerCount() <= 1;
-}
-
-bool FriendInviteHandler::IsInPartyRoom() {
-    return RoomHas(RoomKeys::USINGFRIENDFEATURE_KEY);
-}
-
 void FriendInviteHandler::OnEnable() {
     friendInviteView_ = Get<FriendInviteView>();
     Events& events = *Events::Instance();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/singleton.h"
+#include "framework/net/room_properties.h"
 #include "multiplayer/social/chat/messages.h"
 #include "multiplayer/social/party/invite_flow.h"
 
@@ -21,12 +22,8 @@ struct RoomListing;
 /// the name of the room where they meet again after each match. The FriendInviteView on the same node shows it all.
 /// Sending and taking up invitations is InviteFlow's way; this hands it the room's events and the frames, and is its
 /// world.
-class FriendInviteHandler : public SceneSingleton<FriendInviteHandler>, private InviteWorld {
+class FriendInviteHandler : public SceneSingleton<FriendInviteHandler>, public PartyRoom, private InviteWorld {
 public:
-    /// In no room, or the only one in it.
-    static bool PlayerIsAlone();
-    static bool IsInPartyRoom();
-
     // Invitations.
 
     /// Makes a party's room if there is none. Of those that wait for it, only the newest is sent.

@@ -4,6 +4,7 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
+#include "framework/net/room_properties.h"
 #include "framework/overlays/toast_notifications_manager.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "multiplayer/lobby/remote_player_slot.h"
@@ -12,7 +13,6 @@
 #include "multiplayer/social/party/friend_invite_view.h"
 #include "progression/robot/character.h"
 #include "progression/robot/podium.h"
-#include "tournaments/spindrel_integration.h"
 
 namespace fizzwick {
 namespace {
@@ -91,7 +91,7 @@ std::string FriendInviteView::MeetingPlace() const {
 }
 
 std::optional<std::string> FriendInviteView::LeaderNickname() const {
-    return SpindrelIntegration::TryGetRoomProperty<std::string>(RoomManager::ROOMMASTER_KEY);
+    return RoomProperties::TryGetRoomProperty<std::string>(RoomManager::ROOMMASTER_KEY);
 }
 
 bool FriendInviteView::IsCustomMatch() const {
@@ -104,7 +104,7 @@ int FriendInviteView::ReadyTime() const {
 }
 
 void FriendInviteView::PublishTimer(int seconds) {
-    SpindrelIntegration::SetRoomProperty(RoomManager::ROOMTIMER_KEY, seconds);
+    RoomProperties::SetRoomProperty(RoomManager::ROOMTIMER_KEY, seconds);
 }
 
 int FriendInviteView::RoomTimer() const {
@@ -123,7 +123,7 @@ void FriendInviteView::StartMatchmaking() {
     Events& events = *Events::Instance();
     if (events.GetGameplayStatus() != GameplayStatus::Custom) events.FireOnExpectedUsersSet(OtherUserIds());
     FriendInviteHandler::Instance()->SendStartMatchmakingMessage();
-    SpindrelIntegration::SetRoomProperty(RoomManager::ROOMMASTER_KEY, Realtime().LocalPlayer().nickname);
+    RoomProperties::SetRoomProperty(RoomManager::ROOMMASTER_KEY, Realtime().LocalPlayer().nickname);
     RoomManager::Instance()->LeaveRoom();
 }
 
