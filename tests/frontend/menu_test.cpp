@@ -151,6 +151,26 @@ TEST_F(MainMenu, TheMusicStaysOffAfterARestart) {
     EXPECT_NEAR(AppState<Mixer>().Level(MixerGroup::Music), -80, 0.01);
 }
 
+// The sound page used to be three bare sliders; its rows say what each volume sets, as the graphics page's do.
+TEST_F(MainMenu, EachVolumeSaysWhatItSetsWithinItsRowInGermanAt4By3) {
+    Localization::Current().SetLanguage("German");
+    game.GetHost().SetResolution({1024, 768});
+    game.Click("Corner/Settings");
+    game.Click("Entries/Sound");
+    game.Wait("SettingsSound");
+    game.Run(0.5);
+    for (const char* name : {"Music", "Effects", "Ambience"}) {
+        SCOPED_TRACE(name);
+        const Ref<Node> row = FindNode(fmt::format("SettingsSound/Container/Body/{}", name));
+        const Rect whole = row->Get<Widget>()->ScreenRect();
+        const Label& hint = *row->FindBelow("Hint")->Get<Label>();
+        EXPECT_THAT(hint.Text(), testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(hint.GetWidget().ScreenRect().Intersection(whole), hint.GetWidget().ScreenRect());
+        EXPECT_GT(row->FindBelow("Slider")->Get<Widget>()->ScreenRect().Size().x, 0.25f * whole.Size().x);
+    }
+    game.Expect("sofort zu hören");
+}
+
 // A robot's box as the camera shows it, in pixels.
 Rect OnScreen(const BoxCollider& box) {
     const Camera& camera = *Camera::Main();
