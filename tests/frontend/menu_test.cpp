@@ -222,6 +222,30 @@ TEST_F(MainMenu, ThePlayersRobotAndItsFreePlacesStandBetweenTheColumnsAtEverySha
     EXPECT_GT(robotShare({2560, 1080}), 0.9f * wide);
 }
 
+// The player's ability buttons used to cover the front of its podium at 16:9 and 21:9, and to stand far under it once a
+// party filled the stage. They hang under the podium, alone or with guests, at every shape.
+TEST_F(MainMenu, ThePlayersAbilityButtonsHangUnderItsPodiumAtEveryShape) {
+    const auto check = [this](const char* view) {
+        for (const Resolution size : {Resolution{1024, 768}, Resolution{1280, 720}, Resolution{2560, 1080}}) {
+            SCOPED_TRACE(fmt::format("{} at {}", view, size.width));
+            game.GetHost().SetResolution(size);
+            game.Run(1);
+            const Rect podium =
+                OnScreen(*FindNode("OwnSlot/MainPlayer/PodiumPosition")->FindInChildren<MeshRenderer>());
+            const Rect buttons = FindNode("Main/Container/Loadout")->Get<Widget>()->ScreenRect();
+            const float height = static_cast<float>(size.height);
+            EXPECT_GE(buttons.min.y, podium.max.y - 0.005f * height);
+            EXPECT_LT(buttons.min.y, podium.max.y + 0.05f * height);
+            EXPECT_NEAR(buttons.Center().x, podium.Center().x, 0.02f * static_cast<float>(size.width));
+            EXPECT_LE(buttons.max.y, height);
+        }
+    };
+    check("alone");
+    game.Plug(1);
+    for (int pad = 2; pad <= 4; ++pad) game.PressPad(pad, PadControl::Action1);
+    check("with three guests");
+}
+
 // At 4:3 the party stands smaller between the columns, and a place's buttons used to reach over its neighbour's.
 TEST_F(MainMenu, FourPlayersOnOneDeviceKeepTheirControlsToThemselvesAtEveryShape) {
     game.Plug(1);
