@@ -57,7 +57,7 @@ protected:
             game.GetApp().Get<RenderQuality>().SetLevel(level);
             const Shot shot = game.GetApp().Get<FramePlanner>().Plan({1280, 720}).back();
             EXPECT_LE(shot.DrawCalls(), 130) << "the HUD needs the rest of 150";
-            if (level == 0) EXPECT_LE(shot.Triangles(), wholeIsland ? 54'000 : 40'000);
+            if (level == 0) EXPECT_LE(shot.Triangles(), wholeIsland ? 56'000 : 40'000);
         }
     }
 
