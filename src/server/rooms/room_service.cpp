@@ -130,7 +130,7 @@ private:
         if (const auto error = creating ? RefuseToCreate(request) : RefuseToJoin(room, request)) {
             return peer_.Send(to_client::JoinRefused{*error, creating});
         }
-        if (creating) room = &service_.Create(pool_, request.name, std::move(*request.create));
+        if (creating) room = &service_.Create(pool_, request.name, std::move(*request.create), peer_);
         lobby_.reset();
         roomSerial_ = room->Serial();
         service_.MeetIn(*room, peer_.UserId());
@@ -145,7 +145,8 @@ private:
 
     std::optional<RoomError> RefuseToCreate(const to_server::JoinRoom& request) const {
         if (!WithinLimits(request) || !WithinLimits(*request.create)) return RoomError::InvalidRequest;
-        if (service_.roomCount_ >= service_.maxRooms_) return RoomError::TooManyRooms;
+        if (service_.MadeTooMany(peer_)) return RoomError::TooManyOwnRooms;
+        if (service_.roomCount_ >= service_.limits_.rooms) return RoomError::TooManyRooms;
         std::set<std::string_view> party(request.expectedUsers.begin(), request.expectedUsers.end());
         party.insert(peer_.UserId());
         if (std::ssize(party) > CapacityOf(request.create->maxPlayers)) return RoomError::RoomFull;
@@ -296,7 +297,8 @@ HostedRoom* RoomService::Pool::Find(const std::string& name) {
 
 // `options` is moved into the room: the check loses it in try_emplace's forwarding to the room's by-value parameter.
 HostedRoom& RoomService::Create(Pool& pool, const std::string& name,
-                                RoomOptions options) {  // NOLINT(performance-unnecessary-value-param)
+                                RoomOptions options,  // NOLINT(performance-unnecessary-value-param)
+                                const Peer& maker) {
     const uint64_t serial = ++lastSerial_;
     std::shared_ptr<lockstep::RelayLog> log =
         relayLogs_ ? relayLogs_(serial, name, MadeForMatchmaking(options)) : nullptr;
@@ -304,14 +306,33 @@ HostedRoom& RoomService::Create(Pool& pool, const std::string& name,
         pool.rooms.try_emplace(serial, name, serial, std::move(options), matchEntered_, std::move(log)).first->second;
     pool.roomsByName.emplace(name, &room);
     ++roomCount_;
+    makers_.try_emplace(serial, maker.UserId(), maker.Address());
+    ++madeByUser_[maker.UserId()];
+    ++madeByAddress_[maker.Address()];
     return room;
 }
 
 void RoomService::RemoveIfEmpty(Pool& pool, HostedRoom& room) {
     if (!room.Empty()) return;
     pool.roomsByName.erase(room.Name());
+    const auto maker = makers_.extract(room.Serial());
     pool.rooms.erase(room.Serial());
     --roomCount_;
+    if (!maker) return;
+    const auto& [userId, address] = maker.mapped();
+    for (auto [made, key] : {std::pair(&madeByUser_, &userId), std::pair(&madeByAddress_, &address)}) {
+        const auto count = made->find(*key);
+        if (--count->second == 0) made->erase(count);
+    }
+}
+
+bool RoomService::MadeTooMany(const Peer& peer) const {
+    const auto made = [](const auto& counts, const std::string& key) {
+        const auto count = counts.find(key);
+        return count == counts.end() ? size_t{0} : count->second;
+    };
+    return made(madeByUser_, peer.UserId()) >= limits_.roomsPerUser ||
+           made(madeByAddress_, peer.Address()) >= limits_.roomsPerAddress;
 }
 
 }  // namespace fizzwick::server
