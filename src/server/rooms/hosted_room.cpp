@@ -78,6 +78,11 @@ void HostedRoom::Uninvite(const std::string& userId) {
     invitations_.erase(userId);
 }
 
+void HostedRoom::CutInvitation(const std::string& userId, Duration until) {
+    const auto invitation = invitations_.find(userId);
+    if (invitation != invitations_.end()) invitation->second = std::min(invitation->second, until);
+}
+
 bool HostedRoom::TakesPasscode(const PropertyValue* offered) {
     const PropertyValue* passcode = properties_.Find(kPasscodeKey);
     if (!passcode) return true;
@@ -218,6 +223,7 @@ std::set<std::string_view> HostedRoom::Placed() const {
     std::set<std::string_view> placed(settings_.expectedUsers.begin(), settings_.expectedUsers.end());
     for (const Member& member : members_) placed.insert(member.player.userId);
     for (const auto& [absent, place] : keptPlaces_) placed.insert(absent);
+    if (settings_.visible) return placed;
     for (const auto& [invited, until] : invitations_) placed.insert(invited);
     return placed;
 }

@@ -16,6 +16,8 @@ constexpr Duration kListRefreshInterval = std::chrono::milliseconds(200);
 constexpr Duration kForgettingInterval = std::chrono::minutes(1);
 /// Long enough for an invite that waits on screen while its player finishes a match.
 constexpr Duration kInvitationLifetime = std::chrono::minutes(15);
+/// For a player who is not online, who cannot have seen the invite, unless it is coming back from a dropped connection.
+constexpr Duration kInvitationLifetimeOffline = std::chrono::seconds(20);
 // The party's chat messages that reserve places, as the game names them.
 constexpr std::string_view kInvitation = "InviteRequest";
 constexpr std::string_view kInvitationTakenBack = "InviteCancelled";
@@ -81,6 +83,7 @@ public:
         LeaveRoom();
         pool_.visitors.erase(entry_);
         if (pool_.visitors.empty()) service_.pools_.erase(poolEntry_);
+        service_.WentOffline(peer_.UserId());
     }
 
     bool Handle(ClientMessage& message) override {
@@ -233,7 +236,8 @@ void RoomService::Hear(const PrivateMessage& message) {
     if (message.type == kInvitation) {
         const std::string name = TextOf(message, "RoomName");
         ForEachRoomOf(sender, [&](HostedRoom& room) {
-            if (room.Name() == name && room.IsMaster(sender)) room.Invite(recipient, now_ + kInvitationLifetime);
+            if (room.Name() != name || !room.IsMaster(sender)) return;
+            room.Invite(recipient, now_ + (Online(recipient) ? kInvitationLifetime : kInvitationLifetimeOffline));
         });
     } else if (message.type == kInvitationTakenBack) {
         // Also how the master puts a player out of the party, which then does not meet it again after the match.
@@ -244,6 +248,17 @@ void RoomService::Hear(const PrivateMessage& message) {
         });
     } else if (message.type == kInvitationTurnedDown) {
         ForEachRoomOf(recipient, [&](HostedRoom& room) { room.Uninvite(sender); });
+    }
+}
+
+bool RoomService::Online(const std::string& userId) const {
+    return std::ranges::any_of(pools_, [&](const auto& pool) { return pool.second.visitors.contains(userId); });
+}
+
+void RoomService::WentOffline(const std::string& userId) {
+    if (Online(userId)) return;
+    for (auto& [key, pool] : pools_) {
+        for (auto& [serial, room] : pool.rooms) room.CutInvitation(userId, now_ + kInvitationLifetimeOffline);
     }
 }
 

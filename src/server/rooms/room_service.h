@@ -54,6 +54,10 @@ private:
     bool MadeTooMany(const Peer& peer) const;
 
     void ForEachRoomOf(const std::string& userId, const std::function<void(HostedRoom&)>& visit);
+    /// Whether the user has a connection to rooms.
+    bool Online(const std::string& userId) const;
+    /// Its invitations hold its places only a little longer, unless it has another connection.
+    void WentOffline(const std::string& userId);
     /// Whether the room lets the user find it and come in: as the room admits, or as one who has lately been in a
     /// party with every player of a private room.
     bool Admits(const HostedRoom& room, const std::string& userId) const;

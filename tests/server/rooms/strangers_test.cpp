@@ -302,6 +302,31 @@ TEST_F(Strangers, HoldPlacesOnlyForFriendsAndTheirParty) {
     }
 }
 
+// Invitations to a player who is not online, or who goes, and those into a room that anybody may enter, keep nobody
+// out for long: here both the host's friends get in, and a stranger into the custom match.
+TEST_F(Strangers, FindNoPlaceHeldForLongButInAHiddenRoomForAPlayerOnline) {
+    Game pal{server, all};
+    host.Befriend(pal);
+    std::optional<Game> away(std::in_place, server, all);
+    std::optional<Game> leaving(std::in_place, server, all);
+    const std::string awayId = away->id;
+    away.reset();
+    const std::string custom = NewGuid();
+    buddy.Create(custom, {.maxPlayers = 2, .properties = {{"CUSTOM", true}}, .masterKeys = kMasterKeys});
+    buddy.Invite(leaving->id, custom);
+    EXPECT_EQ(stranger.Join(custom), std::nullopt) << "a custom match holds no place for one invited";
+
+    const std::string party = NewGuid();
+    host.Create(party, Party(3));
+    host.Invite(awayId, party);
+    host.Invite(leaving->id, party);
+    EXPECT_EQ(pal.Join(party), RoomError::RoomFull) << "while an invitation is new, the place waits";
+    leaving.reset();
+    host.Until([] { return false; }, 21s);
+    EXPECT_EQ(pal.Join(party), std::nullopt);
+    EXPECT_EQ(buddy.Join(party), std::nullopt);
+}
+
 TEST_F(Strangers, BringNoPlayersOfTheirOwnIntoAPartyThatInvitedThem) {
     Game alt{server, all};
     const std::string own = NewGuid();
