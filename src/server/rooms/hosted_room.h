@@ -64,11 +64,11 @@ public:
     std::vector<std::string> Players() const;
 
     /// The master has invited the user until then, or until the invitation is taken back or turned down; a hidden room
-    /// holds its place meanwhile. A room without a free place invites nobody.
-    void Invite(const std::string& userId, Duration until);
+    /// holds its place until `holdsUntil`, or as long. A room without a free place invites nobody.
+    void Invite(const std::string& userId, Duration until, Duration holdsUntil);
     void Uninvite(const std::string& userId);
-    /// The user's invitation, if it has one, lapses by then at the latest.
-    void CutInvitation(const std::string& userId, Duration until);
+    /// The user's invitation, if it has one, holds its place until then at the latest.
+    void StopHolding(const std::string& userId, Duration from);
     /// Whether a newcomer whom the room does not invite may come in with what it offers as the pass code: always, in
     /// a room without one. Wrong codes count, and after a few the room takes no code at all.
     bool TakesPasscode(const services::PropertyValue* offered);
@@ -132,8 +132,13 @@ private:
     std::vector<std::string> masterKeys_;
     bool secretName_;
     bool byInvitation_;
-    /// When each invitation lapses, by user id.
-    std::map<std::string, Duration> invitations_;
+    struct Invitation {
+        Duration lapses;
+        Duration holdsUntil;
+    };
+    /// By user id.
+    std::map<std::string, Invitation> invitations_;
+    Duration now_{};
     int wrongPasscodes_ = 0;
     /// In order of arrival.
     std::vector<Member> members_;

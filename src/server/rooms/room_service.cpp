@@ -16,8 +16,9 @@ constexpr Duration kListRefreshInterval = std::chrono::milliseconds(200);
 constexpr Duration kForgettingInterval = std::chrono::minutes(1);
 /// Long enough for an invite that waits on screen while its player finishes a match.
 constexpr Duration kInvitationLifetime = std::chrono::minutes(15);
-/// For a player who is not online, who cannot have seen the invite, unless it is coming back from a dropped connection.
-constexpr Duration kInvitationLifetimeOffline = std::chrono::seconds(20);
+/// How long an invitation holds a place for a player who is not online, who cannot have seen it, unless its game is
+/// coming back from a dropped connection. It still lets the player in for as long as any.
+constexpr Duration kPlaceHeldWhileOffline = std::chrono::seconds(20);
 // The party's chat messages that reserve places, as the game names them.
 constexpr std::string_view kInvitation = "InviteRequest";
 constexpr std::string_view kInvitationTakenBack = "InviteCancelled";
@@ -237,7 +238,8 @@ void RoomService::Hear(const PrivateMessage& message) {
         const std::string name = TextOf(message, "RoomName");
         ForEachRoomOf(sender, [&](HostedRoom& room) {
             if (room.Name() != name || !room.IsMaster(sender)) return;
-            room.Invite(recipient, now_ + (Online(recipient) ? kInvitationLifetime : kInvitationLifetimeOffline));
+            room.Invite(recipient, now_ + kInvitationLifetime,
+                        now_ + (Online(recipient) ? kInvitationLifetime : kPlaceHeldWhileOffline));
         });
     } else if (message.type == kInvitationTakenBack) {
         // Also how the master puts a player out of the party, which then does not meet it again after the match.
@@ -258,7 +260,7 @@ bool RoomService::Online(const std::string& userId) const {
 void RoomService::WentOffline(const std::string& userId) {
     if (Online(userId)) return;
     for (auto& [key, pool] : pools_) {
-        for (auto& [serial, room] : pool.rooms) room.CutInvitation(userId, now_ + kInvitationLifetimeOffline);
+        for (auto& [serial, room] : pool.rooms) room.StopHolding(userId, now_ + kPlaceHeldWhileOffline);
     }
 }
 

@@ -303,11 +303,12 @@ TEST_F(Strangers, HoldPlacesOnlyForFriendsAndTheirParty) {
 }
 
 // Invitations to a player who is not online, or who goes, and those into a room that anybody may enter, keep nobody
-// out for long: here both the host's friends get in, and a stranger into the custom match.
+// out for long; but they still let their players in.
 TEST_F(Strangers, FindNoPlaceHeldForLongButInAHiddenRoomForAPlayerOnline) {
     Game pal{server, all};
     host.Befriend(pal);
-    std::optional<Game> away(std::in_place, server, all);
+    const std::string awayAccount = NewGuid();
+    std::optional<Game> away(std::in_place, server, all, awayAccount);
     std::optional<Game> leaving(std::in_place, server, all);
     const std::string awayId = away->id;
     away.reset();
@@ -324,7 +325,8 @@ TEST_F(Strangers, FindNoPlaceHeldForLongButInAHiddenRoomForAPlayerOnline) {
     leaving.reset();
     host.Until([] { return false; }, 21s);
     EXPECT_EQ(pal.Join(party), std::nullopt);
-    EXPECT_EQ(buddy.Join(party), std::nullopt);
+    Game back{server, all, awayAccount};
+    EXPECT_EQ(back.Join(party), std::nullopt) << "invited, if no longer awaited";
 }
 
 TEST_F(Strangers, BringNoPlayersOfTheirOwnIntoAPartyThatInvitedThem) {
