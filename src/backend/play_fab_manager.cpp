@@ -3,8 +3,8 @@
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "backend/integrations/platforms/sign_in_with_apple.h"
 #include "framework/framework.h"
-#include "frontend/overlays/info_box_manager.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/info_box_manager.h"
 #include "services/service_clients.h"
 
 namespace fizzwick {

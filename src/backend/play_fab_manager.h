@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "backend/cloud_script.h"
-#include "backend/records/player_inventory.h"
-#include "backend/records/player_records.h"
-#include "backend/records/title_data.h"
 #include "base/bytes.h"
 #include "framework/core/singleton.h"
-#include "multiplayer/social/friends/friend.h"
+#include "framework/records/friend.h"
+#include "framework/records/player_inventory.h"
+#include "framework/records/player_records.h"
+#include "framework/records/title_data.h"
 #include "progression/robot/character.h"
 #include "services/backend/backend_client.h"
 #include "services/protocol/backend/progression_records.h"

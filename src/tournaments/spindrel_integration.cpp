@@ -2,7 +2,7 @@
 
 #include "backend/play_fab_manager.h"
 #include "engine/scene.h"
-#include "multiplayer/rooms/room_keys.h"
+#include "framework/records/room_keys.h"
 #include "tournaments/kit/service.h"
 
 namespace fizzwick {
@@ -68,29 +68,6 @@ Routine SpindrelIntegration::LoginCor() {
     if (client.User.UserNick == profile.DisplayName()) co_return;
     LogInfo("Spindrel user changing nickname from {} to {}", client.User.UserNick, profile.DisplayName());
     co_await Done(client.ChangeNickname(profile.DisplayName()));
-}
-
-const services::RoomPlayer* SpindrelIntegration::GetPhotonPlayerBySpindrelUserId(int64_t userId) {
-    const services::Room* room = Realtime().CurrentRoom();
-    if (!room) return nullptr;
-    const auto player = std::ranges::find(room->players, std::optional(userId), TryGetPlayerSpindrelUserId);
-    return player == room->players.end() ? nullptr : &*player;
-}
-
-std::optional<int64_t> SpindrelIntegration::TryGetPlayerSpindrelUserId(const services::RoomPlayer& player) {
-    return TryGetPlayerProperty<int64_t>(player, RoomKeys::QZUSERID_KEY);
-}
-
-void SpindrelIntegration::SetPlayerProperty(std::string key, services::PropertyValue value) {
-    Realtime().SetPlayerProperties({{std::move(key), std::move(value)}});
-}
-
-void SpindrelIntegration::SetRoomProperty(std::string key, services::PropertyValue value) {
-    Realtime().SetRoomProperties({{std::move(key), std::move(value)}});
-}
-
-bool SpindrelIntegration::IsInTournamentRoom() {
-    return TryGetRoomProperty<int64_t>(RoomKeys::TOURNAMENTID_KEY).value_or(0) > 0;
 }
 
 }  // namespace fizzwick

@@ -55,7 +55,7 @@ TEST(Assets, EveryTermThatCodeNamesExists) {
     game.GetApp();
     const std::filesystem::path sources = AssetPath().parent_path() / "src";
     std::set<std::string> terms =
-        Collect(sources / "frontend", ".h", "ScriptTerm", R"re(ScriptTerm \w+\{"([^"]+)"\})re");
+        Collect(sources / "framework" / "localization", ".h", "ScriptTerm", R"re(ScriptTerm \w+\{"([^"]+)"\})re");
     terms.merge(Collect(sources, ".cpp", "(\"", R"re((?:Translate|SetTerm)\("([^"]+[^/"])"[,)])re"));
 
     ASSERT_THAT(terms, testing::Contains("Shared/OkayText"));

@@ -2,8 +2,8 @@
 
 #include "backend/integrations/lighting/game_sense_effects.h"
 #include "backend/integrations/partner/pelvaro_manager.h"
-#include "backend/records/player_inventory.h"
-#include "backend/records/version.h"
+#include "framework/records/player_inventory.h"
+#include "framework/records/version.h"
 
 namespace fizzwick {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/core/timer.h"
 #include "framework/core/updater.h"
+#include "framework/overlays/info_box_manager.h"
 #include "framework/small_menu.h"
 #include "framework/sound/sound_manager.h"
-#include "frontend/overlays/info_box_manager.h"
 
 namespace fizzwick {
 namespace {

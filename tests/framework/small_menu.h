@@ -8,8 +8,8 @@
 #include "framework/framework.h"
 #include "framework/install.h"
 #include "framework/layers/layer_config.h"
+#include "framework/overlays/install.h"
 #include "framework/startup/init_manager.h"
-#include "frontend/overlays/install.h"
 
 namespace fizzwick {
 

@@ -10,10 +10,10 @@
 #include "engine/ui.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/info_box_manager.h"
+#include "framework/overlays/loading_screen_controller.h"
 #include "framework/sound/sound_manager.h"
-#include "frontend/overlays/info_box_manager.h"
-#include "frontend/overlays/loading_screen_controller.h"
-#include "frontend/script_localization.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "multiplayer/online_steps.h"
 

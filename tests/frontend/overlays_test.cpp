@@ -1,6 +1,6 @@
+#include "framework/overlays/info_box_manager.h"
+#include "framework/overlays/toast_notifications_manager.h"
 #include "framework/small_menu.h"
-#include "frontend/overlays/info_box_manager.h"
-#include "frontend/overlays/toast_notifications_manager.h"
 
 namespace fizzwick {
 namespace {

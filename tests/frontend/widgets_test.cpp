@@ -1,11 +1,11 @@
 #include "engine/ui.h"
 #include "framework/bare_framework.h"
+#include "framework/effects/flying_icons_manager.h"
+#include "framework/effects/icon_collection_manager.h"
+#include "framework/effects/orb.h"
 #include "framework/pools/object_pool.h"
-#include "frontend/effects/flying_icons_manager.h"
-#include "frontend/effects/icon_collection_manager.h"
-#include "frontend/effects/orb.h"
-#include "frontend/widgets/option_selector.h"
-#include "frontend/widgets/scroll_helpers.h"
+#include "framework/widgets/option_selector.h"
+#include "framework/widgets/scroll_helpers.h"
 
 namespace fizzwick {
 namespace {

@@ -5,12 +5,12 @@
 #include "engine/render.h"
 #include "framework/core/events.h"
 #include "framework/layers/ui_manager.h"
+#include "framework/records/emoji_message.h"
 #include "match/arena_fixture.h"
 #include "match/cameras/camera_director_manager.h"
 #include "match/cameras/camera_manager.h"
 #include "match/views/effects.h"
 #include "match/views/little_guy.h"
-#include "multiplayer/social/emojis/emoji_message.h"
 #include "progression/robot/character_component.h"
 
 namespace fizzwick {

@@ -6,13 +6,13 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "framework/core/events.h"
+#include "framework/records/emoji_message.h"
+#include "framework/records/friend.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/match_game.h"
 #include "multiplayer/lobby/bots_slot_manager.h"
 #include "multiplayer/online_steps.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
-#include "multiplayer/social/emojis/emoji_message.h"
-#include "multiplayer/social/friends/friend.h"
 
 namespace fizzwick {
 namespace {

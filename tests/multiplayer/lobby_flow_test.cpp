@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-#include "multiplayer/rooms/room_keys.h"
+#include "framework/records/room_keys.h"
 
 namespace fizzwick {
 namespace {

@@ -1,12 +1,12 @@
 #include "framework/config/config.h"
 #include "framework/core/events.h"
+#include "framework/records/friend.h"
 #include "match/session/match_game.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/online_steps.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
-#include "multiplayer/social/friends/friend.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
 #include "services/service_clients.h"
 

@@ -8,8 +8,8 @@
 #include "base/crypto.h"
 #include "engine/host.h"
 #include "framework/framework.h"
-#include "frontend/overlays/toast_notifications_manager.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/toast_notifications_manager.h"
 
 namespace fizzwick {
 namespace {

@@ -4,8 +4,8 @@
 #include "backend/play_fab_manager.h"
 #include "base/text.h"
 #include "framework/framework.h"
+#include "framework/localization/script_localization.h"
 #include "framework/sound/sound_manager.h"
-#include "frontend/script_localization.h"
 #include "multiplayer/social/notifications/notification_manager.h"
 
 namespace fizzwick {

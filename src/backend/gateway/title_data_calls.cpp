@@ -2,13 +2,13 @@
 
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "backend/play_fab_manager.h"
-#include "backend/records/version.h"
 #include "base/sorting.h"
 #include "base/version.h"
 #include "engine/host.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
+#include "framework/records/version.h"
 
 namespace fizzwick {
 namespace {

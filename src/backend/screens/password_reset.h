@@ -6,7 +6,7 @@
 
 #include "backend/play_fab_manager.h"
 #include "framework/layers/view.h"
-#include "frontend/widgets/form.h"
+#include "framework/widgets/form.h"
 
 namespace fizzwick {
 

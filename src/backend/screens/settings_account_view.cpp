@@ -4,8 +4,8 @@
 #include "backend/play_fab_manager.h"
 #include "engine/host.h"
 #include "framework/framework.h"
-#include "frontend/overlays/info_box_manager.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/info_box_manager.h"
 
 namespace fizzwick {
 namespace {

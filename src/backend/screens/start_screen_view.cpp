@@ -5,8 +5,8 @@
 #include "backend/play_fab_manager.h"
 #include "backend/screens/terms_of_use_view.h"
 #include "framework/framework.h"
+#include "framework/overlays/full_screen_video_view.h"
 #include "framework/sound/sound_manager.h"
-#include "frontend/overlays/full_screen_video_view.h"
 
 namespace fizzwick {
 namespace {

@@ -4,7 +4,7 @@
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "engine/input.h"
 #include "framework/framework.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
 
 namespace fizzwick {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "framework/records/emojis.h"
 #include "match/input/player_action_manager.h"
-#include "multiplayer/social/emojis/emojis.h"
 
 namespace fizzwick {
 

@@ -7,9 +7,9 @@
 #include "engine/host.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "framework/overlays/info_box_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "frontend/menu/main_view.h"
-#include "frontend/overlays/info_box_manager.h"
 #include "multiplayer/social/notifications/notification_manager.h"
 #include "progression/shop/special_offer_view.h"
 

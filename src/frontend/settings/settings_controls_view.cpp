@@ -4,11 +4,11 @@
 #include "engine/input.h"
 #include "engine/ui.h"
 #include "framework/buttons/open_close_button.h"
+#include "framework/collections/sprite_collection_database.h"
 #include "framework/framework.h"
 #include "framework/layers/focus.h"
-#include "frontend/collections/sprite_collection_database.h"
-#include "frontend/script_localization.h"
-#include "frontend/widgets/option_selector.h"
+#include "framework/localization/script_localization.h"
+#include "framework/widgets/option_selector.h"
 
 namespace fizzwick {
 namespace {

@@ -5,9 +5,9 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/layers/focus.h"
+#include "framework/localization/script_localization.h"
 #include "framework/quality/graphics_quality_preset.h"
-#include "frontend/script_localization.h"
-#include "frontend/widgets/option_selector.h"
+#include "framework/widgets/option_selector.h"
 
 namespace fizzwick {
 namespace {

@@ -6,10 +6,10 @@
 #include "framework/buttons/open_close_button.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
-#include "frontend/overlays/toast_notifications_manager.h"
-#include "frontend/script_localization.h"
-#include "frontend/widgets/option_selector.h"
-#include "multiplayer/realtime.h"
+#include "framework/localization/script_localization.h"
+#include "framework/net/realtime.h"
+#include "framework/overlays/toast_notifications_manager.h"
+#include "framework/widgets/option_selector.h"
 
 namespace fizzwick {
 

@@ -1,6 +1,6 @@
 #include "engine/input.h"
 #include "framework/framework.h"
-#include "frontend/widgets/small_components.h"
+#include "framework/widgets/small_components.h"
 #include "match/cameras/camera_director_manager.h"
 #include "match/hud/in_game_hud_view.h"
 #include "match/hud/player_panels.h"

@@ -1,8 +1,8 @@
 #include "match/input/binding_hint.h"
 
 #include "engine/host.h"
+#include "framework/collections/sprite_collection_database.h"
 #include "framework/framework.h"
-#include "frontend/collections/sprite_collection_database.h"
 
 namespace fizzwick {
 

@@ -3,7 +3,7 @@
 #include "framework/buttons/open_close_button.h"
 #include "framework/config/mode_config.h"
 #include "framework/framework.h"
-#include "frontend/widgets/option_selector.h"
+#include "framework/widgets/option_selector.h"
 
 namespace fizzwick {
 namespace {

@@ -3,9 +3,8 @@
 #include "framework/buttons/open_close_button.h"
 #include "framework/config/mode_config.h"
 #include "framework/framework.h"
-#include "frontend/menu/main_view.h"
-#include "frontend/script_localization.h"
-#include "frontend/widgets/small_components.h"
+#include "framework/localization/script_localization.h"
+#include "framework/widgets/small_components.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 
@@ -101,7 +100,7 @@ void CustomMatchLobbyView::OnPlayerConnectionChanged(const services::RoomPlayer&
 }
 
 void CustomMatchLobbyView::onShow() {
-    playerMenu_->SetActive(!GetView<MainView>(Layer::Main)->CreatingCustomMatchWithLocalPlayers);
+    playerMenu_->SetActive(!AppState<CustomMatchMenu>().CreatingCustomMatchWithLocalPlayers());
     CanvasGroupExtension::Hide(*playerMenuGroup_);
     CanvasGroupExtension::Hide(*matchOptionsGroup_);
 }

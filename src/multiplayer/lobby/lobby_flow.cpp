@@ -7,7 +7,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "multiplayer/rooms/room_keys.h"
+#include "framework/records/room_keys.h"
 
 namespace fizzwick {
 namespace {

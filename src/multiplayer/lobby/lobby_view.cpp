@@ -5,7 +5,7 @@
 
 #include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
 #include "multiplayer/custom/custom_match_lobby_view.h"
 #include "multiplayer/lobby/bots_slot_manager.h"
 #include "multiplayer/lobby/lobby_world.h"

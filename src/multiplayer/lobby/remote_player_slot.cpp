@@ -2,7 +2,7 @@
 
 #include "engine/render.h"
 #include "engine/scene.h"
-#include "frontend/collections/sprite_collection_database.h"
+#include "framework/collections/sprite_collection_database.h"
 #include "progression/robot/character.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/podium.h"

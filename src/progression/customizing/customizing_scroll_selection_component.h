@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene.h"
-#include "progression/robot/body_slots.h"
+#include "framework/records/body_slots.h"
 
 namespace fizzwick {
 

@@ -2,10 +2,10 @@
 
 #include "backend/play_fab_manager.h"
 #include "engine/host.h"
+#include "framework/collections/sprite_collection_database.h"
 #include "framework/framework.h"
-#include "frontend/collections/sprite_collection_database.h"
+#include "framework/records/body_slots.h"
 #include "progression/loot/loot_view.h"
-#include "progression/robot/body_slots.h"
 
 namespace fizzwick {
 namespace {

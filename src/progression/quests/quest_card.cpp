@@ -3,9 +3,9 @@
 #include "backend/play_fab_manager.h"
 #include "engine/localization.h"
 #include "framework/framework.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/toast_notifications_manager.h"
 #include "framework/util/node_helpers.h"
-#include "frontend/overlays/toast_notifications_manager.h"
-#include "frontend/script_localization.h"
 #include "progression/quests/quest_view.h"
 #include "progression/results/xp_bonus.h"
 

@@ -3,8 +3,8 @@
 #include "base/sorting.h"
 #include "engine/host.h"
 #include "framework/framework.h"
+#include "framework/localization/script_localization.h"
 #include "framework/util/epoch.h"
-#include "frontend/script_localization.h"
 
 namespace fizzwick {
 namespace {

@@ -4,12 +4,12 @@
 #include "engine/animation.h"
 #include "engine/host.h"
 #include "framework/buttons/open_close_button.h"
+#include "framework/collections/sprite_collection_database.h"
 #include "framework/framework.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/info_box_manager.h"
+#include "framework/overlays/toast_notifications_manager.h"
 #include "framework/util/node_helpers.h"
-#include "frontend/collections/sprite_collection_database.h"
-#include "frontend/overlays/info_box_manager.h"
-#include "frontend/overlays/toast_notifications_manager.h"
-#include "frontend/script_localization.h"
 #include "progression/quests/quest_view.h"
 
 namespace fizzwick {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/effects/icon_collection_manager.h"
+#include "framework/effects/icon_collection_manager.h"
 
 namespace fizzwick {
 

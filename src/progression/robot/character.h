@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "framework/records/body_slots.h"
+#include "framework/records/bot_colors.h"
 #include "progression/robot/body_part.h"
-#include "progression/robot/body_slots.h"
-#include "progression/robot/bot_colors.h"
 
 namespace fizzwick {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "progression/robot/body_slots.h"
-#include "progression/robot/bot_colors.h"
+#include "framework/records/body_slots.h"
+#include "framework/records/bot_colors.h"
 
 namespace fizzwick {
 

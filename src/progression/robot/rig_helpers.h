@@ -4,7 +4,7 @@
 
 #include "engine/scene.h"
 #include "engine/ui.h"
-#include "progression/robot/bot_colors.h"
+#include "framework/records/bot_colors.h"
 
 namespace fizzwick {
 

@@ -2,8 +2,8 @@
 
 #include "backend/play_fab_manager.h"
 #include "framework/framework.h"
+#include "framework/localization/script_localization.h"
 #include "framework/util/epoch.h"
-#include "frontend/script_localization.h"
 
 namespace fizzwick {
 

@@ -1,10 +1,10 @@
 #include "progression/shop/bundle_widgets.h"
 
 #include "backend/play_fab_manager.h"
+#include "framework/collections/sprite_collection_database.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/util/node_helpers.h"
-#include "frontend/collections/sprite_collection_database.h"
 #include "progression/shop/item_pictures.h"
 
 namespace fizzwick {

@@ -1,9 +1,9 @@
 #include "progression/shop/item_pictures.h"
 
+#include "framework/collections/sprite_collection_database.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/util/node_helpers.h"
-#include "frontend/collections/sprite_collection_database.h"
 #include "progression/robot/character_creator.h"
 #include "progression/robot/rig_helpers.h"
 

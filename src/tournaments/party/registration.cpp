@@ -3,8 +3,8 @@
 #include "backend/play_fab_manager.h"
 #include "engine/localization.h"
 #include "framework/framework.h"
-#include "frontend/overlays/info_box_manager.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/info_box_manager.h"
 #include "tournaments/kit/widgets.h"
 
 namespace fizzwick {

@@ -2,9 +2,9 @@
 
 #include "backend/play_fab_manager.h"
 #include "engine/host.h"
+#include "framework/collections/sprite_collection_database.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
-#include "frontend/collections/sprite_collection_database.h"
 #include "progression/robot/body_part.h"
 #include "progression/robot/character_creator.h"
 #include "progression/robot/rig_helpers.h"

@@ -2,8 +2,8 @@
 
 #include "base/enum_names.h"
 #include "framework/framework.h"
-#include "frontend/overlays/toast_notifications_manager.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/toast_notifications_manager.h"
 
 namespace fizzwick {
 namespace {

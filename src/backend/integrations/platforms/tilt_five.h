@@ -7,7 +7,7 @@
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "framework/core/singleton.h"
-#include "frontend/widgets/rect_transform_data.h"
+#include "framework/widgets/rect_transform_data.h"
 #include "simulation/state/entity_ref.h"
 
 namespace fizzwick {

@@ -1,6 +1,6 @@
 #include "multiplayer/social/chat/sender_check.h"
 
-#include "multiplayer/rooms/room_keys.h"
+#include "framework/records/room_keys.h"
 #include "services/realtime/realtime_client.h"
 
 namespace fizzwick {

@@ -9,8 +9,8 @@
 
 #include "base/signal.h"
 #include "engine/scene.h"
+#include "framework/records/emojis.h"
 #include "match/input/player_action_manager.h"
-#include "multiplayer/social/emojis/emojis.h"
 
 namespace fizzwick {
 

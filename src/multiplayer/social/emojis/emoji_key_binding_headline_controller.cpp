@@ -6,7 +6,7 @@
 #include "engine/localization.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
 
 namespace fizzwick {
 

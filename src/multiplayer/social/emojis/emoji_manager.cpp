@@ -7,12 +7,12 @@
 #include "engine/scene.h"
 #include "framework/core/events.h"
 #include "framework/layers/ui_manager.h"
+#include "framework/net/realtime.h"
+#include "framework/records/emoji_message.h"
 #include "match/input/player_action_manager.h"
 #include "match/session/match_game.h"
 #include "multiplayer/lobby/bots_slot_manager.h"
-#include "multiplayer/realtime.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
-#include "multiplayer/social/emojis/emoji_message.h"
 #include "multiplayer/social/emojis/radial_menu.h"
 
 namespace fizzwick {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "framework/core/singleton.h"
+#include "framework/records/emojis.h"
 #include "multiplayer/lobby/remote_player_slot.h"
 #include "multiplayer/social/chat/messages.h"
-#include "multiplayer/social/emojis/emojis.h"
 
 namespace fizzwick {
 

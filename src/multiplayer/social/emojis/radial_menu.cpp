@@ -7,11 +7,11 @@
 #include "base/log.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
-#include "frontend/collections/sprite_collection_database.h"
+#include "framework/collections/sprite_collection_database.h"
+#include "framework/records/emoji_message.h"
 #include "match/input/player_action_manager.h"
 #include "match/session/match_game.h"
 #include "multiplayer/social/emojis/emoji_manager.h"
-#include "multiplayer/social/emojis/emoji_message.h"
 
 namespace fizzwick {
 namespace {

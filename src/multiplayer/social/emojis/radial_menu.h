@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene.h"
-#include "multiplayer/social/emojis/emojis.h"
+#include "framework/records/emojis.h"
 
 namespace fizzwick {
 

@@ -3,8 +3,8 @@
 
 #include "backend/play_fab_manager.h"
 #include "framework/core/events.h"
-#include "frontend/overlays/toast_notifications_manager.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/toast_notifications_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 #include "multiplayer/social/notifications/notification_manager.h"
 

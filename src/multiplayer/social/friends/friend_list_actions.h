@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/lifetime.h"
-#include "multiplayer/social/friends/friend.h"
+#include "framework/records/friend.h"
 #include "services/protocol/backend/social_records.h"
 
 namespace fizzwick {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/layers/view.h"
-#include "multiplayer/social/friends/friend.h"
+#include "framework/records/friend.h"
 #include "multiplayer/social/friends/player_statuses.h"
 #include "services/protocol/backend/social_records.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/math.h"
 #include "engine/scene.h"
-#include "multiplayer/social/friends/friend.h"
+#include "framework/records/friend.h"
 #include "services/protocol/backend/social_records.h"
 
 namespace fizzwick {

@@ -4,8 +4,8 @@
 
 #include "base/crypto.h"
 #include "framework/framework.h"
-#include "frontend/overlays/info_box_manager.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/info_box_manager.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/lobby/lobby_view.h"
@@ -58,14 +58,6 @@ void JoinCustomRoom(const std::string& tag) {
 }
 
 }  // namespace
-
-bool FriendInviteHandler::PlayerIsAlone() {
-    return RoomPlayerCount() <= 1;
-}
-
-bool FriendInviteHandler::IsInPartyRoom() {
-    return RoomHas(RoomKeys::USINGFRIENDFEATURE_KEY);
-}
 
 void FriendInviteHandler::OnEnable() {
     friendInviteView_ = Get<FriendInviteView>();

@@ -2,11 +2,11 @@
 
 #include "backend/play_fab_manager.h"
 #include "framework/framework.h"
-#include "frontend/overlays/info_box_manager.h"
-#include "frontend/script_localization.h"
+#include "framework/localization/script_localization.h"
+#include "framework/overlays/info_box_manager.h"
+#include "framework/records/friend.h"
 #include "multiplayer/lobby/remote_player_slot.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
-#include "multiplayer/social/friends/friend.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
 #include "multiplayer/social/party/friend_invite_view.h"
 
