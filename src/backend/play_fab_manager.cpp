@@ -81,14 +81,14 @@ void PlayFabManager::GenerateErrorMessage(std::string_view message) {
     LogError("[PLAYFAB] {}.", message);
 }
 
-void PlayFabManager::ShowOkayBox(const std::string& headline, const std::string& message, bool closesLoading) {
+void PlayFabManager::ShowOkayBox(const Wording& headline, const Wording& message, bool closesLoading) {
     if (const Ref<PlayFabManager> gateway = Existing()) {
         gateway->OnNotice.Raise(
             {.kind = GatewayNotice::Kind::Box, .headline = headline, .text = message, .closesLoading = closesLoading});
     }
 }
 
-void PlayFabManager::ShowWarning(const std::string& text) {
+void PlayFabManager::ShowWarning(const Wording& text) {
     if (const Ref<PlayFabManager> gateway = Existing()) {
         gateway->OnNotice.Raise({.kind = GatewayNotice::Kind::Warning, .headline = {}, .text = text});
     }

@@ -11,6 +11,7 @@
 #include "backend/cloud_script.h"
 #include "base/bytes.h"
 #include "framework/core/singleton.h"
+#include "framework/localization/script_localization.h"
 #include "framework/records/friend.h"
 #include "framework/records/player_inventory.h"
 #include "framework/records/player_records.h"
@@ -40,8 +41,9 @@ struct GatewayNotice {
         Warning,
     };
     Kind kind = Kind::Box;
-    std::string headline;
-    std::string text;
+    /// Terms follow the language while they are shown.
+    Wording headline;
+    Wording text;
     /// The box takes the place of the loading overlay, which goes first.
     bool closesLoading = false;
 };
@@ -367,9 +369,9 @@ private:
     void Answer(Counted counted, const std::function<void()>& handle);
     void NoteFailure(const services::BackendError& error);
     /// Raises OnNotice of a box with one button.
-    static void ShowOkayBox(const std::string& headline, const std::string& message, bool closesLoading = false);
+    static void ShowOkayBox(const Wording& headline, const Wording& message, bool closesLoading = false);
     /// Raises OnNotice of a warning toast.
-    static void ShowWarning(const std::string& text);
+    static void ShowWarning(const Wording& text);
 
     void SignIn(bool forceCreate);
     void LoginWithDevice(const auto& request, Handler<services::LoginResult> onResult);

@@ -127,7 +127,7 @@ TEST_F(StartUp, TheGatewayAloneOpensNothingAndSaysWhatThePlayerIsToSee) {
     std::vector<std::string> told;
     Gateway().OnNotice.Subscribe(this, [&](const GatewayNotice& notice) {
         told.push_back(fmt::format("{} {}: {}", notice.kind == GatewayNotice::Kind::Box ? "box" : "toast",
-                                   notice.headline, notice.text));
+                                   notice.headline(), notice.text()));
     });
     std::vector<bool> signInFailures;
     Gateway().OnSignInFailed.Subscribe(this, [&](bool unreachable) { signInFailures.push_back(unreachable); });

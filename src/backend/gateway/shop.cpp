@@ -30,19 +30,19 @@ bool IsPartOrColor(std::string_view itemId) {
 
 /// What the player reads of a refused step of a purchase. The refusals that the shop understands from their code are
 /// said in the player's language, any other in the server's words, which the log keeps in any case.
-std::string RefusalText(const BackendError& error) {
+Wording RefusalText(const BackendError& error) {
     using enum services::ErrorCode;
     switch (error.code) {
         case Unreachable:
-        case BadReply: return ScriptLocalization::InfoBox::CouldNotConnectToServer();
+        case BadReply: return ScriptLocalization::InfoBox::CouldNotConnectToServer;
         case ServerFault:
-        case TooManyRequests: return ScriptLocalization::ToastNotifications::GenericError();
-        case InsufficientFunds: return ScriptLocalization::InfoBox::InsufficientFundsText();
+        case TooManyRequests: return ScriptLocalization::ToastNotifications::GenericError;
+        case InsufficientFunds: return ScriptLocalization::InfoBox::InsufficientFundsText;
         // Such as a bundle that left the shop while it was open.
-        case NotFound: return ScriptLocalization::Shop::NotOnOfferText();
+        case NotFound: return ScriptLocalization::Shop::NotOnOfferText;
         // The game pays for a new order in a currency of the price, and confirms only what it paid for. What is left
         // under this code is an item that the player has come to own meanwhile, or a bundle that brings nothing new.
-        case NotAllowed: return ScriptLocalization::Shop::AlreadyOwnedText();
+        case NotAllowed: return ScriptLocalization::Shop::AlreadyOwnedText;
         default: return error.message;
     }
 }
@@ -72,14 +72,14 @@ void PlayFabManager::BuyItem(const CatalogItem& item) {
                 ended();
                 // The text says it all, so it is not repeated as the headline.
                 GenerateErrorMessage(error.message, error, Notice::None);
-                ShowOkayBox(ScriptLocalization::Shared::ErrorText(), RefusalText(error), true);
+                ShowOkayBox(ScriptLocalization::Shared::ErrorText, RefusalText(error), true);
             });
     };
     const auto failed = [ended](const BackendError& error) {
         ended();
         LogInfo("Purchase failed: {}", error.message);
         LogInfo("{}", error.Report());
-        ShowOkayBox(ScriptLocalization::Shared::ErrorText(), RefusalText(error));
+        ShowOkayBox(ScriptLocalization::Shared::ErrorText, RefusalText(error));
     };
     Send(services::StartPurchase{{{.ItemId = item.ItemId, .Quantity = 1, .Annotation = item.Description}}}, pay,
          failed);
@@ -96,7 +96,7 @@ void PlayFabManager::ConfirmPurchase(const std::string& orderId, const std::stri
         [this, itemId](const BackendError& error) {
             purchasesUnderWay_.erase(itemId);
             LogInfo("Confirming the purchase failed: {}", error.Report());
-            ShowOkayBox(ScriptLocalization::Shared::ErrorText(), RefusalText(error));
+            ShowOkayBox(ScriptLocalization::Shared::ErrorText, RefusalText(error));
         });
 }
 

@@ -132,7 +132,7 @@ void PlayFabManager::CheckVersion(const Callback<bool>& callback) {
         std::optional<bool> outdated;
         TryReading([&] { outdated = IsBuildOutdated(result.Data); });
         if (outdated == true) {
-            ShowOkayBox(ScriptLocalization::Shared::WarningText(), ScriptLocalization::InfoBox::VersionNotMatching());
+            ShowOkayBox(ScriptLocalization::Shared::WarningText, ScriptLocalization::InfoBox::VersionNotMatching);
         }
         callback(outdated == false);
     };

@@ -11,9 +11,9 @@
 namespace fizzwick {
 namespace {
 
-void ShowOkayBox(const std::string& headline, const std::string& message) {
+void ShowOkayBox(const Wording& headline, const Wording& message) {
     const Ref<InfoBoxManager> box = InfoBoxManager::Instance();
-    box->SetButtonTexts("", "", ScriptLocalization::Shared::OkayText());
+    box->SetButtonTexts({}, {}, ScriptLocalization::Shared::OkayText);
     box->ShowGeneric(headline, message, {}, {}, InfoBoxManager::JustClose());
 }
 
@@ -55,7 +55,8 @@ void GatewayPresenter::StartUpLoaded() {
 }
 
 void GatewayPresenter::SignInFailed(bool unreachable) {
-    if (unreachable) ToastNotificationsManager::Instance()->ShowWarning(Translate("Menu/StartScreen/NoConnectionText"));
+    if (unreachable)
+        ToastNotificationsManager::Instance()->ShowWarning(Wording::Of("Menu/StartScreen/NoConnectionText"));
     UIManager::Instance()->CancelQueued(Layer::Loading);
     HideLayer(Layer::Loading, 0);
     ShowLayer(Layer::StartScreen, 0);
@@ -64,8 +65,7 @@ void GatewayPresenter::SignInFailed(bool unreachable) {
 void GatewayPresenter::PurchaseFinished(bool thank) {
     HideLayer(Layer::ShopDetail, 0);
     SoundManager::Instance()->Play("UI_Purchase");
-    if (thank)
-        ShowOkayBox(ScriptLocalization::Shop::PurchaseSuccessfull(), ScriptLocalization::Shop::ThanksForBuying());
+    if (thank) ShowOkayBox(ScriptLocalization::Shop::PurchaseSuccessfull, ScriptLocalization::Shop::ThanksForBuying);
 }
 
 void GatewayPresenter::ShowReport(bool shown) {

@@ -180,20 +180,20 @@ void NetworkErrorManager::ShowConnectionBox(bool lost, bool offerOffline) {
     namespace Texts = ScriptLocalization::InfoBox;
     namespace Shared = ScriptLocalization::Shared;
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    const std::string message =
-        fmt::format("{}\n\n", lost ? Texts::LostConnectionToServer() : Texts::CouldNotConnectToServer());
+    const ScriptTerm reason = lost ? Texts::LostConnectionToServer : Texts::CouldNotConnectToServer;
+    const Wording message(Composer([reason] { return fmt::format("{}\n\n", reason()); }));
     const Callback<> reconnect{this, [this] { flow_.Reconnect(); }};
     if (!offerOffline) {
-        box.SetButtonTexts({}, {}, Shared::ReconnectText());
-        return box.ShowGeneric(Shared::ErrorText(), message, {}, {}, reconnect);
+        box.SetButtonTexts({}, {}, Shared::ReconnectText);
+        return box.ShowGeneric(Shared::ErrorText, message, {}, {}, reconnect);
     }
-    box.SetButtonTexts(Shared::PlayOfflineText(), Shared::QuitText(), Shared::ReconnectText());
-    box.ShowGeneric(Shared::ErrorText(), message, {this, [this] { flow_.GoOffline(); }},
+    box.SetButtonTexts(Shared::PlayOfflineText, Shared::QuitText, Shared::ReconnectText);
+    box.ShowGeneric(Shared::ErrorText, message, {this, [this] { flow_.GoOffline(); }},
                     {this, [] { App::Current().Quit(); }}, reconnect);
 }
 
 void NetworkErrorManager::ShowBackOnline() {
-    ToastNotificationsManager::Instance()->ShowInfo(ScriptLocalization::ToastNotifications::BackOnline());
+    ToastNotificationsManager::Instance()->ShowInfo(ScriptLocalization::ToastNotifications::BackOnline);
 }
 
 void NetworkErrorManager::ShowMatch() {

@@ -107,6 +107,28 @@ TEST_F(FramePlannerTest, PartsFollowBonesFoundByNameAndTakeTheirSlotsMaterial) {
     EXPECT_THAT(PositionOf(shot.instances.at(0)), IsNear(Vec3(-2, 0, 0)));
 }
 
+// Far away, a robot's part takes its plainer stand-in, which moves with the same bones, one of them its own.
+TEST_F(FramePlannerTest, AFarStandInFollowsTheBonesOfThePartItStandsFor) {
+    Write("meshes/test",
+          "<Meshes><Mesh name='arm' bone='Arm'><Sphere/><Far below='34'><Box bevel='0'/>"
+          "<Box bevel='0' size='0.1' bone='Hand'/></Far></Mesh></Meshes>");
+    Load(R"(<Node name="Rig" position="0 0 2">
+              <SkinnedMeshRenderer name="Limb" mesh="test/arm"/>
+              <Node name="Arm" position="1 0 0"><Node name="Hand" position="0 -1 0"/></Node>
+            </Node>)");
+    Shot shot = Plan();
+    ASSERT_EQ(shot.opaque.size(), 1);
+    EXPECT_GT(shot.Triangles(), 24) << "near, the part is itself";
+    EXPECT_THAT(PositionOf(shot.instances.at(0)), IsNear(Vec3(1, 0, 2)));
+
+    root->Find("Rig")->SetPosition({0, 0, 60});
+    shot = Plan();
+    EXPECT_EQ(shot.Triangles(), 24) << "far, two plain boxes";
+    std::vector<Vec3> places;
+    for (const MeshInstance& instance : shot.instances) places.push_back(PositionOf(instance));
+    EXPECT_THAT(places, testing::UnorderedElementsAre(IsNear(Vec3(1, 0, 60)), IsNear(Vec3(1, -1, 60))));
+}
+
 TEST_F(FramePlannerTest, QualityAndRenderScaleSetTheSizeTheLightsAndThePostProcessing) {
     Load(R"(<Repeat count="6" from="1"><Light name="Lamp" intensity="${i}" color="#FFFFFF"/></Repeat>
             <PostProcessVolume name="Volume" profile="plain"/>)");

@@ -133,7 +133,7 @@ void PlayFabManager::AddSentFriendRequests(const Users& users, Callback<> sent) 
             namespace Toasts = ScriptLocalization::ToastNotifications;
             const ScriptTerm& term =
                 code == services::ErrorCode::AccountNotFound ? Toasts::UserNotFound : Toasts::FriendRequestNotSent;
-            ShowWarning(term());
+            ShowWarning(term);
         });
 }
 
@@ -215,7 +215,7 @@ void PlayFabManager::DirectlyUpdateFriendsReceivedFriendRequests(const FriendReq
 }
 
 void PlayFabManager::SendFriendRequest(const std::string& userName, const Callback<const FriendRequestUser&>& success) {
-    const auto notFound = [] { ShowWarning(ScriptLocalization::ToastNotifications::UserNotFound()); };
+    const auto notFound = [] { ShowWarning(ScriptLocalization::ToastNotifications::UserNotFound); };
     const auto found = [this, userName, success, notFound](const services::AccountInfoResult& result) {
         if (!result.AccountInfo) {
             LogInfo("Finding User by UserName unsuccseful");

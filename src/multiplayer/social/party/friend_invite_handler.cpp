@@ -187,7 +187,7 @@ void FriendInviteHandler::TurnDown(const std::string& inviterId) {
 void FriendInviteHandler::Refuse(InviteRefusal why) {
     const ScriptTerm& reason = why == InviteRefusal::Started ? ScriptTerms::InfoBox::MatchJoinFailed_GameStarted
                                                              : ScriptTerms::InfoBox::MatchJoinFailed_InvalidInvite;
-    InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::ErrorText(), reason());
+    InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::ErrorText, reason);
 }
 
 void FriendInviteHandler::KeepForLater(const InviteRequest& invite) {
@@ -215,8 +215,8 @@ void FriendInviteHandler::OnKicked() {
     LogInfo("[Chat][FriendInvite] Kicked, leaving room");
     LeaveRoom();
     if (IsShown(Layer::Lobby)) GetView<LobbyView>(Layer::Lobby)->OnPlayerKicked();
-    InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::WarningText(),
-                                            ScriptLocalization::InfoBox::YouHaveBeenKicked());
+    InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::WarningText,
+                                            ScriptLocalization::InfoBox::YouHaveBeenKicked);
 }
 
 void FriendInviteHandler::UpdateRemoteLocalPlayers(const std::vector<LocalPlayer>& players) {

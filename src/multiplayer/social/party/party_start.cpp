@@ -149,7 +149,7 @@ void FriendInviteView::JoinLeader(const std::string& room, bool isCustomMatch) {
 }
 
 void FriendInviteView::GiveUpOnLeader() {
-    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::JoinRoomFailed());
+    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::JoinRoomFailed);
     FriendInviteHandler& party = *FriendInviteHandler::Instance();
     party.ResetFriendInviteView();
     party.ReturnToParty();
