@@ -4,6 +4,7 @@
 #include "engine/host.h"
 #include "engine/render.h"
 #include "framework/framework.h"
+#include "framework/session/match_game.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/util/epoch.h"
 #include "match/cameras/camera_director_manager.h"
@@ -11,7 +12,6 @@
 #include "match/hud/player_panels.h"
 #include "match/hud/robot_info.h"
 #include "match/session/entity_view.h"
-#include "match/session/match_game.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "tournaments/spindrel_integration.h"
 

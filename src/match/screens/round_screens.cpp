@@ -3,13 +3,13 @@
 #include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
+#include "framework/session/match_game.h"
 #include "match/cameras/camera_director_manager.h"
 #include "match/hud/in_game_hud_view.h"
 #include "match/hud/robot_info.h"
-#include "match/session/match_game.h"
+#include "match/screens/ladder_view.h"
 #include "match/session/return_routing.h"
 #include "multiplayer/rooms/room_manager.h"
-#include "progression/results/ladder_view.h"
 #include "tournaments/spindrel_integration.h"
 
 namespace fizzwick {

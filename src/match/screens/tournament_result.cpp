@@ -1,8 +1,8 @@
 #include "match/screens/tournament_result.h"
 
 #include "framework/records/room_keys.h"
+#include "framework/session/match_game.h"
 #include "match/hud/robot_info.h"
-#include "match/session/match_game.h"
 #include "services/tournaments/spindrel_client.h"
 #include "tournaments/spindrel_integration.h"
 

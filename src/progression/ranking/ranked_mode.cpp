@@ -5,7 +5,7 @@
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
 #include "framework/overlays/toast_notifications_manager.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/realtime.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
