@@ -1,5 +1,6 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "framework/net/realtime.h"
 #include "match/cameras/camera_director_manager.h"
 #include "match/hud/in_game_hud_view.h"
 #include "match/hud/robot_info.h"
@@ -7,7 +8,6 @@
 #include "match/match_fixture.h"
 #include "match/screens/ladder_view.h"
 #include "match/screens/tournament_result.h"
-#include "multiplayer/realtime.h"
 #include "multiplayer/rooms/match_over_player_info.h"
 
 namespace fizzwick {

@@ -7,8 +7,8 @@
 #include "engine/host.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "framework/net/realtime.h"
 #include "match/session/local_runtime_player_manager.h"
-#include "multiplayer/realtime.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

@@ -7,11 +7,11 @@
 #include "engine/scene.h"
 #include "framework/core/events.h"
 #include "framework/layers/ui_manager.h"
+#include "framework/net/realtime.h"
 #include "framework/records/emoji_message.h"
 #include "framework/session/match_game.h"
 #include "match/input/player_action_manager.h"
 #include "multiplayer/lobby/bots_slot_manager.h"
-#include "multiplayer/realtime.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 #include "multiplayer/social/emojis/radial_menu.h"
 
