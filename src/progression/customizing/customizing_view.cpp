@@ -235,8 +235,8 @@ void CustomizingView::SwitchToLobby() {
     preferences.SetInt(kTutorialKey, 1);
     using namespace ScriptLocalization;
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    box.SetButtonTexts(Shared::AcceptText(), Shared::DeclineText(), "");
-    box.ShowGeneric(Shared::TutorialText(), InfoBox::WatchTutorial(), {this, events.FireOnTutorialAccepted},
+    box.SetButtonTexts(Shared::AcceptText, Shared::DeclineText, "");
+    box.ShowGeneric(Shared::TutorialText, InfoBox::WatchTutorial, {this, events.FireOnTutorialAccepted},
                     {this, &CustomizingView::SwitchToLobby});
 }
 
