@@ -9,7 +9,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 
 namespace fizzwick {
 namespace {

@@ -9,6 +9,7 @@
 #include "backend/integrations/platforms/placeholders.h"
 #include "backend/integrations/platforms/sign_in_with_apple.h"
 #include "backend/integrations/platforms/tilt_five.h"
+#include "backend/notifications/notification_badges.h"
 #include "backend/play_fab_manager.h"
 #include "backend/player_initialized_trigger.h"
 #include "backend/screens/account_forms.h"
@@ -26,6 +27,7 @@ void InstallBackend(App& app) {
     components.Add<PlayFabManager, SignInWithApple, AnalyticsEventManager, PelvaroManager>();
     components.Add<AdManager, HouseAds, RewardedAdsButton>();
     components.Add<GameSenseManager, GameSenseEventHandler, PlayerInitializedTrigger>();
+    components.Add<NotificationManager, NotificationParent, BodyPartNotificationParent, NotificationItem>();
     components.Add<StartScreenView, TermsOfUseView, LoginView, RegisterView, PasswordResetView, PasswordResetForm,
                    UsernamePopUpView, SettingsAccountView, GatewayPresenter>();
     components.Add<NintendoSwitchManager, SteamInit, PushNotificationManager>();

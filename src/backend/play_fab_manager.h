@@ -277,7 +277,7 @@ public:
     /// What logging out forgets.
     void ClearFriendLists();
 
-    // Badges, in multiplayer/social/notifications/notification_calls.cpp.
+    // Badges, in backend/gateway/notifications.cpp.
 
     void GetNotificationData();
     /// `synced` hears whether the backend has the record now.

@@ -7,9 +7,9 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/pools/object_pool.h"
+#include "framework/session/match_game.h"
 #include "match/session/custom_callbacks.h"
 #include "match/session/local_runtime_player_manager.h"
-#include "match/session/match_game.h"
 #include "match/session/match_replay.h"
 #include "match/session/session_runner.h"
 

@@ -21,7 +21,6 @@
 #include "multiplayer/social/friends/friend_list_view.h"
 #include "multiplayer/social/friends/friend_rows.h"
 #include "multiplayer/social/notifications/news_view.h"
-#include "multiplayer/social/notifications/notification_badges.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
 #include "multiplayer/social/party/friend_invite_view.h"
 #include "multiplayer/social/party/play_selection_button.h"
@@ -52,7 +51,7 @@ void InstallMultiplayer(App& app) {
                    OptionSelectorNavigationRedirect, CustomArenaButton, ArenaPlan>();
     components.Add<FriendListView, FriendListContainer, FriendInFriendList, ReceivedFriendRequestInFriendList,
                    InviteCancelButtonContainer>();
-    components.Add<NotificationManager, NotificationParent, BodyPartNotificationParent, NotificationItem, NewsView>();
+    components.Add<NewsView>();
     components
         .Add<CustomMatchLobbyView, PlayerInRoom, MatchOption, LobbySelectView, RoomButton, PlayerInfo, LobbyPlayer>();
     components.Add<EmojiManager, EmojiBar, EmojiButton, Kessa_RadialMenu, Kessa_RadialMenuElement,

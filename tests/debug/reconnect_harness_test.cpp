@@ -3,8 +3,8 @@
 #include "debug/network_tools.h"
 #include "debug/reconnect/game_state_file_manager.h"
 #include "debug/reconnect/snapshot_game_starter.h"
+#include "framework/session/match_game.h"
 #include "match/session/frame_setup.h"
-#include "match/session/match_game.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/online_steps.h"
 

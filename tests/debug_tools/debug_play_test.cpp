@@ -8,8 +8,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "framework/framework.h"
+#include "framework/session/match_game.h"
 #include "match/session/custom_callbacks.h"
-#include "match/session/match_game.h"
 #include "match/session/match_replay.h"
 #include "support/throws.h"
 

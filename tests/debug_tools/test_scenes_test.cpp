@@ -15,8 +15,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "framework/pools/object_pool.h"
+#include "framework/session/match_game.h"
 #include "match/session/entity_view_registry.h"
-#include "match/session/match_game.h"
 #include "match/views/effects.h"
 #include "support/throws.h"
 

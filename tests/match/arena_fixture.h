@@ -9,9 +9,9 @@
 #include "drive/driver.h"
 #include "engine/scene.h"
 #include "framework/config/config.h"
+#include "framework/session/match_game.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/local_runtime_player_manager.h"
-#include "match/session/match_game.h"
 #include "simulation/assets/map_preset.h"
 #include "simulation/setup/match_setup.h"
 

@@ -6,8 +6,9 @@
 #include "match/hud/robot_info.h"
 #include "match/hud/robot_widgets.h"
 #include "match/match_fixture.h"
+#include "match/screens/ladder_view.h"
 #include "match/screens/tournament_result.h"
-#include "progression/results/ladder_view.h"
+#include "multiplayer/rooms/match_over_player_info.h"
 
 namespace fizzwick {
 namespace {
@@ -163,6 +164,11 @@ TEST_F(Hud, TheNextRoundsCountdownEndsWhenTheRobotsMayMove) {
         return std::tuple(row.Score, row.SurvivedFrames, row.Kills, row.PlayerRef);
     };
     for (size_t i = 1; i < rows.size(); ++i) EXPECT_GT(rank(*rows[i - 1]), rank(*rows[i]));
+    // Neither the player nor a bot can be asked to be a friend.
+    for (const Ref<LadderItemView>& row : rows) {
+        EXPECT_FALSE(row->GetNode().FindInChildren<MatchOverPlayerInfo>(Among::All)->GetNode().ActiveSelf())
+            << row->PlayerName;
+    }
     game.Wait("InGameHUD", 6);
     const double shownAt = Time::Now();
     game.AwaitRound();

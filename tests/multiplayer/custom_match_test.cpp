@@ -1,7 +1,7 @@
 #include "base/text.h"
 #include "engine/localization.h"
 #include "framework/config/config.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 #include "multiplayer/online_steps.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"

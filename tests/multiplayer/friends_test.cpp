@@ -1,3 +1,4 @@
+#include "backend/notifications/notification_manager.h"
 #include "backend/play_fab_manager.h"
 #include "engine/scene.h"
 #include "framework/layers/layer_manager.h"
@@ -5,7 +6,6 @@
 #include "multiplayer/social/chat/messages.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 #include "multiplayer/social/friends/friend_list_view.h"
-#include "multiplayer/social/notifications/notification_manager.h"
 
 namespace fizzwick {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/localization.h"
 #include "framework/config/config.h"
 #include "framework/core/events.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 #include "multiplayer/online_steps.h"
 #include "multiplayer/rooms/matchmaking.h"
 #include "multiplayer/rooms/room_manager.h"

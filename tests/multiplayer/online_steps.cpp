@@ -1,7 +1,7 @@
 #include "multiplayer/online_steps.h"
 
 #include "framework/framework.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 #include "multiplayer/lobby/bots_slot_manager.h"
 #include "multiplayer/rooms/room_manager.h"
 

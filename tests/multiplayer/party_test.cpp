@@ -1,7 +1,7 @@
 #include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "framework/records/friend.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/online_steps.h"

@@ -1,6 +1,7 @@
 #include "backend/gateway_test.h"
 #include "engine/render.h"
 #include "framework/config/config.h"
+#include "progression/customizing/customizing_view.h"
 #include "progression/robot/character_colorizer.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/character_creator.h"
@@ -133,6 +134,15 @@ TEST_F(Robots, ASeededBotIsTheSameOnADeviceThatDrewOtherThingsAndOwnsNothing) {
     Gateway().Inventory = PlayerInventory();
     Gateway().OnPlayerInitialized.Raise();
     EXPECT_EQ(Creator().GetRandomBotCharacterWithSeed(7).ToString(), seven);
+}
+
+// Its play button takes a new player to the lobby by way of the filmed tutorial, if they take the offer.
+TEST_F(Robots, PlayingFromTheLockerOffersTheTutorialFilm) {
+    game.Wait("Customizing");
+    FindComponent<CustomizingView>()->ExecutePlayButtonBehaviour();
+    game.Click("PositiveButton");
+    game.Expect("Welcome to the arena");
+    game.Wait("Tutorial");
 }
 
 TEST_F(Robots, OnlyWhatIsOwnedAndAppliedIsKept) {

@@ -1,11 +1,11 @@
 // Buying with the game's own currencies, and what the shop offers now.
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
+#include "backend/notifications/notification_manager.h"
 #include "backend/play_fab_manager.h"
 #include "base/text.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
-#include "multiplayer/social/notifications/notification_manager.h"
 
 namespace fizzwick {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/ui.h"
 #include "framework/core/print.h"
 #include "framework/framework.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 #include "multiplayer/social/emojis/emoji_manager.h"
 #include "simulation/events.h"
 

@@ -4,9 +4,9 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/host.h"
+#include "framework/session/match_game.h"
 #include "lockstep/snapshot.h"
 #include "match/session/frame_setup.h"
-#include "match/session/match_game.h"
 
 namespace fizzwick::inline MatchReconnect {
 namespace {

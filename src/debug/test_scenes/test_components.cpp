@@ -7,9 +7,9 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "framework/session/match_game.h"
 #include "lockstep/hfsm.h"
 #include "match/session/entity_view.h"
-#include "match/session/match_game.h"
 #include "tournaments/kit/service.h"
 
 namespace fizzwick {

@@ -71,6 +71,8 @@ public:
     NOTIFICATION(OnGameOver);
     NOTIFICATION(OnEarlyLeave);
     NOTIFICATION(OnPlayerLeftMatch);
+    /// The player took the offer of the filmed tutorial, which TutorialView then begins.
+    NOTIFICATION(OnTutorialAccepted);
     NOTIFICATION(OnStartTutorial, TutorialDirector&);
     NOTIFICATION(OnTutorialFinished);
 

@@ -2,6 +2,7 @@
 
 #include "backend/consent.h"
 #include "backend/integrations/analytics/analytics_event_manager.h"
+#include "backend/notifications/notification_manager.h"
 #include "backend/play_fab_manager.h"
 #include "backend/screens/terms_of_use_view.h"
 #include "engine/host.h"
@@ -10,7 +11,6 @@
 #include "framework/overlays/info_box_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "frontend/menu/main_view.h"
-#include "multiplayer/social/notifications/notification_manager.h"
 #include "progression/shop/special_offer_view.h"
 
 namespace fizzwick {

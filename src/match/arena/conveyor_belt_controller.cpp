@@ -3,7 +3,7 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "framework/core/events.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 
 namespace fizzwick {
 

@@ -2,7 +2,7 @@
 
 #include "engine/render.h"
 #include "engine/scene.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 
 namespace fizzwick {
 namespace {

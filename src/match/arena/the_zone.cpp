@@ -3,8 +3,8 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "framework/core/events.h"
+#include "framework/session/match_game.h"
 #include "match/arena/wall_ref.h"
-#include "match/session/match_game.h"
 
 namespace fizzwick {
 

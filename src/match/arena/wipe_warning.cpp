@@ -4,8 +4,8 @@
 
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "framework/session/match_game.h"
 #include "match/arena/grid_view.h"
-#include "match/session/match_game.h"
 
 namespace fizzwick {
 namespace {

@@ -6,10 +6,10 @@
 #include "framework/core/events.h"
 #include "framework/core/scene_timer.h"
 #include "framework/layers/ui_manager.h"
+#include "framework/session/match_game.h"
 #include "match/hud/in_game_hud_view.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/local_runtime_player_manager.h"
-#include "match/session/match_game.h"
 
 namespace fizzwick {
 namespace {

@@ -1,11 +1,11 @@
 #include "match/hud/ability_widgets.h"
 
 #include "framework/framework.h"
+#include "framework/session/match_game.h"
 #include "match/hud/robot_info.h"
 #include "match/input/hot_key_manager.h"
 #include "match/input/touch_controls.h"
 #include "match/session/entity_view.h"
-#include "match/session/match_game.h"
 
 namespace fizzwick {
 namespace {

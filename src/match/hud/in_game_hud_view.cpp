@@ -4,6 +4,7 @@
 #include "engine/render.h"
 #include "framework/framework.h"
 #include "framework/net/room_properties.h"
+#include "framework/session/match_game.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/util/epoch.h"
 #include "match/cameras/camera_director_manager.h"
@@ -12,7 +13,6 @@
 #include "match/hud/robot_info.h"
 #include "match/hud/streamer_mode.h"
 #include "match/session/entity_view.h"
-#include "match/session/match_game.h"
 #include "match/session/match_room.h"
 
 namespace fizzwick {

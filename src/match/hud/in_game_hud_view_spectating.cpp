@@ -1,10 +1,10 @@
 #include "engine/input.h"
 #include "framework/framework.h"
+#include "framework/session/match_game.h"
 #include "framework/widgets/small_components.h"
 #include "match/cameras/camera_director_manager.h"
 #include "match/hud/in_game_hud_view.h"
 #include "match/hud/player_panels.h"
-#include "match/session/match_game.h"
 #include "match/session/return_routing.h"
 #include "match/views/little_guy.h"
 

@@ -2,9 +2,9 @@
 
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "framework/session/match_game.h"
 #include "match/hud/robot_info.h"
 #include "match/hud/robot_widgets.h"
-#include "match/session/match_game.h"
 #include "match/session/match_room.h"
 
 namespace fizzwick {

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "framework/config/config.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 #include "progression/robot/character.h"
 #include "simulation/abilities/upgrade_lookup.h"
 

@@ -1,9 +1,9 @@
 #include "match/input/local_input.h"
 
 #include "framework/framework.h"
+#include "framework/session/match_game.h"
 #include "match/input/player_action_manager.h"
 #include "match/input/touch_controls.h"
-#include "match/session/match_game.h"
 
 namespace fizzwick {
 namespace {

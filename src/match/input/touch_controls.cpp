@@ -3,7 +3,7 @@
 #include "engine/host.h"
 #include "engine/input.h"
 #include "framework/framework.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 #include "match/session/match_room.h"
 
 namespace fizzwick {

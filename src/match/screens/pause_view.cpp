@@ -2,7 +2,7 @@
 
 #include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 #include "match/session/return_routing.h"
 
 namespace fizzwick {

@@ -4,13 +4,13 @@
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
 #include "framework/net/room_properties.h"
+#include "framework/session/match_game.h"
 #include "match/cameras/camera_director_manager.h"
 #include "match/hud/in_game_hud_view.h"
 #include "match/hud/robot_info.h"
-#include "match/session/match_game.h"
+#include "match/screens/ladder_view.h"
 #include "match/session/match_room.h"
 #include "match/session/return_routing.h"
-#include "progression/results/ladder_view.h"
 
 namespace fizzwick {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "framework/net/room_properties.h"
 #include "framework/records/room_keys.h"
+#include "framework/session/match_game.h"
 #include "match/hud/robot_info.h"
-#include "match/session/match_game.h"
 #include "services/tournaments/spindrel_client.h"
 
 namespace fizzwick {

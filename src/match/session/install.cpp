@@ -12,6 +12,10 @@ namespace fizzwick {
 void InstallMatchSession(App& app) {
     app.Components()
         .Add<SessionRunner, EntityViewRegistry, EntityView, CustomCallbacks, LocalRuntimePlayerManager, FrameSetup>();
+    app.Get<RunningGameSource>().find = [] {
+        const Ref<SessionRunner> runner = SessionRunner::Default();
+        return runner ? runner->Game() : nullptr;
+    };
 }
 
 }  // namespace fizzwick

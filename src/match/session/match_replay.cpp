@@ -4,7 +4,7 @@
 
 #include "base/files.h"
 #include "engine/host.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 
 namespace fizzwick {
 namespace {

@@ -1,6 +1,6 @@
 #include "match/session/session_callbacks.h"
 
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 
 namespace fizzwick {
 

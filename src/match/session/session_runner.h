@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 
 namespace fizzwick {
 

@@ -2,9 +2,9 @@
 
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "framework/session/match_game.h"
 #include "framework/sound/sfx_manager.h"
 #include "match/session/entity_view.h"
-#include "match/session/match_game.h"
 
 namespace fizzwick {
 

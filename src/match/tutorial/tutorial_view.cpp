@@ -57,6 +57,7 @@ void TutorialView::UnloadScene() {
 }
 
 void TutorialView::OnEnable() {
+    Listen(Events::Instance()->OnTutorialAccepted, &TutorialView::Begin);
     Listen(Events::Instance()->OnStartTutorial, &TutorialView::OnStartTutorial);
     Listen(Events::Instance()->OnTutorialFinished, [this] { tutorialFinished_ = true; });
     // A lost connection brings the main menu back, without asking.

@@ -1,8 +1,8 @@
 #include "match/views/drop_anim_sphere.h"
 
 #include "engine/scene.h"
+#include "framework/session/match_game.h"
 #include "match/arena/wall_ref.h"
-#include "match/session/match_game.h"
 
 namespace fizzwick {
 

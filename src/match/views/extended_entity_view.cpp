@@ -1,7 +1,7 @@
 #include "match/views/extended_entity_view.h"
 
 #include "engine/scene.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 
 namespace fizzwick {
 

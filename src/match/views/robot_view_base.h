@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/session/match_game.h"
 #include "match/session/entity_view.h"
-#include "match/session/match_game.h"
 
 namespace fizzwick {
 

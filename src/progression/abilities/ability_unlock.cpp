@@ -1,9 +1,9 @@
 #include "progression/abilities/ability_unlock.h"
 
+#include "backend/notifications/notification_badges.h"
 #include "backend/play_fab_manager.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
-#include "multiplayer/social/notifications/notification_badges.h"
 #include "progression/abilities/ability_levels.h"
 
 namespace fizzwick {

@@ -1,7 +1,7 @@
 #include "progression/customizing/body_part_menu_item.h"
 
+#include "backend/notifications/notification_badges.h"
 #include "framework/framework.h"
-#include "multiplayer/social/notifications/notification_badges.h"
 
 namespace fizzwick {
 

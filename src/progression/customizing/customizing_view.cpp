@@ -8,7 +8,6 @@
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
 #include "framework/overlays/info_box_manager.h"
-#include "match/tutorial/tutorial_view.h"
 #include "progression/customizing/customizing_navigation.h"
 #include "progression/customizing/customizing_scroll_selection_component.h"
 #include "progression/robot/character_component.h"
@@ -237,7 +236,7 @@ void CustomizingView::SwitchToLobby() {
     using namespace ScriptLocalization;
     InfoBoxManager& box = *InfoBoxManager::Instance();
     box.SetButtonTexts(Shared::AcceptText, Shared::DeclineText, "");
-    box.ShowGeneric(Shared::TutorialText, InfoBox::WatchTutorial, {this, &TutorialView::Begin},
+    box.ShowGeneric(Shared::TutorialText, InfoBox::WatchTutorial, {this, events.FireOnTutorialAccepted},
                     {this, &CustomizingView::SwitchToLobby});
 }
 

@@ -1,12 +1,12 @@
 #include "progression/loot/loot_view.h"
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
+#include "backend/notifications/notification_manager.h"
 #include "backend/play_fab_manager.h"
 #include "engine/animation.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
 #include "framework/overlays/info_box_manager.h"
-#include "multiplayer/social/notifications/notification_manager.h"
 #include "progression/loot/loot_card.h"
 #include "progression/robot/character_creator.h"
 

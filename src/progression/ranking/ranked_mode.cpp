@@ -6,7 +6,7 @@
 #include "framework/localization/script_localization.h"
 #include "framework/net/room_properties.h"
 #include "framework/overlays/toast_notifications_manager.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 #include "progression/season/season_reward_view.h"
 
 namespace fizzwick {

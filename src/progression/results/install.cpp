@@ -4,7 +4,6 @@
 #include "progression/quests/quest_card.h"
 #include "progression/quests/quest_view.h"
 #include "progression/quests/quests_list_view.h"
-#include "progression/results/ladder_view.h"
 #include "progression/results/level_progress_view.h"
 #include "progression/results/xp_bonus.h"
 #include "progression/statistics/player_statistics_component.h"
@@ -13,9 +12,8 @@ namespace fizzwick {
 
 void InstallResults(App& app) {
     app.Components()
-        .Add<LadderView, LadderItemView, LevelProgressView, XPBonus, PlayerStatisticsComponent, QuestView,
-             QuestComponent, QuestHandlerComponent, QuestTimerComponent, QuestsListView, QuestListItem,
-             QuestListPlaceholder, QuestListTimer>();
+        .Add<LevelProgressView, XPBonus, PlayerStatisticsComponent, QuestView, QuestComponent, QuestHandlerComponent,
+             QuestTimerComponent, QuestsListView, QuestListItem, QuestListPlaceholder, QuestListTimer>();
 }
 
 }  // namespace fizzwick

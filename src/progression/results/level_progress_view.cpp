@@ -9,8 +9,8 @@
 #include "framework/localization/script_localization.h"
 #include "framework/overlays/info_box_manager.h"
 #include "framework/overlays/toast_notifications_manager.h"
+#include "framework/session/match_game.h"
 #include "framework/sound/sound_manager.h"
-#include "match/session/match_game.h"
 #include "progression/results/match_rewards.h"
 #include "progression/results/xp_bonus.h"
 

@@ -4,7 +4,7 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/net/realtime.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 #include "progression/results/level_progress_view.h"
 #include "progression/results/match_rewards.h"
 

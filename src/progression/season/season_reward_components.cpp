@@ -1,5 +1,7 @@
 #include "progression/season/season_reward_components.h"
 
+#include "backend/notifications/notification_badges.h"
+#include "backend/notifications/notification_manager.h"
 #include "backend/play_fab_manager.h"
 #include "backend/play_fab_string_translator.h"
 #include "framework/collections/sprite_collection_database.h"
@@ -7,8 +9,6 @@
 #include "framework/localization/script_localization.h"
 #include "framework/overlays/toast_notifications_manager.h"
 #include "framework/sound/sound_manager.h"
-#include "multiplayer/social/notifications/notification_badges.h"
-#include "multiplayer/social/notifications/notification_manager.h"
 #include "progression/loot/loot_view.h"
 #include "progression/shop/item_pictures.h"
 

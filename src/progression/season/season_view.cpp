@@ -1,6 +1,7 @@
 #include "progression/season/season_view.h"
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
+#include "backend/notifications/notification_manager.h"
 #include "backend/play_fab_manager.h"
 #include "framework/buttons/open_close_button.h"
 #include "framework/collections/sprite_collection_database.h"
@@ -8,7 +9,6 @@
 #include "framework/framework.h"
 #include "framework/util/node_helpers.h"
 #include "framework/widgets/scroll_helpers.h"
-#include "multiplayer/social/notifications/notification_manager.h"
 #include "progression/season/season_reward_components.h"
 #include "progression/season/season_texts.h"
 #include "progression/season/season_track.h"

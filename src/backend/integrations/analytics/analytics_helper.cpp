@@ -2,7 +2,7 @@
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "framework/core/events.h"
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 #include "progression/statistics/player_statistics.h"
 
 namespace fizzwick {

@@ -2,8 +2,8 @@
 
 #include "engine/scene.h"
 #include "framework/core/events.h"
+#include "framework/session/match_game.h"
 #include "match/session/local_runtime_player_manager.h"
-#include "match/session/match_game.h"
 #include "simulation/events.h"
 
 namespace fizzwick {

@@ -1,11 +1,11 @@
 // The gateway's friends: the friend list, the two lists of requests, and the functions that change them. The client
 // never edits a list itself: each function answers with the list as the backend now has it.
 
+#include "backend/notifications/notification_manager.h"
 #include "backend/play_fab_manager.h"
 #include "framework/core/events.h"
 #include "framework/localization/script_localization.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
-#include "multiplayer/social/notifications/notification_manager.h"
 
 namespace fizzwick {
 namespace {

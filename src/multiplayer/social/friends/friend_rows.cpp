@@ -1,5 +1,6 @@
 #include "multiplayer/social/friends/friend_rows.h"
 
+#include "backend/notifications/notification_badges.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "framework/framework.h"
@@ -10,7 +11,6 @@
 #include "match/session/local_runtime_player_manager.h"
 #include "multiplayer/social/friends/friend_list_actions.h"
 #include "multiplayer/social/friends/friend_list_view.h"
-#include "multiplayer/social/notifications/notification_badges.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
 
 namespace fizzwick {

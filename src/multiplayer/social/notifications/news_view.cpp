@@ -1,10 +1,10 @@
 #include "multiplayer/social/notifications/news_view.h"
 
+#include "backend/notifications/notification_manager.h"
 #include "backend/play_fab_manager.h"
 #include "engine/host.h"
 #include "engine/localization.h"
 #include "engine/ui.h"
-#include "multiplayer/social/notifications/notification_manager.h"
 
 namespace fizzwick {
 void NewsView::Describe(Fields& fields) {

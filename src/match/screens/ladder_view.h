@@ -14,12 +14,6 @@ class Image;
 class Label;
 class RobotPortrait;
 
-inline namespace Brackwen {
-inline namespace Framework {
-class MatchOverPlayerInfo;
-}
-}  // namespace Brackwen
-
 namespace Simulation {
 class Frame;
 struct EventRoundFinished;
@@ -27,6 +21,13 @@ struct PlayerScore;
 struct RuntimePlayer;
 struct VuzoraVad;
 }  // namespace Simulation
+
+/// What a row offers to do with its player, told the player's name each time the row is filled. The rooms give the one
+/// that a row holds, MatchOverPlayerInfo: the button that asks that player to be a friend.
+class LadderPlayerAction : public Component {
+public:
+    virtual void Init(const std::string& userName) = 0;
+};
 
 class LadderItemView : public Component {
 public:
@@ -58,7 +59,7 @@ private:
     Ref<Label> kills_;
     Ref<Image> loadoutA_;
     Ref<Image> loadoutB_;
-    Ref<MatchOverPlayerInfo> matchOverPlayerInfo_;
+    Ref<LadderPlayerAction> matchOverPlayerInfo_;
     std::vector<Ref<Image>> colorImages_;
 };
 

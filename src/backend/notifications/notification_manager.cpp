@@ -1,10 +1,10 @@
-#include "multiplayer/social/notifications/notification_manager.h"
+#include "backend/notifications/notification_manager.h"
 
 #include "backend/integrations/partner/pelvaro_manager.h"
+#include "backend/notifications/notification_badges.h"
 #include "backend/play_fab_manager.h"
 #include "base/text.h"
 #include "engine/host.h"
-#include "multiplayer/social/notifications/notification_badges.h"
 
 namespace fizzwick {
 namespace {

@@ -1,11 +1,10 @@
-#include "progression/results/ladder_view.h"
+#include "match/screens/ladder_view.h"
 
 #include "framework/framework.h"
+#include "framework/session/match_game.h"
 #include "framework/util/node_helpers.h"
 #include "match/hud/robot_info.h"
 #include "match/hud/robot_widgets.h"
-#include "match/session/match_game.h"
-#include "multiplayer/rooms/match_over_player_info.h"
 
 namespace fizzwick {
 

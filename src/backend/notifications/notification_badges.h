@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "backend/notifications/notification_manager.h"
 #include "engine/scene.h"
-#include "multiplayer/social/notifications/notification_manager.h"
 
 namespace fizzwick {
 

@@ -5,6 +5,8 @@
 //     Listen(SimulationEvent<Simulation::EventBombPlaced>(), &GridView::OnBombPlaced);
 //     if (const MatchGame* game = RunningGame()) Show(game->Current().Global().RoundCount);
 
+#include <functional>
+
 #include "engine/scene.h"
 #include "lockstep/session/session.h"
 #include "simulation/frame.h"
@@ -33,6 +35,11 @@ public:
 
 /// Null outside a match. It lasts from the start hook until the destroy hook has run and the map scene is gone.
 MatchGame* RunningGame();
+
+/// Where RunningGame() looks. The match fills it in when it is installed, with the game of the session that it runs.
+struct RunningGameSource {
+    std::function<MatchGame*()> find;
+};
 
 /// The running game's. Throws Error outside a match.
 const Simulation::Frame& CurrentFrame();

@@ -1,4 +1,4 @@
-#include "multiplayer/social/notifications/notification_badges.h"
+#include "backend/notifications/notification_badges.h"
 
 #include "backend/play_fab_manager.h"
 #include "base/text.h"

@@ -1,6 +1,6 @@
-#include "match/session/match_game.h"
+#include "framework/session/match_game.h"
 
-#include "match/session/session_runner.h"
+#include "engine/scene.h"
 #include "simulation/assets/map_preset.h"
 
 namespace fizzwick {
@@ -16,8 +16,8 @@ const Simulation::VuzoraVad* MatchGame::FirstLocalRobot() const {
 }
 
 MatchGame* RunningGame() {
-    const Ref<SessionRunner> runner = SessionRunner::Default();
-    return runner ? runner->Game() : nullptr;
+    const RunningGameSource& source = AppState<RunningGameSource>();
+    return source.find ? source.find() : nullptr;
 }
 
 const Simulation::Frame& CurrentFrame() {

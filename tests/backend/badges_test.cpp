@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "backend/notifications/notification_badges.h"
+#include "backend/notifications/notification_manager.h"
 #include "backend/play_fab_manager.h"
 #include "drive/driver.h"
 #include "engine/scene.h"
@@ -7,8 +9,6 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "multiplayer/online_steps.h"
-#include "multiplayer/social/notifications/notification_badges.h"
-#include "multiplayer/social/notifications/notification_manager.h"
 
 namespace fizzwick {
 namespace {
