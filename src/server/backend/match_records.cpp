@@ -26,12 +26,15 @@ RelayedMatch DecodeRelayedMatch(ByteView bytes) {
 
 class MatchRecords::RoomLog final : public lockstep::RelayLog {
 public:
-    RoomLog(MatchRecords& records, uint64_t serial, std::string prefix, std::string room, bool matchmade)
+    RoomLog(MatchRecords& records, uint64_t serial, std::string prefix, std::string room, bool matchmade,
+            std::string maker, std::string makerAddress)
         : records_(records),
           serial_(serial),
           prefix_(std::move(prefix)),
           room_(std::move(room)),
-          matchmade_(matchmade) {}
+          matchmade_(matchmade),
+          maker_(std::move(maker)),
+          makerAddress_(std::move(makerAddress)) {}
 
     void Began(int match, const lockstep::SessionConfig& config, ByteView runtimeConfig, int firstTick) override {
         Entry entry = InRoom(config);
@@ -62,6 +65,8 @@ private:
     Entry InRoom(const lockstep::SessionConfig& config) const {
         return {.roomSerial = serial_,
                 .room = room_,
+                .maker = maker_,
+                .makerAddress = makerAddress_,
                 .matchmade = matchmade_,
                 .record = {.config = config, .seats = std::vector<std::string>(std::max(config.PlayerCount, 0))}};
     }
@@ -71,14 +76,18 @@ private:
     std::string prefix_;
     std::string room_;
     bool matchmade_;
+    std::string maker_;
+    std::string makerAddress_;
 };
 
 MatchRecords::MatchRecords(const Clock& clock, MatchRecordLimits limits)
     : clock_(clock), limits_(limits), run_(RandomToken(8)) {}
 
 std::shared_ptr<lockstep::RelayLog> MatchRecords::ForRoom(uint64_t roomSerial, const std::string& roomName,
-                                                          bool matchmade) {
-    return std::make_shared<RoomLog>(*this, roomSerial, run_ + "-" + std::to_string(roomSerial), roomName, matchmade);
+                                                          bool matchmade, const std::string& makerId,
+                                                          const std::string& makerAddress) {
+    return std::make_shared<RoomLog>(*this, roomSerial, run_ + "-" + std::to_string(roomSerial), roomName, matchmade,
+                                     makerId, makerAddress);
 }
 
 std::optional<MatchRecords::Found> MatchRecords::LastOf(const std::string& userId, std::string_view room) const {
@@ -191,14 +200,23 @@ void MatchRecords::DropFromFullest() {
         size_t matches = 0;
         std::map<std::string, Entry>::iterator oldest;
     };
-    std::map<uint64_t, Held> rooms;
+    std::map<std::string_view, Held> accounts;
+    std::map<std::string_view, size_t> ofAddress;
     for (auto entry = matches_.begin(); entry != matches_.end(); ++entry) {
-        Held& held = rooms[entry->second.roomSerial];
+        Held& held = accounts[entry->second.maker];
         if (held.matches++ == 0 || entry->second.order < held.oldest->second.order) held.oldest = entry;
+        ++ofAddress[entry->second.makerAddress];
     }
-    const auto fullest = std::ranges::max_element(rooms, [](const auto& one, const auto& other) {
+    // Of accounts that made as many, the one whose oldest came from the address that made most: one who makes account
+    // after account gives up hers before those of others.
+    const auto fullest = std::ranges::max_element(accounts, [&](const auto& one, const auto& other) {
+        const Entry& oneOldest = one.second.oldest->second;
+        const Entry& otherOldest = other.second.oldest->second;
         if (one.second.matches != other.second.matches) return one.second.matches < other.second.matches;
-        return one.second.oldest->second.order > other.second.oldest->second.order;
+        const size_t oneThere = ofAddress[oneOldest.makerAddress];
+        const size_t otherThere = ofAddress[otherOldest.makerAddress];
+        if (oneThere != otherThere) return oneThere < otherThere;
+        return oneOldest.order > otherOldest.order;
     });
     Drop(fullest->second.oldest);
 }

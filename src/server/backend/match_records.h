@@ -38,8 +38,10 @@ Bytes EncodeRelayedMatch(const RelayedMatch& record);
 RelayedMatch DecodeRelayedMatch(ByteView bytes);
 
 struct MatchRecordLimits {
-    /// Matches kept at once, ended or not. Beyond it, or beyond `bytes`, the room that holds most gives up its oldest,
-    /// so that one who begins match after match in a room of her own pushes out nobody else's.
+    /// Matches kept at once, ended or not. Beyond it, or beyond `bytes`, the account that made the rooms of most gives
+    /// up its oldest; of accounts that made as many, the one whose oldest came from the address that made most; of
+    /// those, the one that began it first. One who begins match after match, in one room or in a new room for each,
+    /// pushes out only her own, and a match that awaits its reports goes only while its maker holds as many as any.
     size_t matches = 512;
     /// Matches kept of one room. Beyond it the room's oldest goes: the game plays one match in a room, and goes on from
     /// a saved game in the same room at most.
@@ -59,10 +61,11 @@ class MatchRecords {
 public:
     explicit MatchRecords(const Clock& clock, MatchRecordLimits limits = {});
 
-    /// For the relay of one room, whose name its players know, and which the game's matchmaking may or may not enter.
-    /// It must not outlive these records.
+    /// For the relay of one room, whose name its players know, and which the game's matchmaking may or may not enter,
+    /// made by that account from that address. It must not outlive these records.
     std::shared_ptr<lockstep::RelayLog> ForRoom(uint64_t roomSerial, const std::string& roomName = {},
-                                                bool matchmade = false);
+                                                bool matchmade = false, const std::string& makerId = {},
+                                                const std::string& makerAddress = {});
 
     struct Found {
         /// A name that no other match of this server ever has.
@@ -88,6 +91,9 @@ private:
     struct Entry {
         uint64_t roomSerial = 0;
         std::string room;
+        /// Who made the room: her account, and the address from which she did.
+        std::string maker;
+        std::string makerAddress;
         bool matchmade = false;
         /// Only seats, for a match that went on from a snapshot.
         bool fromStart = true;
@@ -109,7 +115,7 @@ private:
     void Ended(const std::string& match);
     void Prune(Duration now);
     void Drop(std::map<std::string, Entry>::iterator entry);
-    /// The oldest match of the room that holds most, or of the one among those that began it first.
+    /// The oldest match of the account that made most, as `MatchRecordLimits::matches` tells.
     void DropFromFullest();
     void DropOldestOf(uint64_t roomSerial);
 

@@ -24,9 +24,11 @@ using MatchEntered = std::function<void(std::string_view playerId, uint64_t matc
 /// Whether two players are friends. It must not wait for the database either.
 using FriendCheck = std::function<bool(std::string_view one, std::string_view other)>;
 /// The log for the relay of a new room, which keeps the record of its matches. `matchmade` tells a room that the
-/// game's matchmaking may enter from one that its players keep to themselves.
+/// game's matchmaking may enter from one that its players keep to themselves; the maker's account and address tell who
+/// opened it.
 using RelayLogs =
-    std::function<std::shared_ptr<lockstep::RelayLog>(uint64_t roomSerial, const std::string& name, bool matchmade)>;
+    std::function<std::shared_ptr<lockstep::RelayLog>(uint64_t roomSerial, const std::string& name, bool matchmade,
+                                                      const std::string& makerId, const std::string& makerAddress)>;
 
 struct RealtimeLimits {
     size_t rooms = 1000;

@@ -318,7 +318,7 @@ HostedRoom& RoomService::Create(Pool& pool, const std::string& name,
                                 const Peer& maker) {
     const uint64_t serial = ++lastSerial_;
     std::shared_ptr<lockstep::RelayLog> log =
-        relayLogs_ ? relayLogs_(serial, name, MadeForMatchmaking(options)) : nullptr;
+        relayLogs_ ? relayLogs_(serial, name, MadeForMatchmaking(options), maker.UserId(), maker.Address()) : nullptr;
     HostedRoom& room =
         pool.rooms.try_emplace(serial, name, serial, std::move(options), matchEntered_, std::move(log)).first->second;
     pool.roomsByName.emplace(name, &room);

@@ -221,6 +221,14 @@ public:
         sentRecord_ = sentStart_ = true;
     }
 
+    /// Leaves the match and its room.
+    void Leave() {
+        session_->Shutdown();
+        session_.reset();
+        sentRecord_ = sentStart_ = false;
+        player_.Rooms().LeaveRoom();
+    }
+
     /// Leaves the match, and begins another from its first frame.
     void Restart(int seed, int humans) {
         session_->Shutdown();
@@ -386,6 +394,39 @@ TEST_F(ThroughTheRelay, MatchesBegunAgainAndAgainInOneRoomLeaveOtherRoomsMatches
         ASSERT_TRUE(UntilEach([&](const OnlineBrawler& game) { return honest(game) || game.Started(); }, 20s));
         UntilEach([&](const OnlineBrawler&) { return clock.Elapsed() >= next; }, 30ms);
         eve.Restart(restart, 4);
+    }
+    games.pop_back();
+
+    const PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
+    for (OnlineBrawler& game : games) game.SendReport(game.Honest(rewards));
+    ASSERT_NO_FATAL_FAILURE(AwaitTheAnswers());
+    for (const OnlineBrawler& game : games) {
+        ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
+        EXPECT_EQ(FromJson<ProcessedMatchResult>(game.answer->FunctionResult).PositionBonus,
+                  RewardForPlace(rewards.RankXP, game.Honest(rewards).Rank));
+    }
+}
+
+// While two players finish their match, a third opens a room of her own for each match that she begins, and leaves it
+// as soon as the match runs: one match in each room, as honest rooms hold. The honest match is still on record for
+// both reports.
+TEST_F(ThroughTheRelay, MatchesBegunEachInANewRoomLeaveOtherPlayersMatchesOnRecord) {
+    Game("ann");
+    Game("bob");
+    ASSERT_NO_FATAL_FAILURE(PlayAMatch(31, 2));
+
+    OnlineBrawler& eve = Game("eve");
+    const auto honest = [&](const OnlineBrawler& game) { return &game != &eve; };
+    // More than the server keeps of all rooms together, as fast as the server lets one player ask for rooms.
+    for (int room = 1; room <= 540; ++room) {
+        const Duration next = clock.Elapsed() + 60ms;
+        UntilEach([&](const OnlineBrawler&) { return clock.Elapsed() >= next; }, 60ms);
+        ASSERT_TRUE(UntilEach([&](OnlineBrawler& game) { return honest(game) || game.InLobby(); }, 20s)) << room;
+        eve.JoinRoom(4, fmt::format("eve's {}", room));
+        ASSERT_TRUE(UntilEach([&](OnlineBrawler& game) { return honest(game) || game.InRoomOf(1); }, 20s)) << room;
+        eve.Start(room, 4);
+        ASSERT_TRUE(UntilEach([&](const OnlineBrawler& game) { return honest(game) || game.Started(); }, 20s)) << room;
+        eve.Leave();
     }
     games.pop_back();
 
@@ -622,14 +663,15 @@ void Play(lockstep::RelayLog& room, int match, const std::string& player, bool e
     if (ends) room.Ended(match);
 }
 
-// A full store gives up the oldest match of the room that holds most, never that of a room with fewer.
+// A full store gives up the oldest match of the account that made the rooms of most, never that of one with fewer:
+// here friends behind one router, each in a room of her own.
 TEST(MatchRecords, OneRoomThatBeginsMatchAfterMatchPushesOutOnlyItsOwn) {
     const ManualClock clock;
     MatchRecords records(clock, {.matches = 6, .perRoom = 4});
-    const auto ann = records.ForRoom(1);
-    const auto bob = records.ForRoom(2);
-    const auto eve = records.ForRoom(3);
-    const auto zoe = records.ForRoom(4);
+    const auto ann = records.ForRoom(1, "", false, "ann", "10.0.0.1");
+    const auto bob = records.ForRoom(2, "", false, "bob", "10.0.0.1");
+    const auto eve = records.ForRoom(3, "", false, "eve", "10.0.0.1");
+    const auto zoe = records.ForRoom(4, "", false, "zoe", "10.0.0.1");
     Play(*ann, 1, "ann", true);
     Play(*bob, 1, "bob", false);
     for (int match = 1; match <= 10; ++match) Play(*eve, match, "eve" + std::to_string(match), true);
@@ -643,6 +685,36 @@ TEST(MatchRecords, OneRoomThatBeginsMatchAfterMatchPushesOutOnlyItsOwn) {
     EXPECT_FALSE(records.LastOf("eve7"));
     EXPECT_TRUE(records.LastOf("eve8"));
     for (const char* player : {"ann", "bob", "zoe"}) EXPECT_TRUE(records.LastOf(player)) << player;
+}
+
+// One who opens a new room for each match holds one match in each, as honest rooms do; counted by who made the rooms,
+// she still pushes out only her own.
+TEST(MatchRecords, OnePlayerWhoOpensARoomForEachMatchPushesOutOnlyHerOwn) {
+    struct Case {
+        std::string_view what;
+        /// The account and the address that make her room of that serial.
+        std::function<std::pair<std::string, std::string>(int)> maker;
+    };
+    for (const Case& each : {
+             Case{"one account behind the honest players' router", [](int) { return std::pair("eve", "10.0.0.1"); }},
+             Case{"one account from a new address each time",
+                  [](int room) { return std::pair("eve", fmt::format("10.1.0.{}", room)); }},
+             Case{"a new account each time from one address",
+                  [](int room) { return std::pair(fmt::format("eve{}", room), "10.2.0.1"); }},
+         }) {
+        const ManualClock clock;
+        MatchRecords records(clock, {.matches = 6, .perRoom = 4});
+        Play(*records.ForRoom(1, "", false, "ann", "10.0.0.1"), 1, "ann", true);
+        Play(*records.ForRoom(2, "", false, "bob", "10.0.0.1"), 1, "bob", false);
+        for (int room = 3; room <= 20; ++room) {
+            const auto [account, address] = each.maker(room);
+            Play(*records.ForRoom(room, "", false, account, address), 1, fmt::format("eve{}", room), true);
+        }
+        EXPECT_TRUE(records.LastOf("ann")) << each.what << ": an ended match awaiting its reports";
+        EXPECT_TRUE(records.LastOf("bob")) << each.what << ": a running match";
+        EXPECT_FALSE(records.LastOf("eve16")) << each.what;
+        EXPECT_TRUE(records.LastOf("eve17")) << each.what;
+    }
 }
 
 }  // namespace
