@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "backend/consent.h"
+#include "framework/records/consent.h"
 #include "backend/gateway_test.h"
 #include "backend/integrations/platforms/push_messaging.h"
 #include "match/session/local_runtime_player_manager.h"

@@ -1,4 +1,4 @@
-#include "backend/consent.h"
+#include "framework/records/consent.h"
 #include "backend/gateway_test.h"
 #include "base/version.h"
 #include "framework/config/config.h"

@@ -1,6 +1,6 @@
 // The ways past the start screen, which nearly every journey begins with.
 
-#include "backend/consent.h"
+#include "framework/records/consent.h"
 #include "backend/play_fab_manager.h"
 #include "drive/driver.h"
 #include "engine/localization/localization.h"

@@ -1,6 +1,6 @@
 // Signing in and out, and turning a device's account into one with an e-mail address.
 
-#include "backend/consent.h"
+#include "framework/records/consent.h"
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "backend/integrations/platforms/sign_in_with_apple.h"

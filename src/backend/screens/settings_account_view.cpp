@@ -1,6 +1,6 @@
 #include "backend/screens/settings_account_view.h"
 
-#include "backend/consent.h"
+#include "framework/records/consent.h"
 #include "backend/play_fab_manager.h"
 #include "engine/host.h"
 #include "framework/framework.h"

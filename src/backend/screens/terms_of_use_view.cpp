@@ -1,6 +1,6 @@
 #include "backend/screens/terms_of_use_view.h"
 
-#include "backend/consent.h"
+#include "framework/records/consent.h"
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "engine/input.h"
 #include "framework/framework.h"

@@ -5,7 +5,7 @@
 #include "base/crypto.h"
 #include "base/log.h"
 #include "engine/localization.h"
-#include "match/assets/asset_wrappers.h"
+#include "framework/assets/asset_wrappers.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/realtime.h"
 #include "simulation/assets/map_preset.h"

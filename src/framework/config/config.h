@@ -11,7 +11,7 @@
 #include "framework/records/bot_colors.h"
 #include "framework/util/serializable_dictionary.h"
 #include "framework/util/vector2i.h"
-#include "match/assets/asset_wrappers.h"
+#include "framework/assets/asset_wrappers.h"
 #include "simulation/setup/match_balance.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "backend/consent.h"
+#include "framework/records/consent.h"
 #include "engine/host.h"
 #include "framework/framework.h"
 #include "framework/layers/layer_manager.h"

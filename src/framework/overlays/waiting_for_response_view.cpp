@@ -1,6 +1,6 @@
 #include "framework/overlays/waiting_for_response_view.h"
 
-#include "backend/play_fab_manager.h"
+#include "framework/core/account.h"
 #include "framework/framework.h"
 
 namespace fizzwick {
@@ -11,7 +11,8 @@ void WaitingForResponseView::OnEnable() {
 }
 
 void WaitingForResponseView::Count(int change) {
-    const int running = PlayFabManager::Instance()->RunningRequests += change;
+    Account* account = Account::Find();
+    const int running = account ? account->CountRequests(change) : -1;
     if (running < 0) return;
 
     // Most answers come while the Show is still waiting, and a switch against a waiting one would be ignored.

@@ -1,6 +1,6 @@
 // What the main menu announces when it opens: new abilities, badges, the terms of use and special offers.
 
-#include "backend/consent.h"
+#include "framework/records/consent.h"
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
 #include "backend/screens/terms_of_use_view.h"

@@ -5,7 +5,7 @@
 
 #include "engine/ui.h"
 #include "framework/layers/view.h"
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 
 namespace fizzwick {
 

@@ -4,7 +4,7 @@
 #include "engine/host.h"
 #include "framework/framework.h"
 #include "match/input/hot_key.h"
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 
 namespace fizzwick {
 namespace {

@@ -10,7 +10,7 @@
 #include "match/input/navigation/pointer_use.h"
 #include "match/input/navigation/selection.h"
 #include "match/input/pause_manager.h"
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 #include "match/input/simple_input.h"
 #include "match/input/touch_controls.h"
 

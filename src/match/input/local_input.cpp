@@ -1,7 +1,7 @@
 #include "match/input/local_input.h"
 
 #include "framework/framework.h"
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 #include "match/input/touch_controls.h"
 #include "match/session/match_game.h"
 

@@ -1,6 +1,7 @@
 #include "match/session/install.h"
 
 #include "engine/scene.h"
+#include "framework/overlays/loading_screen_controller.h"
 #include "match/session/custom_callbacks.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/frame_setup.h"
@@ -12,6 +13,8 @@ namespace fizzwick {
 void InstallMatchSession(App& app) {
     app.Components()
         .Add<SessionRunner, EntityViewRegistry, EntityView, CustomCallbacks, LocalRuntimePlayerManager, FrameSetup>();
+    LocalPlayers::Provide(app, [] { return LocalRuntimePlayerManager::Instance().Get(); });
+    app.Get<MapLoading>().progress = &SessionRunner::MapLoadProgress;
 }
 
 }  // namespace fizzwick

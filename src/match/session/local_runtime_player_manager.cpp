@@ -48,15 +48,6 @@ RuntimePlayer* LocalRuntimePlayerManager::AddPlayer(std::string abilityA, std::s
     return &player;
 }
 
-void LocalRuntimePlayerManager::ClearPlayers() {
-    std::erase_if(Players, [](const auto& entry) { return entry.first != 0; });
-}
-
-RuntimePlayer* LocalRuntimePlayerManager::GetPlayer(int playerIndex) {
-    const auto entry = Players.find(playerIndex);
-    return entry == Players.end() ? nullptr : &entry->second;
-}
-
 void LocalRuntimePlayerManager::UpdatePhotonPlayerCustomProperties() {
     const std::string& id = PlayFabManager::Instance()->Profile.PlayfabID;
     std::vector<PlayerProperty> entries;
@@ -81,12 +72,6 @@ void LocalRuntimePlayerManager::UpdateAbilityLevels() {
         if (!player->SetAbilityLevel(ability.Guid, ability.Level)) {
             LogError("[LocalRuntimePlayerManager] Unknown ability Guid: {}", ability.Guid);
         }
-    }
-}
-
-void LocalRuntimePlayerManager::SetDefaultAbilities(RuntimePlayer& player) {
-    for (std::string* slot : {&player.AbilityA, &player.AbilityB}) {
-        if (slot->empty()) *slot = Simulation::kDummyAbility.Guid;
     }
 }
 

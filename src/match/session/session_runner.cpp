@@ -1,7 +1,7 @@
 #include "match/session/session_runner.h"
 
 #include "engine/scene.h"
-#include "match/assets/asset_wrappers.h"
+#include "framework/assets/asset_wrappers.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "match/session/session_callbacks.h"

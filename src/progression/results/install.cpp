@@ -1,5 +1,6 @@
 #include "progression/results/install.h"
 
+#include "backend/integrations/analytics/analytics_helper.h"
 #include "engine/scene.h"
 #include "progression/quests/quest_card.h"
 #include "progression/quests/quest_view.h"
@@ -7,6 +8,7 @@
 #include "progression/results/ladder_view.h"
 #include "progression/results/level_progress_view.h"
 #include "progression/results/xp_bonus.h"
+#include "progression/statistics/player_statistics.h"
 #include "progression/statistics/player_statistics_component.h"
 
 namespace fizzwick {
@@ -16,6 +18,9 @@ void InstallResults(App& app) {
         .Add<LadderView, LadderItemView, LevelProgressView, XPBonus, PlayerStatisticsComponent, QuestView,
              QuestComponent, QuestHandlerComponent, QuestTimerComponent, QuestsListView, QuestListItem,
              QuestListPlaceholder, QuestListTimer>();
+    app.Get<MatchTallies>() = {
+        .bombsPlaced = [] { return PlayerStatistics::Instance()->GainedInThisMatch(PlayerStat::BombsPlaced); },
+        .abilitiesUsed = [] { return PlayerStatistics::Instance()->GainedInThisMatch(PlayerStat::AbilitiesUsed); }};
 }
 
 }  // namespace fizzwick

@@ -2,7 +2,7 @@
 
 #include "engine/scene.h"
 #include "framework/core/events.h"
-#include "match/session/local_runtime_player_manager.h"
+#include "framework/records/local_players.h"
 #include "match/session/match_game.h"
 #include "simulation/events.h"
 
@@ -40,7 +40,7 @@ void GameSenseManager::BindAndSetHighlightKeys() {
 }
 
 void GameSenseManager::BindAndSetAllKeysToBotColor() {
-    if (!LocalRuntimePlayerManager::Instance()->GetFirstPlayer()) return;
+    if (LocalPlayers* players = LocalPlayers::Find(); !players || !players->GetFirstPlayer()) return;
     AppState<GameSenseClient>().BindEvent(BotColorEffect(kBotColorEvent));
     SetAllKeysToBotColor();
 }

@@ -10,7 +10,7 @@
 #include "base/signal.h"
 #include "engine/scene.h"
 #include "framework/records/emojis.h"
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 
 namespace fizzwick {
 

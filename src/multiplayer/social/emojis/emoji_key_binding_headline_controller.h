@@ -2,7 +2,7 @@
 
 #include "engine/scene.h"
 #include "framework/util/serializable_dictionary.h"
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 
 namespace fizzwick {
 

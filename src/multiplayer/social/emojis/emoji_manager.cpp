@@ -8,7 +8,7 @@
 #include "framework/core/events.h"
 #include "framework/layers/ui_manager.h"
 #include "framework/records/emoji_message.h"
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 #include "match/session/match_game.h"
 #include "multiplayer/lobby/bots_slot_manager.h"
 #include "multiplayer/realtime.h"

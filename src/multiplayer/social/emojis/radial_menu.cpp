@@ -9,7 +9,7 @@
 #include "engine/ui.h"
 #include "framework/collections/sprite_collection_database.h"
 #include "framework/records/emoji_message.h"
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 #include "match/session/match_game.h"
 #include "multiplayer/social/emojis/emoji_manager.h"
 
