@@ -1,7 +1,7 @@
-#include "framework/records/consent.h"
 #include "backend/gateway_test.h"
 #include "base/version.h"
 #include "framework/config/config.h"
+#include "framework/records/consent.h"
 #include "simulation/setup/match_balance.h"
 
 namespace fizzwick {

@@ -1,6 +1,5 @@
 // Signing in and out, and turning a device's account into one with an e-mail address.
 
-#include "framework/records/consent.h"
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "backend/integrations/platforms/sign_in_with_apple.h"
@@ -10,6 +9,7 @@
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
 #include "framework/overlays/toast_notifications_manager.h"
+#include "framework/records/consent.h"
 
 namespace fizzwick {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/collections/sprite_collection_database.h"
 
-#include "framework/core/account.h"
 #include "engine/host.h"
 #include "engine/scene.h"
+#include "framework/core/account.h"
 
 namespace fizzwick {
 namespace {

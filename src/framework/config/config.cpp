@@ -1,12 +1,12 @@
 #include "framework/config/config.h"
 
-#include "framework/records/consent.h"
-#include "framework/core/analytics_services.h"
 #include "base/files.h"
 #include "base/version.h"
 #include "engine/host.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "framework/core/analytics_services.h"
+#include "framework/records/consent.h"
 #include "framework/records/local_players.h"
 #include "multiplayer/realtime.h"
 

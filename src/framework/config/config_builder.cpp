@@ -1,9 +1,9 @@
 // Config's part in making a match's configuration. The rules of the making are in simulation/setup/.
 
-#include "framework/core/account.h"
 #include "engine/host.h"
 #include "engine/scene.h"
 #include "framework/config/config.h"
+#include "framework/core/account.h"
 #include "framework/core/events.h"
 #include "simulation/setup/match_setup.h"
 

@@ -1,9 +1,9 @@
 #include "framework/layers/ui_manager.h"
 
-#include "framework/core/account.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "engine/ui.h"
+#include "framework/core/account.h"
 #include "framework/core/analytics.h"
 #include "framework/core/events.h"
 #include "framework/core/scene_timer.h"

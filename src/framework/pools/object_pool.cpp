@@ -1,8 +1,8 @@
 #include "framework/pools/object_pool.h"
 
-#include "framework/core/account.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "framework/core/account.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

@@ -1,9 +1,9 @@
 #include "framework/records/consent.h"
 
-#include "framework/core/analytics_services.h"
 #include "engine/host.h"
 #include "engine/scene.h"
 #include "framework/config/config.h"
+#include "framework/core/analytics_services.h"
 
 namespace fizzwick {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/sound/audio_helpers.h"
 
 #include "engine/scene.h"
-#include "framework/sound/sound_manager.h"
 #include "framework/camera/view_point.h"
+#include "framework/sound/sound_manager.h"
 
 namespace fizzwick {
 namespace {

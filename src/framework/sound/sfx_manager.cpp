@@ -1,8 +1,8 @@
 #include "framework/sound/sfx_manager.h"
 
 #include "engine/scene.h"
-#include "framework/pools/object_pool.h"
 #include "framework/camera/view_point.h"
+#include "framework/pools/object_pool.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 namespace {

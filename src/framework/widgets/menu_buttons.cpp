@@ -1,9 +1,9 @@
 #include "framework/widgets/menu_buttons.h"
 
-#include "framework/core/account.h"
 #include "engine/host.h"
 #include "engine/input.h"
 #include "engine/ui.h"
+#include "framework/core/account.h"
 #include "framework/core/inputs.h"
 #include "framework/framework.h"
 

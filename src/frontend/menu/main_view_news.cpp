@@ -1,6 +1,5 @@
 // What the main menu announces when it opens: new abilities, badges, the terms of use and special offers.
 
-#include "framework/records/consent.h"
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/play_fab_manager.h"
 #include "backend/screens/terms_of_use_view.h"
@@ -8,6 +7,7 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/overlays/info_box_manager.h"
+#include "framework/records/consent.h"
 #include "framework/sound/sound_manager.h"
 #include "frontend/menu/main_view.h"
 #include "multiplayer/social/notifications/notification_manager.h"

@@ -2,10 +2,10 @@
 
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "framework/assets/asset_wrappers.h"
 #include "framework/core/events.h"
 #include "framework/pools/object_pool.h"
 #include "match/arena/layout_saver.h"
-#include "framework/assets/asset_wrappers.h"
 #include "match/session/match_game.h"
 #include "match/views/arrow_bounce.h"
 #include "match/views/drop_anim_sphere.h"

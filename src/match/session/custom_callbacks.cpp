@@ -1,6 +1,7 @@
 #include "match/session/custom_callbacks.h"
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
+#include "backend/records/character.h"
 #include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
@@ -13,7 +14,6 @@
 #include "match/session/match_replay.h"
 #include "match/views/little_guy.h"
 #include "multiplayer/rooms/room_manager.h"
-#include "progression/robot/character.h"
 #include "simulation/commands.h"
 #include "tournaments/spindrel_integration.h"
 

@@ -1,11 +1,11 @@
 #include "match/session/local_runtime_player_manager.h"
 
 #include "backend/play_fab_manager.h"
+#include "backend/records/character.h"
 #include "framework/framework.h"
 #include "framework/util/json_helper.h"
 #include "match/session/player_property.h"
 #include "multiplayer/rooms/room_manager.h"
-#include "progression/robot/character.h"
 
 namespace fizzwick {
 

@@ -12,8 +12,7 @@ namespace fizzwick {
 namespace {
 
 bool PlayCounts() {
-    if (PlayFabManager::Instance()->IsOfflineMode || LocalPlayers::Current().Players.size() > 1)
-        return false;
+    if (PlayFabManager::Instance()->IsOfflineMode || LocalPlayers::Current().Players.size() > 1) return false;
     const GameplayStatus status = Events::Instance()->GetGameplayStatus();
     return status != GameplayStatus::Custom && status != GameplayStatus::Tournament;
 }

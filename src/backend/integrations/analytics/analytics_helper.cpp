@@ -1,9 +1,9 @@
 #include "backend/integrations/analytics/analytics_helper.h"
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
+#include "engine/scene.h"
 #include "framework/core/events.h"
 #include "match/session/match_game.h"
-#include "engine/scene.h"
 
 namespace fizzwick {
 namespace {

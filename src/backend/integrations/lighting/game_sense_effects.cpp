@@ -1,12 +1,12 @@
 #include "backend/integrations/lighting/game_sense_effects.h"
 
+#include "backend/records/character.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "framework/util/text_helpers.h"
 #include "framework/input/player_action_manager.h"
 #include "framework/records/local_players.h"
-#include "progression/robot/character.h"
+#include "framework/util/text_helpers.h"
 
 namespace fizzwick {
 namespace {
