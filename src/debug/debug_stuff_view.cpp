@@ -20,10 +20,10 @@
 #include "engine/ui.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "framework/net/realtime.h"
 #include "framework/overlays/full_screen_video_view.h"
 #include "framework/quality/graphics_quality_preset.h"
 #include "multiplayer/connection/photon_init_manager.h"
-#include "multiplayer/realtime.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 
 namespace fizzwick {

@@ -14,8 +14,25 @@
 #include "debug/test_scenes/test_components.h"
 #include "engine/host.h"
 #include "engine/scene.h"
+#include "framework/framework.h"
+#include "match/hud/streamer_mode.h"
 
 namespace fizzwick {
+namespace {
+
+/// Only while the panel is on its layer, which a development build alone has.
+class PanelStreamerMode final : public StreamerMode {
+public:
+    void OnMatchShown(bool inMatch) override {
+        if (Preferences::Current().GetInt(DebugStuffView::kStreamerModeKey) != 1 || !HasLayer(Layer::DebugStuff))
+            return;
+        if (const Ref<DebugStuffView> panel = GetView<DebugStuffView>(Layer::DebugStuff)) {
+            inMatch ? panel->EnableSounds() : panel->DisableSounds();
+        }
+    }
+};
+
+}  // namespace
 
 void InstallDebugTools(App& app) {
     ComponentRegistry& components = app.Components();
@@ -27,6 +44,7 @@ void InstallDebugTools(App& app) {
     if (app.GetHost().IsDevelopmentBuild()) app.Get<SceneFiles>().AddFolder(AssetPath("debug"));
     InstallReconnectHarness(app);
     InstallDebugInvites(app);
+    app.Provide<StreamerMode>(std::make_shared<PanelStreamerMode>());
 }
 
 }  // namespace fizzwick

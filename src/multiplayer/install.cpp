@@ -2,6 +2,8 @@
 
 #include "engine/scene.h"
 #include "framework/widgets/player_menu_drag.h"
+#include "match/session/match_room.h"
+#include "multiplayer/connection/mode_dependent_region_switcher.h"
 #include "multiplayer/connection/network_error_manager.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/custom/custom_create_view.h"
@@ -23,14 +25,30 @@
 #include "multiplayer/social/notifications/notification_badges.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
 #include "multiplayer/social/party/friend_invite_view.h"
+#include "multiplayer/social/party/play_selection_button.h"
 
 namespace fizzwick {
+namespace {
+
+/// The match's room is the room manager's.
+class ManagedMatchRoom final : public MatchRoom {
+public:
+    bool IsSpectator() const override { return RoomManager::Instance()->IsSpectator(); }
+    bool AllPlayersScenesReady() const override { return RoomManager::Instance()->AllPlayersScenesReady(); }
+    void ClearLastMatchData() override { RoomManager::Instance()->ClearLastMatchData(); }
+    void RememberRoomForRematch() override { RoomManager::Instance()->RememberRoomForRematch(); }
+    void SetupRematch() override { RematchManager::Instance()->SetupRematch(); }
+};
+
+}  // namespace
 
 void InstallMultiplayer(App& app) {
+    app.Provide<MatchRoom>(std::make_shared<ManagedMatchRoom>());
     ComponentRegistry& components = app.Components();
     components.Add<RoomManager, GameModeManager, RematchManager, MatchOverPlayerInfo>();
-    components.Add<PhotonInitManager, NetworkErrorManager, PhotonChatManager>();
-    components.Add<LobbyView, BotsSlotManager, FriendInviteView, FriendInviteHandler, WorldAnchor>();
+    components.Add<PhotonInitManager, ModeDependentRegionSwitcher, NetworkErrorManager, PhotonChatManager>();
+    components
+        .Add<LobbyView, BotsSlotManager, FriendInviteView, FriendInviteHandler, PlaySelectionButton, WorldAnchor>();
     components.Add<CustomCreateView, OptionToggle, PowerUpSelector, AbilityButton, AcceptOnCancel,
                    OptionSelectorNavigationRedirect, CustomArenaButton, ArenaPlan>();
     components.Add<FriendListView, FriendListContainer, FriendInFriendList, ReceivedFriendRequestInFriendList,

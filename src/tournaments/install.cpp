@@ -1,6 +1,7 @@
 #include "tournaments/install.h"
 
 #include "engine/scene.h"
+#include "match/session/match_room.h"
 #include "tournaments/hub/timeline_widgets.h"
 #include "tournaments/hub/tournament_hub_screen.h"
 #include "tournaments/hub/tournament_hub_view.h"
@@ -29,9 +30,18 @@ void AddList(ComponentRegistry& components, std::string name) {
     components.Add<GUIGroupListController<Row>>(std::move(name));
 }
 
+/// The integration lives as long as the game.
+class IntegratedMatchTournament final : public MatchTournament {
+public:
+    RoutineHandle StartLastingRoutine(Routine routine) override {
+        return SpindrelIntegration::Instance()->StartRoutine(std::move(routine));
+    }
+};
+
 }  // namespace
 
 void InstallTournaments(App& app) {
+    app.Provide<MatchTournament>(std::make_shared<IntegratedMatchTournament>());
     ComponentRegistry& components = app.Components();
     components.Add<SpindrelIntegration, TournamentMatchHandler>();
     components.Add<GUIScreen, GUISubScreen, GUINavigateButton, GUITimer, GUITimelineProgressHandler, GUILoadingText,

@@ -70,27 +70,4 @@ Routine SpindrelIntegration::LoginCor() {
     co_await Done(client.ChangeNickname(profile.DisplayName()));
 }
 
-const services::RoomPlayer* SpindrelIntegration::GetPhotonPlayerBySpindrelUserId(int64_t userId) {
-    const services::Room* room = Realtime().CurrentRoom();
-    if (!room) return nullptr;
-    const auto player = std::ranges::find(room->players, std::optional(userId), TryGetPlayerSpindrelUserId);
-    return player == room->players.end() ? nullptr : &*player;
-}
-
-std::optional<int64_t> SpindrelIntegration::TryGetPlayerSpindrelUserId(const services::RoomPlayer& player) {
-    return TryGetPlayerProperty<int64_t>(player, RoomKeys::QZUSERID_KEY);
-}
-
-void SpindrelIntegration::SetPlayerProperty(std::string key, services::PropertyValue value) {
-    Realtime().SetPlayerProperties({{std::move(key), std::move(value)}});
-}
-
-void SpindrelIntegration::SetRoomProperty(std::string key, services::PropertyValue value) {
-    Realtime().SetRoomProperties({{std::move(key), std::move(value)}});
-}
-
-bool SpindrelIntegration::IsInTournamentRoom() {
-    return TryGetRoomProperty<int64_t>(RoomKeys::TOURNAMENTID_KEY).value_or(0) > 0;
-}
-
 }  // namespace fizzwick

@@ -1,45 +1,18 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "framework/core/singleton.h"
-#include "multiplayer/realtime.h"
+#include "framework/net/room_properties.h"
 
 namespace fizzwick {
 
 /// Ties the game to the tournament service, and reads and writes single keys of rooms and players for the whole game.
-class SpindrelIntegration : public SceneSingleton<SpindrelIntegration> {
+/// Screens whose work must outlast them start it here.
+class SpindrelIntegration : public SceneSingleton<SpindrelIntegration>, public RoomProperties {
 public:
     void Describe(Fields& fields) override;
 
     int UnlockAtLevel() const;
     bool IsUnlocked() const;
-
-    /// The first in the room who carries that tournament id; null when there is none.
-    static const services::RoomPlayer* GetPhotonPlayerBySpindrelUserId(int64_t userId);
-    static std::optional<int64_t> TryGetPlayerSpindrelUserId(const services::RoomPlayer& player);
-
-    /// The local player's. Outside a room it is kept for the next one.
-    static void SetPlayerProperty(std::string key, services::PropertyValue value);
-    /// Nothing outside a room.
-    static void SetRoomProperty(std::string key, services::PropertyValue value);
-
-    /// None when the key is missing or holds another type: an int32_t is no int64_t.
-    template <class T>
-    static std::optional<T> TryGetPlayerProperty(const services::RoomPlayer& player, std::string_view key) {
-        return player.properties.Get<T>(key);
-    }
-
-    /// None outside a room, too.
-    template <class T>
-    static std::optional<T> TryGetRoomProperty(std::string_view key) {
-        const services::Room* room = Realtime().CurrentRoom();
-        return room ? room->properties.Get<T>(key) : std::nullopt;
-    }
-
-    static bool IsInTournamentRoom();
 
 private:
     void OnEnable() override;

@@ -1,12 +1,12 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "framework/net/realtime.h"
 #include "match/cameras/camera_director_manager.h"
 #include "match/hud/in_game_hud_view.h"
 #include "match/hud/robot_info.h"
 #include "match/hud/robot_widgets.h"
 #include "match/match_fixture.h"
 #include "match/screens/tournament_result.h"
-#include "multiplayer/realtime.h"
 #include "progression/results/ladder_view.h"
 
 namespace fizzwick {

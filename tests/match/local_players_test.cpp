@@ -1,5 +1,5 @@
+#include "frontend/menu/local_multi_player_component.h"
 #include "match/input/local_multiplayer/controller.h"
-#include "match/input/local_multiplayer/local_multi_player_component.h"
 #include "match/match_fixture.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "multiplayer/rooms/room_manager.h"

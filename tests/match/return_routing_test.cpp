@@ -1,8 +1,8 @@
 #include "match/session/return_routing.h"
 
 #include "backend/play_fab_manager.h"
+#include "framework/net/realtime.h"
 #include "match/match_fixture.h"
-#include "multiplayer/realtime.h"
 #include "tournaments/spindrel_integration.h"
 
 namespace fizzwick {

@@ -1,6 +1,6 @@
 #include "base/files.h"
+#include "framework/net/realtime.h"
 #include "multiplayer/online_steps.h"
-#include "multiplayer/realtime.h"
 #include "support/server_process.h"
 
 namespace fizzwick {

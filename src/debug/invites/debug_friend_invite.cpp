@@ -4,8 +4,8 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "framework/framework.h"
+#include "framework/net/realtime.h"
 #include "match/session/session_runner.h"
-#include "multiplayer/realtime.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 

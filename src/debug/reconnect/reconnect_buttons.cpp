@@ -5,9 +5,9 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "framework/framework.h"
+#include "framework/net/realtime.h"
 #include "match/session/frame_setup.h"
 #include "match/session/local_runtime_player_manager.h"
-#include "multiplayer/realtime.h"
 #include "multiplayer/rooms/room_manager.h"
 
 namespace fizzwick::inline MatchReconnect {

@@ -2,8 +2,8 @@
 
 #include "debug/reconnect/snapshot_game_starter.h"
 #include "engine/scene.h"
+#include "framework/net/realtime.h"
 #include "match/session/frame_setup.h"
-#include "multiplayer/realtime.h"
 
 namespace fizzwick::inline MatchReconnect {
 namespace {

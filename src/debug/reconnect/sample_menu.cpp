@@ -5,8 +5,8 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "framework/framework.h"
+#include "framework/net/realtime.h"
 #include "match/session/session_runner.h"
-#include "multiplayer/realtime.h"
 #include "multiplayer/rooms/room_manager.h"
 
 namespace fizzwick::inline MatchReconnect {

@@ -5,8 +5,8 @@
 #include "debug/reconnect/sample_menu.h"
 #include "debug/reconnect/ui_room.h"
 #include "engine/scene.h"
+#include "framework/net/realtime.h"
 #include "match/session/frame_setup.h"
-#include "multiplayer/realtime.h"
 
 namespace fizzwick::inline MatchReconnect {
 namespace {

@@ -4,8 +4,8 @@
 #include "debug/reconnect/sample_menu.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "framework/net/realtime.h"
 #include "match/session/frame_setup.h"
-#include "multiplayer/realtime.h"
 
 namespace fizzwick::inline MatchReconnect {
 

@@ -6,9 +6,9 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "framework/core/analytics_services.h"
+#include "framework/net/realtime.h"
 #include "framework/records/consent.h"
 #include "framework/records/local_players.h"
-#include "multiplayer/realtime.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 

@@ -1,37 +1,13 @@
 #include "frontend/menu/big_buttons.h"
 
-#include "engine/animation.h"
 #include "engine/ui.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
-#include "frontend/menu/game_mode_terms.h"
-#include "match/session/local_runtime_player_manager.h"
-#include "multiplayer/realtime.h"
+#include "framework/localization/game_mode_terms.h"
+#include "framework/net/realtime.h"
 #include "multiplayer/rooms/room_manager.h"
 
 namespace fizzwick {
-
-void HighlightedButton::Describe(Fields& fields) {
-    fields.Needs<Button>();
-    fields.Optional("ActiveLayer", ActiveLayer);
-}
-
-void HighlightedButton::OnCreate() {
-    Listen(Get<Button>()->onClick, [this] { OnClicked(); });
-}
-
-void HighlightedButton::SetInteractable(bool interactable) const {
-    Get<Button>()->SetInteractable(interactable);
-}
-
-void HighlightedButton::Highlight(bool on) const {
-    if (ActiveLayer) ActiveLayer->SetActive(on);
-}
-
-void ModeButton::Describe(Fields& fields) {
-    HighlightedButton::Describe(fields);
-    fields.Required("gameMode", gameMode);
-}
 
 void ButtonBig::Line::Set(const std::string& text, std::string_view newTerm) {
     term = newTerm;
@@ -80,44 +56,6 @@ void ButtonBig::OnGameModeSelected(GameMode mode) {
     const std::string_view term = GameModeTerm(mode);
     if (term.empty()) return LogError("[ButtonBig] Unhandled GameMode: {}", EnumName(mode));
     SetSublineText(Translate(term), term);
-}
-
-void PlaySelectionButton::Describe(Fields& fields) {
-    fields.Needs<Button>();
-    fields.Needs<Animator>();
-    fields.Required("headLineText", headLineText_);
-    fields.Required("subLineText", subLineText_);
-}
-
-void PlaySelectionButton::OnCreate() {
-    Listen(Get<Button>()->onClick, [this] { OnClicked(); });
-    Listen(Localization::Current().OnLocalizeEvent, &PlaySelectionButton::OnLocalizeEvent);
-}
-
-void PlaySelectionButton::SetHeadLineText(const std::string& text, std::string_view locaTerm) {
-    headLineText_->SetText(text);
-    currentHeadlineTerm_ = locaTerm;
-}
-
-void PlaySelectionButton::SetSubLineText(const std::string& text, std::string_view locaTerm, bool constantShow) {
-    Get<Animator>()->SetBool("SublineShow", constantShow);
-    Get<Animator>()->SetTrigger("Normal");
-    subLineText_->SetText(text);
-    currentSublineTerm_ = locaTerm;
-}
-
-void PlaySelectionButton::SetInteractable(bool interactable) const {
-    Get<Button>()->SetInteractable(interactable);
-}
-
-void PlaySelectionButton::OnClicked() const {
-    const RuntimePlayer* player = LocalRuntimePlayerManager::Instance()->GetFirstPlayer();
-    OnButtonClicked.Raise(player && player->Ready);
-}
-
-void PlaySelectionButton::OnLocalizeEvent() {
-    if (!currentHeadlineTerm_.empty()) headLineText_->SetText(Translate(currentHeadlineTerm_));
-    if (!currentSublineTerm_.empty()) SetSubLineText(Translate(currentSublineTerm_), currentSublineTerm_, false);
 }
 
 }  // namespace fizzwick

@@ -6,45 +6,15 @@
 
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "framework/widgets/highlighted_button.h"
 
 namespace fizzwick {
 
-class Animator;
 class Label;
 
 namespace Simulation {
 enum class GameMode;
 }
-
-/// Base of a button that shows one more node while it has the focus.
-class HighlightedButton : public Component, public SelectHandler {
-public:
-    void Describe(Fields& fields) override;
-    void OnSelect(UiEvent&) override { Highlight(true); }
-    void OnDeselect(UiEvent&) override { Highlight(false); }
-    void SetInteractable(bool interactable) const;
-
-    Ref<Node> ActiveLayer;
-
-protected:
-    void OnCreate() override;
-    virtual void OnClicked() = 0;
-
-private:
-    void Highlight(bool on) const;
-};
-
-/// An entry of the mode selection.
-class ModeButton : public HighlightedButton {
-public:
-    void Describe(Fields& fields) override;
-
-    Simulation::GameMode gameMode{};
-    Signal<Simulation::GameMode> OnButtonClicked;
-
-protected:
-    void OnClicked() override { OnButtonClicked.Raise(gameMode); }
-};
 
 /// Says "Play" over the name of the chosen mode.
 class ButtonBig : public HighlightedButton {
@@ -86,31 +56,6 @@ private:
 class PlayButton : public ButtonBig {
 public:
     enum class PlayButtonStates { Alone, WaitingForPlayers, SetReady, Ready };
-};
-
-/// The main menu's play button, which is a party's ready button too.
-class PlaySelectionButton : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    /// The term is for translating it again when the language changes.
-    void SetHeadLineText(const std::string& text, std::string_view locaTerm);
-    /// Without `constantShow` it fades after a moment.
-    void SetSubLineText(const std::string& text, std::string_view locaTerm, bool constantShow);
-    void SetInteractable(bool interactable) const;
-
-    /// Passes whether the first local player is ready.
-    Signal<bool> OnButtonClicked;
-
-private:
-    void OnCreate() override;
-    void OnClicked() const;
-    void OnLocalizeEvent();
-
-    Ref<Label> headLineText_;
-    Ref<Label> subLineText_;
-    std::string currentHeadlineTerm_;
-    std::string currentSublineTerm_;
 };
 
 }  // namespace fizzwick

@@ -5,9 +5,9 @@
 #include "engine/ui.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
+#include "framework/net/realtime.h"
 #include "framework/overlays/toast_notifications_manager.h"
 #include "frontend/menu/main_view.h"
-#include "multiplayer/realtime.h"
 #include "tournaments/kit/tournament_info.h"
 #include "tournaments/spindrel_integration.h"
 

@@ -9,7 +9,7 @@
 #include "framework/layers/focus.h"
 #include "framework/localization/script_localization.h"
 #include "framework/overlays/toast_notifications_manager.h"
-#include "frontend/menu/big_buttons.h"
+#include "framework/widgets/highlighted_button.h"
 #include "frontend/menu/main_view.h"
 #include "multiplayer/rooms/next_match.h"
 #include "multiplayer/rooms/room_manager.h"

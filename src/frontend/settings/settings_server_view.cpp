@@ -4,8 +4,8 @@
 #include "engine/ui.h"
 #include "framework/framework.h"
 #include "framework/layers/focus.h"
+#include "framework/net/realtime.h"
 #include "multiplayer/connection/photon_init_manager.h"
-#include "multiplayer/realtime.h"
 
 namespace fizzwick {
 

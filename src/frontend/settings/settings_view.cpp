@@ -7,9 +7,9 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
+#include "framework/net/realtime.h"
 #include "framework/overlays/toast_notifications_manager.h"
 #include "framework/widgets/option_selector.h"
-#include "multiplayer/realtime.h"
 
 namespace fizzwick {
 

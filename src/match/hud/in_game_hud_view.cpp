@@ -1,19 +1,19 @@
 #include "match/hud/in_game_hud_view.h"
 
-#include "debug/debug_stuff_view.h"
 #include "engine/host.h"
 #include "engine/render.h"
 #include "framework/framework.h"
+#include "framework/net/room_properties.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/util/epoch.h"
 #include "match/cameras/camera_director_manager.h"
 #include "match/cameras/camera_manager.h"
 #include "match/hud/player_panels.h"
 #include "match/hud/robot_info.h"
+#include "match/hud/streamer_mode.h"
 #include "match/session/entity_view.h"
 #include "match/session/match_game.h"
-#include "multiplayer/rooms/room_manager.h"
-#include "tournaments/spindrel_integration.h"
+#include "match/session/match_room.h"
 
 namespace fizzwick {
 namespace {
@@ -32,14 +32,6 @@ void PlayMusic(std::string_view name, bool loop) {
 void Restart(const Ref<Node>& animated) {
     animated->SetActive(false);
     animated->SetActive(true);
-}
-
-/// Streamer mode, which the debug panel of a development build keeps, lets effects be heard during matches only.
-void StreamerModeSounds(bool inMatch) {
-    if (Preferences::Current().GetInt(DebugStuffView::kStreamerModeKey) != 1 || !HasLayer(Layer::DebugStuff)) return;
-    if (const Ref<DebugStuffView> panel = GetView<DebugStuffView>(Layer::DebugStuff)) {
-        inMatch ? panel->EnableSounds() : panel->DisableSounds();
-    }
 }
 
 }  // namespace
@@ -104,8 +96,8 @@ void InGameHUDView::OnEnable() {
 void InGameHUDView::onShow() {
     if (!RunningGame()) return;
     const Frame& frame = CurrentFrame();
-    isSpectator_ = IsReplayRunning() || RoomManager::Instance()->IsSpectator();
-    isTournamentMatch_ = SpindrelIntegration::IsInTournamentRoom();
+    isSpectator_ = IsReplayRunning() || RoomOfMatch().IsSpectator();
+    isTournamentMatch_ = RoomProperties::IsInTournamentRoom();
 
     ShowContent(true);
     emojiBar_->SetActive(!Host::Current().IsMobile());
@@ -125,7 +117,7 @@ void InGameHUDView::onHide() {
     suddenDeathMusic_.Stop();
     spectatorButtons_->SetActive(false);
     toggleBottomInterfaceButton_->GetNode().Parent()->SetActive(false);
-    StreamerModeSounds(false);
+    AppState<StreamerMode>().OnMatchShown(false);
 }
 
 void InGameHUDView::HideCountdowns() const {
@@ -151,7 +143,7 @@ void InGameHUDView::OnGameStarted() {
     killFeedParent_->DestroyChildren();
     allPlayers_.clear();
     for (const VuzoraVad& robot : CurrentFrame().GetAllVeriziVod()) allPlayers_.push_back(robot.EntityRef());
-    StreamerModeSounds(true);
+    AppState<StreamerMode>().OnMatchShown(true);
 }
 
 void InGameHUDView::OnGameDestroyed() {

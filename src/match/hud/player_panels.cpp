@@ -5,7 +5,7 @@
 #include "match/hud/robot_info.h"
 #include "match/hud/robot_widgets.h"
 #include "match/session/match_game.h"
-#include "multiplayer/rooms/room_manager.h"
+#include "match/session/match_room.h"
 
 namespace fizzwick {
 namespace {
@@ -91,7 +91,7 @@ void PlayerIngameView::Init(Simulation::EntityRefVuzoraVad man, bool alwaysShowA
     ReInitialize(alwaysShowAbilities);
 
     const VuzoraVad* robot = Robot();
-    const bool own = robot && IsLocalPlayer(robot->Player()) && !RoomManager::Instance()->IsSpectator();
+    const bool own = robot && IsLocalPlayer(robot->Player()) && !RoomOfMatch().IsSpectator();
     GetNode().SetLocalScale(Vec3(own ? 1 : kRemoteScale));
     if (!own) GetNode().SetSiblingIndex(0);
 }

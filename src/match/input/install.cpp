@@ -6,7 +6,6 @@
 #include "match/input/hot_key.h"
 #include "match/input/local_input.h"
 #include "match/input/local_multiplayer/controller.h"
-#include "match/input/local_multiplayer/local_multi_player_component.h"
 #include "match/input/local_multiplayer/local_player_components.h"
 #include "match/input/navigation/pointer_use.h"
 #include "match/input/navigation/selection.h"
@@ -23,8 +22,7 @@ void InstallMatchInput(App& app) {
     app.Components()
         .Add<ForceSelectObject, KeyboardSelectableGroup, GraphicRaycasterController, MouseOnly, ToggleByKey,
              ControllerCursor>();
-    app.Components()
-        .Add<LocalMultiPlayerComponent, Controller, LocalPlayerAbilityComponent, LocalPlayerReadyComponent>();
+    app.Components().Add<Controller, LocalPlayerAbilityComponent, LocalPlayerReadyComponent>();
 }
 
 }  // namespace fizzwick

@@ -4,7 +4,7 @@
 #include "engine/input.h"
 #include "framework/framework.h"
 #include "match/session/match_game.h"
-#include "multiplayer/rooms/room_manager.h"
+#include "match/session/match_room.h"
 
 namespace fizzwick {
 namespace {
@@ -84,7 +84,7 @@ void TouchControlsView::ShowForFingers(bool fingers) {
 
 void TouchControlsView::ActivateTouchControls() {
     RawInput::Current().SetMultiTouch(true);
-    if (!IsReplayRunning() && !RoomManager::Instance()->IsSpectator()) SwitchControls(UIAction::Show);
+    if (!IsReplayRunning() && !RoomOfMatch().IsSpectator()) SwitchControls(UIAction::Show);
 }
 
 void TouchControlsView::DeactivateTouchControls() {

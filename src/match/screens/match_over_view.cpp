@@ -9,14 +9,12 @@
 #include "match/screens/round_screens.h"
 #include "match/screens/tournament_result.h"
 #include "match/session/local_runtime_player_manager.h"
+#include "match/session/match_room.h"
 #include "match/session/return_routing.h"
 #include "match/session/session_runner.h"
-#include "multiplayer/rooms/next_match.h"
-#include "multiplayer/rooms/room_manager.h"
 #include "progression/results/ladder_view.h"
 #include "progression/robot/character_component.h"
 #include "services/tournaments/spindrel_client.h"
-#include "tournaments/spindrel_integration.h"
 
 namespace fizzwick {
 namespace {
@@ -65,7 +63,7 @@ void MatchOverView::OnEnable() {
 void MatchOverView::OnRoundFinished(const Simulation::EventRoundFinished& e) {
     if (!e.GameOver) return;
     HideLayer(Layer::YouDied, 0);
-    RoomManager::Instance()->ClearLastMatchData();
+    RoomOfMatch().ClearLastMatchData();
     SwitchHud(false);
     Events::Instance()->FireOnGameOver();
 
@@ -80,7 +78,7 @@ void MatchOverView::OnRoundFinished(const Simulation::EventRoundFinished& e) {
     isReplay_ = IsReplayRunning();
     lastReplayData_.clear();
     matchEndData_ = AnalyticsHelper::GetMachEndData();
-    RoomManager::Instance()->RememberRoomForRematch();
+    RoomOfMatch().RememberRoomForRematch();
     ReportTournamentMatch(e);
     if (!winner) EndInDraw();
 }
@@ -115,7 +113,7 @@ void MatchOverView::ReportTournamentMatch(const Simulation::EventRoundFinished& 
     if (!std::ranges::count(session->Users, ownId, &services::GameSession::User::UserId)) return;
     leave_->SetInteractable(false);
     // On an object whose routines outlast the session.
-    SpindrelIntegration::Instance()->StartRoutine(Submit(this, std::move(*session)));
+    TournamentOfMatch().StartLastingRoutine(Submit(this, std::move(*session)));
 }
 
 Routine MatchOverView::Submit(Ref<MatchOverView> view, services::GameSession session) {
@@ -146,7 +144,7 @@ void MatchOverView::StopGame() {
 Routine MatchOverView::ShutDown() {
     co_await NextFrame();
     const MatchGame* game = RunningGame();
-    if (game && isTournamentMatch_ && !isReplay_ && !RoomManager::Instance()->IsSpectator()) {
+    if (game && isTournamentMatch_ && !isReplay_ && !RoomOfMatch().IsSpectator()) {
         lastReplayData_ = game->RecordedReplay().ToBson();
     }
     ReturnRouting::LeaveSession();
@@ -180,7 +178,7 @@ void MatchOverView::BackToMenu() {
 // The screen shows only once End has stopped the game.
 void MatchOverView::DoRematch() {
     HideLayer(Layer::MatchOverScreen, 0);
-    RematchManager::Instance()->SetupRematch();
+    RoomOfMatch().SetupRematch();
 }
 
 }  // namespace fizzwick

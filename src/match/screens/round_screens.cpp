@@ -3,14 +3,14 @@
 #include "framework/buttons/open_close_button.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
+#include "framework/net/room_properties.h"
 #include "match/cameras/camera_director_manager.h"
 #include "match/hud/in_game_hud_view.h"
 #include "match/hud/robot_info.h"
 #include "match/session/match_game.h"
+#include "match/session/match_room.h"
 #include "match/session/return_routing.h"
-#include "multiplayer/rooms/room_manager.h"
 #include "progression/results/ladder_view.h"
-#include "tournaments/spindrel_integration.h"
 
 namespace fizzwick {
 namespace {
@@ -64,9 +64,9 @@ void YouDiedView::OnCancel(UiEvent&) {
 void YouDiedView::OnVuzoravadDeceased(const Simulation::EventVuzoraVadDeceased& e) const {
     const Frame& frame = CurrentFrame();
     const VuzoraVad* dead = frame.GetVuzoraVad(e.Man);
-    if (!dead || !IsLocalHuman(*dead) || RoomManager::Instance()->IsSpectator() || IsReplayRunning()) return;
+    if (!dead || !IsLocalHuman(*dead) || RoomOfMatch().IsSpectator() || IsReplayRunning()) return;
     Events::Instance()->FireOnGameOver();
-    RoomManager::Instance()->ClearLastMatchData();
+    RoomOfMatch().ClearLastMatchData();
 
     int rank = frame.GetPlayerCount();
     bool anyLocalAlive = false;
@@ -88,7 +88,7 @@ void YouDiedView::OnSpectateButtonClicked() {
 }
 
 void YouDiedView::OnOkButtonClicked() {
-    if (SpindrelIntegration::IsInTournamentRoom()) return OnSpectateButtonClicked();
+    if (RoomProperties::IsInTournamentRoom()) return OnSpectateButtonClicked();
     StartRoutine(ReturnRouting::LeaveFromDeathScreen());
 }
 

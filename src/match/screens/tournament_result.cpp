@@ -1,17 +1,17 @@
 #include "match/screens/tournament_result.h"
 
+#include "framework/net/room_properties.h"
 #include "framework/records/room_keys.h"
 #include "match/hud/robot_info.h"
 #include "match/session/match_game.h"
 #include "services/tournaments/spindrel_client.h"
-#include "tournaments/spindrel_integration.h"
 
 namespace fizzwick {
 
 using services::GameSession;
 
 std::optional<GameSession> TournamentResultOf(const Simulation::PlayerScoreContainer& scores) {
-    const auto idOf = SpindrelIntegration::TryGetRoomProperty<int64_t>;
+    const auto idOf = RoomProperties::TryGetRoomProperty<int64_t>;
     const MatchGame& game = *RunningGame();
     const std::optional<int64_t> id = idOf(RoomKeys::TOURNAMENSESSIONID_KEY);
     const std::optional<int64_t> matchId = idOf(RoomKeys::TOURNAMENTMATCHID_KEY);

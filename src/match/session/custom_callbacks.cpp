@@ -5,17 +5,18 @@
 #include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "framework/net/room_properties.h"
 #include "framework/overlays/toast_notifications_manager.h"
+#include "framework/records/room_keys.h"
 #include "framework/sound/sound_manager.h"
 #include "match/cameras/camera_director_manager.h"
 #include "match/session/frame_setup.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "match/session/match_game.h"
 #include "match/session/match_replay.h"
+#include "match/session/match_room.h"
 #include "match/views/little_guy.h"
-#include "multiplayer/rooms/room_manager.h"
 #include "simulation/commands.h"
-#include "tournaments/spindrel_integration.h"
 
 namespace fizzwick {
 namespace {
@@ -28,7 +29,7 @@ struct ReplayFlag {
 
 template <class T>
 T OwnProperty(std::string_view key) {
-    return SpindrelIntegration::TryGetPlayerProperty<T>(Realtime().LocalPlayer(), key).value_or(T{});
+    return RoomProperties::TryGetPlayerProperty<T>(Realtime().LocalPlayer(), key).value_or(T{});
 }
 
 bool IsOnline(const MatchGame& game) {
@@ -67,8 +68,8 @@ void SetUpSpectator(MatchGame& game, PlayerRef index) {
 
 void CompleteSignedInRecord(RuntimePlayer& record) {
     record.CharacterConfig = CharacterDataManager::LoadPlayfabCharacter().ToPlainString();
-    record.SpindrelUserId = static_cast<uint64_t>(OwnProperty<int64_t>(RoomManager::QZUSERID_KEY));
-    record.SpindrelTeamId = OwnProperty<uint8_t>(RoomManager::QZTEAMID_KEY);
+    record.SpindrelUserId = static_cast<uint64_t>(OwnProperty<int64_t>(RoomKeys::QZUSERID_KEY));
+    record.SpindrelTeamId = OwnProperty<uint8_t>(RoomKeys::QZTEAMID_KEY);
 }
 
 void ReportAbilities(const RuntimePlayer& record) {
@@ -152,7 +153,7 @@ void CustomCallbacks::OnSceneLoadDone(MatchGame& game) {
         if (const auto cameras = CameraDirectorManager::Existing()) cameras->SetIntro();
         handshake_.timerID = SceneTimer::Instance()->Add(kForceStartSeconds, {this, &CustomCallbacks::ForceStart});
     }
-    if (IsOnline(game)) SpindrelIntegration::SetPlayerProperty(RoomManager::SCENEREADY_KEY, true);
+    if (IsOnline(game)) RoomProperties::SetPlayerProperty(RoomKeys::SCENEREADY_KEY, true);
     if (handshake_.forced) Advance();
 }
 
@@ -165,7 +166,7 @@ void CustomCallbacks::ForceStart() {
 void CustomCallbacks::Advance() {
     MatchGame* game = RunningGame();
     if (!game || game->HasEnded() || !handshake_.sceneLoaded) return;
-    if (!handshake_.forced && !handshake_.done && !RoomManager::Instance()->AllPlayersScenesReady()) return;
+    if (!handshake_.forced && !handshake_.done && !RoomOfMatch().AllPlayersScenesReady()) return;
 
     // The records go before the start, forced or not, so that no robot begins its match without its player's.
     if (!std::exchange(handshake_.done, true)) UpdateSceneLoaded(*game);
@@ -186,16 +187,15 @@ void CustomCallbacks::UpdateSceneLoaded(MatchGame& game) {
     if (IsOnline(game)) {
         // Whoever returns with it still set has its records in the match already. The camera and the music above are
         // theirs all the same, or they would come back to a silent match.
-        if (OwnProperty<bool>(RoomManager::PLAYERDATASET_KEY)) return;
-        SpindrelIntegration::SetPlayerProperty(RoomManager::PLAYERDATASET_KEY, true);
+        if (OwnProperty<bool>(RoomKeys::PLAYERDATASET_KEY)) return;
+        RoomProperties::SetPlayerProperty(RoomKeys::PLAYERDATASET_KEY, true);
     }
     // A replay only watches.
-    SendPlayerData(game, game.IsReplay() || RoomManager::Instance()->IsSpectator());
+    SendPlayerData(game, game.IsReplay() || RoomOfMatch().IsSpectator());
 }
 
 void CustomCallbacks::SendStartCommand(MatchGame& game) {
-    if (IsOnline(game) && !handshake_.isReconnect)
-        SpindrelIntegration::SetRoomProperty(RoomManager::GAMERUNNING_KEY, true);
+    if (IsOnline(game) && !handshake_.isReconnect) RoomProperties::SetRoomProperty(RoomKeys::GAMERUNNING_KEY, true);
     game.SendCommand(Simulation::StartMatchCommand{});
     LogStartCommand(game);
     if (game.Current().IsTutorial()) {
@@ -229,8 +229,8 @@ void CustomCallbacks::OnGameDestroyed(MatchGame& game) {
 
     if (!game.IsReplay()) {
         AppState<MobileAnalytics>().LogEvent("match_end", {{"frameCount", game.Current().Number()}});
-        const bool wasSpectator = RoomManager::Instance()->IsSpectator();
-        SpindrelIntegration::SetPlayerProperty(RoomManager::SPECTATOR_KEY, false);
+        const bool wasSpectator = RoomOfMatch().IsSpectator();
+        RoomProperties::SetPlayerProperty(RoomKeys::SPECTATOR_KEY, false);
         if (!wasSpectator) MatchReplay::TrySaveReplay(game);
     }
     IsReplay() = false;

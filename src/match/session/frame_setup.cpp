@@ -2,8 +2,8 @@
 
 #include "engine/host.h"
 #include "engine/scene.h"
+#include "framework/net/realtime.h"
 #include "match/session/session_runner.h"
-#include "multiplayer/realtime.h"
 
 namespace fizzwick::inline MatchReconnect {
 namespace {

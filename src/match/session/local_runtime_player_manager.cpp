@@ -3,9 +3,10 @@
 #include "backend/play_fab_manager.h"
 #include "backend/records/character.h"
 #include "framework/framework.h"
+#include "framework/net/realtime.h"
+#include "framework/records/room_keys.h"
 #include "framework/util/json_helper.h"
 #include "match/session/player_property.h"
-#include "multiplayer/rooms/room_manager.h"
 
 namespace fizzwick {
 
@@ -61,7 +62,7 @@ void LocalRuntimePlayerManager::UpdatePhotonPlayerCustomProperties() {
                            .PlayfabId = index == 0 ? id : fmt::format("{}+{}", id, index),
                            .Ready = player.Ready});
     }
-    Realtime().SetPlayerProperties({{RoomManager::LOCALPLAYERS_KEY, JsonHelper::ToJson(entries, true)}});
+    Realtime().SetPlayerProperties({{RoomKeys::LOCALPLAYERS_KEY, JsonHelper::ToJson(entries, true)}});
 }
 
 void LocalRuntimePlayerManager::UpdateAbilityLevels() {

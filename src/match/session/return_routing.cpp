@@ -3,8 +3,8 @@
 #include "backend/play_fab_manager.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "framework/net/realtime.h"
 #include "match/session/session_runner.h"
-#include "multiplayer/realtime.h"
 
 namespace fizzwick::ReturnRouting {
 namespace {

@@ -2,11 +2,12 @@
 
 #include "engine/scene.h"
 #include "framework/assets/asset_wrappers.h"
+#include "framework/net/realtime.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/local_runtime_player_manager.h"
+#include "match/session/match_room.h"
 #include "match/session/session_callbacks.h"
 #include "match/session/session_input.h"
-#include "multiplayer/rooms/room_manager.h"
 
 namespace fizzwick {
 namespace {
@@ -37,7 +38,7 @@ void SessionRunner::StartGame(std::string clientId, int playerCount, GameParamet
         .snapshot = std::move(parameters.snapshot)};
     if (start.mode == SessionMode::Multiplayer) {
         start.link = Realtime().MatchLink();
-        start.spectator = RoomManager::Instance()->IsSpectator();
+        start.spectator = RoomOfMatch().IsSpectator();
     }
     const int localPlayers = static_cast<int>(LocalRuntimePlayerManager::Instance()->Players.size());
     start.localPlayerCount = start.spectator ? 1 : std::max(1, localPlayers);

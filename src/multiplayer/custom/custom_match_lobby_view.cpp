@@ -5,7 +5,6 @@
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
 #include "framework/widgets/small_components.h"
-#include "frontend/menu/main_view.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 
@@ -101,7 +100,7 @@ void CustomMatchLobbyView::OnPlayerConnectionChanged(const services::RoomPlayer&
 }
 
 void CustomMatchLobbyView::onShow() {
-    playerMenu_->SetActive(!GetView<MainView>(Layer::Main)->CreatingCustomMatchWithLocalPlayers);
+    playerMenu_->SetActive(!AppState<CustomMatchMenu>().CreatingCustomMatchWithLocalPlayers());
     CanvasGroupExtension::Hide(*playerMenuGroup_);
     CanvasGroupExtension::Hide(*matchOptionsGroup_);
 }

@@ -15,6 +15,15 @@ class Button;
 class CanvasGroup;
 class Label;
 
+/// What the custom lobby asks of the main menu, which lies above it and fills this in.
+class CustomMatchMenu {
+public:
+    virtual ~CustomMatchMenu() = default;
+
+    /// Whether the main menu opened the set-up for this device's local players.
+    virtual bool CreatingCustomMatchWithLocalPlayers() const = 0;
+};
+
 /// A row of the custom lobby's list of players.
 class PlayerInRoom : public Component {
 public:

@@ -6,19 +6,19 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
+#include "framework/net/realtime.h"
+#include "framework/net/room_properties.h"
 #include "framework/overlays/info_box_manager.h"
 #include "framework/overlays/toast_notifications_manager.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/custom/custom_match_lobby_view.h"
 #include "multiplayer/lobby/bots_slot_manager.h"
-#include "multiplayer/realtime.h"
 #include "multiplayer/rooms/next_match.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/messages.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
-#include "tournaments/spindrel_integration.h"
 
 namespace fizzwick {
 namespace {
@@ -84,7 +84,7 @@ std::string LobbyView::InGame::LocalUserId() const {
 }
 
 std::optional<std::string> LobbyView::InGame::RoomText(const char* key) const {
-    return SpindrelIntegration::TryGetRoomProperty<std::string>(key);
+    return RoomProperties::TryGetRoomProperty<std::string>(key);
 }
 
 bool LobbyView::InGame::RoomHas(const char* key) const {
@@ -151,11 +151,11 @@ void LobbyView::InGame::SetMaster(const std::string& userId) {
 }
 
 void LobbyView::InGame::PublishRoomTimer(int seconds) {
-    SpindrelIntegration::SetRoomProperty(RoomManager::ROOMTIMER_KEY, seconds);
+    RoomProperties::SetRoomProperty(RoomManager::ROOMTIMER_KEY, seconds);
 }
 
 void LobbyView::InGame::SetAllPlayersArrived(bool arrived) {
-    if (arrived) return SpindrelIntegration::SetRoomProperty(RoomManager::ALLPLAYERSARRIVED_KEY, true);
+    if (arrived) return RoomProperties::SetRoomProperty(RoomManager::ALLPLAYERSARRIVED_KEY, true);
     Realtime().SetRoomProperties({{RoomManager::ALLPLAYERSARRIVED_KEY, std::nullopt}});
 }
 

@@ -2,8 +2,8 @@
 
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "framework/net/realtime.h"
 #include "match/session/session_runner.h"
-#include "multiplayer/realtime.h"
 #include "multiplayer/rooms/room_manager.h"
 
 namespace fizzwick {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "framework/core/singleton.h"
+#include "framework/net/realtime.h"
 #include "framework/records/room_keys.h"
 #include "lockstep/snapshot.h"
 #include "match/session/player_property.h"
-#include "multiplayer/realtime.h"
 
 namespace fizzwick {
 

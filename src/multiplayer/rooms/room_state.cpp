@@ -3,11 +3,11 @@
 
 #include "engine/scene.h"
 #include "framework/config/config.h"
+#include "framework/net/room_properties.h"
 #include "framework/util/json_helper.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/rooms/room_manager.h"
-#include "tournaments/spindrel_integration.h"
 
 namespace fizzwick {
 namespace {
@@ -77,7 +77,7 @@ std::optional<RuntimeConfig> RoomManager::GetRoomRuntimeConfig() const {
 }
 
 CustomArenaType RoomManager::GetArenaType() const {
-    const std::optional<int32_t> number = SpindrelIntegration::TryGetRoomProperty<int32_t>(ARENATYPE_KEY);
+    const std::optional<int32_t> number = RoomProperties::TryGetRoomProperty<int32_t>(ARENATYPE_KEY);
     if (!Realtime().InRoom()) {
         LogInfo("[RoomManager] Can't get the ARENATYPE key. Reason: Room is null");
     } else if (!number) {
@@ -88,7 +88,7 @@ CustomArenaType RoomManager::GetArenaType() const {
 }
 
 int RoomManager::GetCurrentRoomTimer() const {
-    const std::optional<int32_t> seconds = SpindrelIntegration::TryGetRoomProperty<int32_t>(ROOMTIMER_KEY);
+    const std::optional<int32_t> seconds = RoomProperties::TryGetRoomProperty<int32_t>(ROOMTIMER_KEY);
     if (!Realtime().InRoom()) {
         LogInfo("[RoomManager] Trying to get a timer from a non-existing room");
     } else if (!seconds) {
@@ -142,7 +142,7 @@ bool RoomManager::AllPlayersScenesReady() const {
 }
 
 bool RoomManager::IsSpectator() const {
-    return SpindrelIntegration::TryGetPlayerProperty<bool>(Realtime().LocalPlayer(), SPECTATOR_KEY).value_or(false);
+    return RoomProperties::TryGetPlayerProperty<bool>(Realtime().LocalPlayer(), SPECTATOR_KEY).value_or(false);
 }
 
 bool RoomManager::AdoptRoomSetup() {
@@ -157,7 +157,7 @@ bool RoomManager::AdoptRoomSetup() {
 
 void RoomManager::UpdateRuntimeConfig() {
     // A tournament's room has its size and its configuration from the match handler, not from the menu.
-    if (!Realtime().IsMaster() || SpindrelIntegration::IsInTournamentRoom()) return;
+    if (!Realtime().IsMaster() || RoomProperties::IsInTournamentRoom()) return;
     const Config& config = *Config::Instance();
     if (!HasFixedSize(*Realtime().CurrentRoom())) {
         Realtime().ChangeRoomSettings({.maxPlayers = config.CurrentPlayerCount});
@@ -172,8 +172,7 @@ void RoomManager::UpdateRuntimeConfig() {
 void RoomManager::UpdateRoomSlots() {
     RealtimeClient& client = Realtime();
     if (!client.IsMaster()) return;
-    const int slots =
-        SpindrelIntegration::IsInTournamentRoom() ? GetMaxSlots() : Config::Instance()->CurrentPlayerCount;
+    const int slots = RoomProperties::IsInTournamentRoom() ? GetMaxSlots() : Config::Instance()->CurrentPlayerCount;
     const int taken = UsersStillExpected(*client.CurrentRoom()) + static_cast<int>(GetAllPlayerProperties().size());
     client.SetRoomProperties({{MAXSLOTS_KEY, slots}, {SLOTSLEFT_KEY, slots - taken}});
     if (client.CurrentRoom()->settings.listedKeys != visibleRoomProperties_) {
@@ -189,7 +188,7 @@ void RoomManager::UpdateExpectedUsers(const RoomPlayer& toRemove) {
 
 void RoomManager::CloseRoom() {
     if (!Realtime().InRoom()) return LogWarning("[RoomManager] Cannot close room. Reason: room is null.");
-    SpindrelIntegration::SetRoomProperty(ROOMCLOSED_KEY, true);
+    RoomProperties::SetRoomProperty(ROOMCLOSED_KEY, true);
 }
 
 void RoomManager::SetStartGameProperty() {
@@ -200,7 +199,7 @@ void RoomManager::SetStartGameProperty() {
     if (!Realtime().IsMaster()) {
         return LogWarning("[RoomManager] Can't set \"{}\" property. Reason: Not the master", STARTGAME_KEY);
     }
-    SpindrelIntegration::SetRoomProperty(STARTGAME_KEY, true);
+    RoomProperties::SetRoomProperty(STARTGAME_KEY, true);
 }
 
 bool RoomManager::StartMatch(std::optional<lockstep::Snapshot> snapshot) {

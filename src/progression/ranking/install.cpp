@@ -13,8 +13,8 @@ namespace fizzwick {
 
 void InstallRanking(App& app) {
     app.Components()
-        .Add<RankDisplay, PodiumSwapper, NewRankView, RankedModeButton, RageQuitPenaltyAdder,
-             ModeDependentRegionSwitcher, RankElement, RankingView, RankShower, LeaderboardsView, EventRankView>();
+        .Add<RankDisplay, PodiumSwapper, NewRankView, RankedModeButton, RageQuitPenaltyAdder, RankElement, RankingView,
+             RankShower, LeaderboardsView, EventRankView>();
 }
 
 }  // namespace fizzwick

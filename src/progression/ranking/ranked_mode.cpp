@@ -4,19 +4,12 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
+#include "framework/net/room_properties.h"
 #include "framework/overlays/toast_notifications_manager.h"
 #include "match/session/match_game.h"
-#include "multiplayer/connection/photon_init_manager.h"
-#include "multiplayer/realtime.h"
-#include "multiplayer/social/party/friend_invite_handler.h"
 #include "progression/season/season_reward_view.h"
 
 namespace fizzwick {
-namespace {
-
-constexpr services::Region kRankedRegion = services::Region::eu;
-
-}  // namespace
 
 void RankedModeButton::OnClicked() {
     if (SeasonRewardView::Instance()->CheckForSeasonReward()) return HideLayer(Layer::Mode);
@@ -24,7 +17,7 @@ void RankedModeButton::OnClicked() {
 }
 
 void RankedModeButton::StartRankedMode() {
-    if (FriendInviteHandler::PlayerIsAlone()) return ModeButton::OnClicked();
+    if (PartyRoom::PlayerIsAlone()) return ModeButton::OnClicked();
     ToastNotificationsManager::Instance()->ShowWarning(
         ScriptLocalization::ToastNotifications::NotAvailableInLocalMultiplayer());
     LogInfo("Rank is only playable as single player. You are not alone");
@@ -38,17 +31,6 @@ void RageQuitPenaltyAdder::AddPaneltyToRankingPoitsStatsistic() {
     if (CurrentFrame().IsVerified() && Config::Instance()->CurrentGameMode() == GameMode::Ranked) {
         PlayFabManager::Instance()->AddRageQuitPenalty();
     }
-}
-
-void ModeDependentRegionSwitcher::OnEnable() {
-    Listen(Events::Instance()->OnGameplayStatusChange, OnGameModeSet);
-}
-
-void ModeDependentRegionSwitcher::OnGameModeSet(GameplayStatus oldGameplayStatus, GameplayStatus newGameplayStatus) {
-    const bool entering = newGameplayStatus == GameplayStatus::Ranked;
-    if (!Realtime().IsConnected() || (!entering && oldGameplayStatus != GameplayStatus::Ranked)) return;
-    const services::Region region = entering ? kRankedRegion : Realtime().BestRegion();
-    if (Realtime().CurrentRegion() != region) PhotonInitManager::Instance()->ChangeRegion(region);
 }
 
 }  // namespace fizzwick

@@ -2,8 +2,7 @@
 
 // What makes a ranked match different from the others.
 
-#include "framework/core/gameplay_status.h"
-#include "frontend/menu/big_buttons.h"
+#include "framework/widgets/highlighted_button.h"
 
 namespace fizzwick {
 
@@ -17,12 +16,6 @@ class RankedModeButton : public ModeButton {
 class RageQuitPenaltyAdder : public Component {
     void OnEnable() override;
     static void AddPaneltyToRankingPoitsStatsistic();
-};
-
-/// All ranked players meet in one region. Afterwards each returns to their best.
-class ModeDependentRegionSwitcher : public Component {
-    void OnEnable() override;
-    static void OnGameModeSet(GameplayStatus oldGameplayStatus, GameplayStatus newGameplayStatus);
 };
 
 }  // namespace fizzwick

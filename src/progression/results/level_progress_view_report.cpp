@@ -3,8 +3,8 @@
 #include "backend/player_data_gatherer.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "framework/net/realtime.h"
 #include "match/session/match_game.h"
-#include "multiplayer/realtime.h"
 #include "progression/results/level_progress_view.h"
 #include "progression/results/match_rewards.h"
 

@@ -2,9 +2,9 @@
 
 #include "base/text.h"
 #include "engine/localization.h"
+#include "framework/net/realtime.h"
 #include "framework/util/epoch.h"
 #include "multiplayer/connection/photon_init_manager.h"
-#include "multiplayer/realtime.h"
 
 namespace fizzwick {
 

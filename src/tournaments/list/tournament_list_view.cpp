@@ -3,8 +3,8 @@
 #include "engine/animation.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "framework/net/realtime.h"
 #include "multiplayer/connection/photon_init_manager.h"
-#include "multiplayer/realtime.h"
 #include "tournaments/hub/tournament_hub_view.h"
 
 namespace fizzwick {

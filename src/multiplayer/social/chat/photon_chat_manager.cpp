@@ -6,9 +6,9 @@
 #include "framework/config/config.h"
 #include "framework/core/events.h"
 #include "framework/localization/script_localization.h"
+#include "framework/net/realtime.h"
 #include "framework/overlays/info_box_manager.h"
 #include "multiplayer/connection/network_error_manager.h"
-#include "multiplayer/realtime.h"
 #include "multiplayer/social/friends/friend_list_actions.h"
 #include "services/service_clients.h"
 

@@ -8,10 +8,10 @@
 #include "framework/core/events.h"
 #include "framework/input/player_action_manager.h"
 #include "framework/layers/ui_manager.h"
+#include "framework/net/realtime.h"
 #include "framework/records/emoji_message.h"
 #include "match/session/match_game.h"
 #include "multiplayer/lobby/bots_slot_manager.h"
-#include "multiplayer/realtime.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 #include "multiplayer/social/emojis/radial_menu.h"
 

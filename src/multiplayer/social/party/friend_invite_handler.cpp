@@ -59,14 +59,6 @@ void JoinCustomRoom(const std::string& tag) {
 
 }  // namespace
 
-bool FriendInviteHandler::PlayerIsAlone() {
-    return RoomPlayerCount() <= 1;
-}
-
-bool FriendInviteHandler::IsInPartyRoom() {
-    return RoomHas(RoomKeys::USINGFRIENDFEATURE_KEY);
-}
-
 void FriendInviteHandler::OnEnable() {
     friendInviteView_ = Get<FriendInviteView>();
     Events& events = *Events::Instance();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/core/singleton.h"
+#include "framework/net/room_properties.h"
 #include "multiplayer/social/chat/messages.h"
 
 namespace fizzwick {
@@ -17,12 +18,8 @@ struct RoomListing;
 
 /// What the members of a party say to one another: invitations, the start of matchmaking, and leaving. It also keeps
 /// the name of the room where they meet again after each match. The FriendInviteView on the same node shows it all.
-class FriendInviteHandler : public SceneSingleton<FriendInviteHandler> {
+class FriendInviteHandler : public SceneSingleton<FriendInviteHandler>, public PartyRoom {
 public:
-    /// In no room, or the only one in it.
-    static bool PlayerIsAlone();
-    static bool IsInPartyRoom();
-
     // Invitations.
 
     /// Makes a party's room if there is none. Of those that wait for it, only the newest is sent.

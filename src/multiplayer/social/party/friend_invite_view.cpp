@@ -2,16 +2,16 @@
 
 #include "framework/config/config.h"
 #include "framework/framework.h"
+#include "framework/localization/game_mode_terms.h"
 #include "framework/localization/script_localization.h"
-#include "frontend/menu/big_buttons.h"
-#include "frontend/menu/game_mode_terms.h"
+#include "framework/net/room_properties.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/lobby/bots_slot_manager.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
-#include "tournaments/spindrel_integration.h"
+#include "multiplayer/social/party/play_selection_button.h"
 
 namespace fizzwick {
 namespace {
@@ -127,7 +127,7 @@ void FriendInviteView::OnJoinedPhotonRoom() {
 
 void FriendInviteView::OnPhotonPlayerConnectionChanged(const RoomPlayer& player, bool connected) {
     if (!IsGathering()) return;
-    const auto master = SpindrelIntegration::TryGetRoomProperty<std::string>(RoomManager::ROOMMASTER_KEY);
+    const auto master = RoomProperties::TryGetRoomProperty<std::string>(RoomManager::ROOMMASTER_KEY);
     LogInfo("master nickname: {}", master.value_or(""));
     LogInfo("player {}: {}", connected ? "joined" : "left", player.nickname);
     const bool leadsTheWay = !connected && allPlayersReady_ && master == player.nickname;

@@ -5,6 +5,7 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
+#include "framework/net/room_properties.h"
 #include "framework/overlays/toast_notifications_manager.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "multiplayer/lobby/remote_player_slot.h"
@@ -12,7 +13,6 @@
 #include "multiplayer/social/party/friend_invite_handler.h"
 #include "multiplayer/social/party/friend_invite_view.h"
 #include "progression/robot/podium.h"
-#include "tournaments/spindrel_integration.h"
 
 namespace fizzwick {
 namespace {
@@ -80,7 +80,7 @@ void FriendInviteView::OnPlayerPropertiesChanged(const services::RoomPlayer& pla
 void FriendInviteView::ResetTimer() {
     const int fromTitleData = PlayFabManager::Instance()->Data.Config.PlayerReadyTime;
     timer_ = fromTitleData != 0 ? fromTitleData : Config::Instance()->PlayerReadyTime;
-    SpindrelIntegration::SetRoomProperty(RoomManager::ROOMTIMER_KEY, timer_);
+    RoomProperties::SetRoomProperty(RoomManager::ROOMTIMER_KEY, timer_);
 }
 
 // Everybody counts, but only the master acts.
@@ -98,7 +98,7 @@ void FriendInviteView::StartMatchmakingWithFriends() {
     Events& events = *Events::Instance();
     if (events.GetGameplayStatus() != GameplayStatus::Custom) events.FireOnExpectedUsersSet(OtherUserIds());
     FriendInviteHandler::Instance()->SendStartMatchmakingMessage();
-    SpindrelIntegration::SetRoomProperty(RoomManager::ROOMMASTER_KEY, Realtime().LocalPlayer().nickname);
+    RoomProperties::SetRoomProperty(RoomManager::ROOMMASTER_KEY, Realtime().LocalPlayer().nickname);
     RoomManager::Instance()->LeaveRoom();
 }
 

@@ -1,4 +1,4 @@
-#include "multiplayer/realtime.h"
+#include "framework/net/realtime.h"
 
 #include "engine/scene.h"
 #include "services/service_clients.h"

@@ -1,4 +1,4 @@
-#include "match/input/local_multiplayer/local_multi_player_component.h"
+#include "frontend/menu/local_multi_player_component.h"
 
 #include "framework/framework.h"
 #include "framework/input/player_action_manager.h"
