@@ -2,6 +2,7 @@
 
 #include "backend/play_fab_manager.h"
 #include "debug/network_tools.h"
+#include "engine/localization.h"
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "multiplayer/online_steps.h"
@@ -70,6 +71,11 @@ TEST_F(Invites, BringTheGroupIntoOneMatchmakingRoom) {
     b.Wait("Lobby");
     const auto together = [&] { return !RoomOf(a).empty() && RoomOf(a) != inviteRoom && RoomOf(a) == RoomOf(b); };
     EXPECT_TRUE(a.RunUntil(together, 30)) << RoomOf(a) << " " << RoomOf(b);
+}
+
+TEST_F(Invites, FollowAChangeOfLanguageWhileShown) {
+    b.GetApp().Get<Localization>().SetLanguage("German");
+    b.Expect("Einladung erhalten von: " + aId);
 }
 
 TEST_F(Invites, IgnoreABodyThatIsNotJsonOrNamesAnotherSender) {

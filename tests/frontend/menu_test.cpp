@@ -151,6 +151,26 @@ TEST_F(MainMenu, TheMusicStaysOffAfterARestart) {
     EXPECT_NEAR(AppState<Mixer>().Level(MixerGroup::Music), -80, 0.01);
 }
 
+// The sound page used to be three bare sliders; its rows say what each volume sets, as the graphics page's do.
+TEST_F(MainMenu, EachVolumeSaysWhatItSetsWithinItsRowInGermanAt4By3) {
+    Localization::Current().SetLanguage("German");
+    game.GetHost().SetResolution({1024, 768});
+    game.Click("Corner/Settings");
+    game.Click("Entries/Sound");
+    game.Wait("SettingsSound");
+    game.Run(0.5);
+    for (const char* name : {"Music", "Effects", "Ambience"}) {
+        SCOPED_TRACE(name);
+        const Ref<Node> row = FindNode(fmt::format("SettingsSound/Container/Body/{}", name));
+        const Rect whole = row->Get<Widget>()->ScreenRect();
+        const Label& hint = *row->FindBelow("Hint")->Get<Label>();
+        EXPECT_THAT(hint.Text(), testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(hint.GetWidget().ScreenRect().Intersection(whole), hint.GetWidget().ScreenRect());
+        EXPECT_GT(row->FindBelow("Slider")->Get<Widget>()->ScreenRect().Size().x, 0.25f * whole.Size().x);
+    }
+    game.Expect("sofort zu hören");
+}
+
 // A robot's box as the camera shows it, in pixels.
 Rect OnScreen(const BoxCollider& box) {
     const Camera& camera = *Camera::Main();
@@ -200,6 +220,30 @@ TEST_F(MainMenu, ThePlayersRobotAndItsFreePlacesStandBetweenTheColumnsAtEverySha
     EXPECT_GT(wide, 0.5f);
     EXPECT_GT(robotShare({1024, 768}), 0.55f * wide);
     EXPECT_GT(robotShare({2560, 1080}), 0.9f * wide);
+}
+
+// The player's ability buttons used to cover the front of its podium at 16:9 and 21:9, and to stand far under it once a
+// party filled the stage. They hang under the podium, alone or with guests, at every shape.
+TEST_F(MainMenu, ThePlayersAbilityButtonsHangUnderItsPodiumAtEveryShape) {
+    const auto check = [this](const char* view) {
+        for (const Resolution size : {Resolution{1024, 768}, Resolution{1280, 720}, Resolution{2560, 1080}}) {
+            SCOPED_TRACE(fmt::format("{} at {}", view, size.width));
+            game.GetHost().SetResolution(size);
+            game.Run(1);
+            const Rect podium =
+                OnScreen(*FindNode("OwnSlot/MainPlayer/PodiumPosition")->FindInChildren<MeshRenderer>());
+            const Rect buttons = FindNode("Main/Container/Loadout")->Get<Widget>()->ScreenRect();
+            const float height = static_cast<float>(size.height);
+            EXPECT_GE(buttons.min.y, podium.max.y - 0.005f * height);
+            EXPECT_LT(buttons.min.y, podium.max.y + 0.05f * height);
+            EXPECT_NEAR(buttons.Center().x, podium.Center().x, 0.02f * static_cast<float>(size.width));
+            EXPECT_LE(buttons.max.y, height);
+        }
+    };
+    check("alone");
+    game.Plug(1);
+    for (int pad = 2; pad <= 4; ++pad) game.PressPad(pad, PadControl::Action1);
+    check("with three guests");
 }
 
 // At 4:3 the party stands smaller between the columns, and a place's buttons used to reach over its neighbour's.

@@ -1,3 +1,4 @@
+#include "framework/localization/script_localization.h"
 #include "framework/overlays/info_box_manager.h"
 #include "framework/overlays/toast_notifications_manager.h"
 #include "framework/small_menu.h"
@@ -40,6 +41,34 @@ TEST_F(InfoBox, TheCancelInputTakesTheShownNegativeButtonEvenWhenItIsSwitchedOff
     game.PressKey(Key::Escape);
     EXPECT_TRUE(declined);
     game.Gone("InfoBox", 0.1);
+}
+
+// What a box or a toast says follows a change of language while it is shown; a server's message stays as it came.
+TEST_F(InfoBox, TermsFollowTheLanguageWhileItIsOpenAndFinishedTextsStay) {
+    namespace Shared = ScriptLocalization::Shared;
+    InfoBoxManager& box = *InfoBoxManager::Instance();
+    box.SetButtonTexts(Shared::YesText, Shared::NoText, "");
+    box.ShowGeneric(Shared::WarningText, ScriptLocalization::InfoBox::UnfriendUserWarning.With("{FRIEND}", "Pip"),
+                    InfoBoxManager::JustClose(), InfoBoxManager::JustClose());
+    game.Expect("Remove Pip from your friends?");
+    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError);
+    game.Expect("That did not work");
+
+    const auto button = [](const char* name) { return FindNode("InfoBox")->FindBelow(name)->Get<Button>()->Text(); };
+    Localization::Current().SetLanguage("German");
+    game.Run(0.1);
+    for (const char* german : {"Achtung!", "Pip aus deiner Freundesliste entfernen?", "Das hat nicht geklappt"})
+        EXPECT_TRUE(game.Shows(german)) << german;
+    EXPECT_FALSE(game.Shows("Heads up!"));
+    EXPECT_EQ(button("PositiveButton"), "Ja");
+    EXPECT_EQ(button("NegativeButton"), "Nein");
+
+    box.ShowGeneric("Server", "Wartung bis 4 Uhr");
+    ToastNotificationsManager::Instance()->ShowInfo(Wording::Of("ToastNotifications/GenericError"));
+    Localization::Current().SetLanguage("English");
+    game.Run(0.1);
+    EXPECT_TRUE(game.Shows("Wartung bis 4 Uhr") && game.Shows("That did not work"));
+    EXPECT_EQ(button("PositiveButton"), "Okay");
 }
 
 TEST_F(Toasts, OneRaisedWhileTheLastIsLeavingStaysItsFullTime) {

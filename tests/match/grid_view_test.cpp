@@ -50,14 +50,14 @@ protected:
     }
 
     /// Where the whole of the large island is in view, its 1,600 tiles, 950 crates and blocks and fifty robots are
-    /// more triangles than Low's budget, even with far crates and blocks plainer, far robots coarser and inner tiles
-    /// only their tops; the calls stay within theirs.
+    /// more triangles than Low's budget, even with far crates, blocks and robots' parts plainer and inner tiles only
+    /// their tops; the calls stay within theirs.
     void ExpectWithinBudget(bool wholeIsland = false) {
         for (const int level : {0, 2}) {
             game.GetApp().Get<RenderQuality>().SetLevel(level);
             const Shot shot = game.GetApp().Get<FramePlanner>().Plan({1280, 720}).back();
             EXPECT_LE(shot.DrawCalls(), 130) << "the HUD needs the rest of 150";
-            if (level == 0) EXPECT_LE(shot.Triangles(), wholeIsland ? 69'000 : 40'000);
+            if (level == 0) EXPECT_LE(shot.Triangles(), wholeIsland ? 56'000 : 40'000);
         }
     }
 

@@ -303,6 +303,28 @@ TEST_F(Hud, ARematchFindsItsRoomAlthoughTheOldOneWasLeft) {
     EXPECT_EQ(Realtime().CurrentRoom()->name, room + "[*R*]");
 }
 
+// The player's own panel shows its ability rings, which used to cover the lower half of its portrait.
+TEST_F(Hud, TheOwnPanelsAbilityRingsStandBesideItsPortrait) {
+    StartRound();
+    int shown = 0;
+    for (const Resolution size : {Resolution{1024, 768}, Resolution{1280, 720}, Resolution{2560, 1080}}) {
+        SCOPED_TRACE(size.width);
+        game.GetHost().SetResolution(size);
+        game.Run(0.1);
+        for (const Ref<Node>& panel : HudNode("Players").Children()) {
+            const Ref<Node> loadout = panel->FindBelow("Loadout");
+            if (!loadout->ActiveInHierarchy()) continue;
+            ++shown;
+            const Rect portrait = panel->FindBelow("Picture")->Get<Widget>()->ScreenRect();
+            const Rect rings = loadout->Get<Widget>()->ScreenRect();
+            const Rect whole = panel->Get<Widget>()->ScreenRect();
+            EXPECT_GE(rings.min.x, portrait.max.x);
+            EXPECT_EQ(rings.Intersection(whole), rings);
+        }
+    }
+    EXPECT_EQ(shown, 3);
+}
+
 TEST_F(Hud, ACooldownFillsByTheRowOfTheAbilitysLevelAndNeverDividesByZero) {
     StartQuietMatch();
     Config::Instance()->AbilityUpgradeData.Upgrades = {{"jump-ability", {{.Level = 1, .Cooldown = 8}}}};

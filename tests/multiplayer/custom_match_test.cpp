@@ -64,6 +64,12 @@ TEST_P(CustomMatch, TheSummaryNamesTheArenaSizeAlikeInEveryLanguage) {
     guest.Expect("Medium");
 }
 
+TEST_P(CustomMatch, TheRoomTagFollowsAChangeOfLanguageInTheOpenLobby) {
+    guest.Expect("Room tag: " + tag);
+    guest.GetApp().Get<Localization>().SetLanguage("German");
+    guest.Expect("Raumcode: " + tag);
+}
+
 TEST_P(CustomMatch, OnlyTheOwnerStartsTheMatch) {
     // A guest's own client offers no start; one that writes the key all the same is refused by the server.
     guest.Allow("The server refused room properties");

@@ -84,6 +84,33 @@ TEST_F(Abilities, StatsReadWithTheLanguagesDecimalMark) {
     EXPECT_EQ(shown, units);
 }
 
+// The panel of an ability not bought yet used to be empty in the middle.
+TEST_F(Abilities, OneNotYetBoughtShowsWhatItsFirstLevelDoesAndHowItIsHad) {
+    Own(kStun, 0);
+    Own(kKick, 2);
+    Gateway().Progress.CurrentLevel = 10;
+    Localization::Current().SetLanguage("German");
+    game.GetHost().SetResolution({1024, 768});
+    OpenTree();
+    game.Click(fmt::format("Cells/Content/{}", kStun));
+    game.Run(0.5);
+    const Ref<Node> stats = FindNode("Details/Stats");
+    ASSERT_GT(stats->ChildCount(), 0);
+    for (const Ref<Node>& line : stats->Children()) EXPECT_EQ(line->Find("UpdatedText")->Get<Label>()->Text(), "");
+    game.Expect("Nach dem Freischalten mit Kernen");
+    // All of it between the description and the buttons, at 4:3 and in German too.
+    const auto rect = [](const char* path) { return FindNode(path)->Get<Widget>()->ScreenRect(); };
+    const Rect caption = rect("Details/StatsCaption");
+    EXPECT_GE(caption.min.y, rect("Details/Description").max.y);
+    const Rect last = stats->Children().back()->Get<Widget>()->ScreenRect();
+    EXPECT_GE(stats->Children().front()->Get<Widget>()->ScreenRect().min.y, caption.max.y);
+    EXPECT_LE(last.max.y + 8, rect("Details/Use").min.y);
+
+    game.Click(fmt::format("Cells/Content/{}", kKick));
+    game.Run(0.5);
+    game.ExpectAbsent("Nach dem Freischalten");
+}
+
 // A cross in the corner would pass for a button that closes something.
 TEST_F(Abilities, AnAbilityNotYetBoughtShowsThatItMayBeUnlockedRatherThanACross) {
     Own(kStun, 0);

@@ -142,6 +142,31 @@ TEST_F(Ranking, TheNextPodiumStaysOnScreenBesideTheRobotFromSquareToWideScreens)
     }
 }
 
+// On a wide screen the standings used to stretch over half of it, and a board of one row stood as tall as the screen
+// with nothing under that row.
+TEST_F(Ranking, TheStandingsKeepTheirWidthOnWideScreensAndABoardEndsUnderItsRows) {
+    for (const auto& [button, layer, widest] :
+         {std::tuple{"Places/Ranking", "Rank", 608.0f}, std::tuple{"Extras/Leaderboards", "Leaderboards", 656.0f}}) {
+        Open(button, layer);
+        for (const Resolution size : {Resolution{1024, 768}, Resolution{1280, 720}, Resolution{2560, 1080}}) {
+            SCOPED_TRACE(fmt::format("{} at {}", layer, size.width));
+            game.GetHost().SetResolution(size);
+            game.Run(0.1);
+            const float unit = static_cast<float>(size.height) / 720;
+            const Ref<Node> standings = FindNode(fmt::format("{}/Container/Standings", layer));
+            const Rect list = standings->Get<Widget>()->ScreenRect();
+            EXPECT_NEAR(list.min.x, 32 * unit, 1);
+            EXPECT_LE(list.Size().x, widest * unit + 1);
+            const Rect board = standings->FindBelow("Board")->Get<Widget>()->ScreenRect();
+            const Rect row = standings->FindBelow("Rows/Row(Clone)")->Get<Widget>()->ScreenRect();
+            EXPECT_LT(board.max.y - row.max.y, 48 * unit);
+        }
+        game.GetHost().SetResolution({1280, 720});
+        game.PressKey(Key::Escape);
+        game.Wait("Main");
+    }
+}
+
 TEST_F(Ranking, AnswersForAnotherBoardAddNoRows) {
     Score(Statistic::Kills, 5);
     Score(Statistic::Wins, 7);

@@ -3,6 +3,7 @@
 
 #include "server/backend/backend_rig.h"
 #include "server/http/socket.h"
+#include "server/store/store.h"
 #include "services/backend/http_transport.h"
 #include "services/protocol/realtime/enet_transport.h"
 #include "support/server_process.h"
@@ -39,6 +40,56 @@ TEST(ServerProgram, StopsCleanlyAndKeepsItsAccounts) {
     TestClient game = Reach(server);
     game.Call(LoginWithEmailAddress{"ada@example.org", "correct horse"});
     EXPECT_THAT(game.Call(GetUserReadOnlyData{}).Data, Contains(Key("dev")));
+}
+
+/// Stops it as an operator would.
+void Stop(ServerProcess& server) {
+    server.Process().SendSignal(SIGTERM);
+    EXPECT_EQ(server.Process().Wait(), 0) << server.Process().Output();
+}
+
+TEST(ServerProgram, NamesThatLookAlikeAreOneAndKeysOfAnEarlierFoldingAreMadeAfreshAtTheStart) {
+    const TempFolder folder;
+    const std::string real[] = {"Ian Smith", "Bill Gold", "Nick WOOD", "Ada Lovelace"};
+    std::vector<std::string> ids;
+    {
+        ServerProcess server(folder.Path());
+        for (const std::string& name : real) {
+            TestClient player = Reach(server);
+            player.SignIn(name);
+            player.Call(UpdateUserTitleDisplayName{name});
+            ids.push_back(player.id);
+        }
+        TestClient newcomer = Reach(server);
+        newcomer.SignIn("newcomer");
+        for (const char* name :
+             {"lan Smith", "IAN SMITH", "BiII Gold", "Nick W00D", "Nick wood", "\u1D00da Lovelace"}) {
+            EXPECT_EQ(newcomer.Fails(UpdateUserTitleDisplayName{name}), ErrorCode::NameNotAvailable) << name;
+        }
+        newcomer.Call(UpdateUserTitleDisplayName{"Ian Smithers"});
+        Stop(server);
+    }
+
+    // As an earlier way of folding left them: one name that now folds as an older one does, and stale keys.
+    {
+        Store store(folder.Path() / "server.sqlite");
+        store.Transact([&] {
+            store.Run("UPDATE players SET display_key = 'old ' || id");
+            store.Run("UPDATE players SET display_name = 'lan Smith' WHERE display_name = 'Ian Smithers'");
+        });
+    }
+    for (int start = 0; start < 2; ++start) {
+        ServerProcess server(folder.Path());
+        TestClient newcomer = Reach(server);
+        newcomer.SignIn("newcomer");
+        EXPECT_EQ(newcomer.Call(GetPlayerProfile{}).DisplayName, "lan Smith");
+        for (size_t i = 0; i < ids.size(); ++i) {
+            EXPECT_EQ(newcomer.Call(GetAccountInfo{.TitleDisplayName = real[i]}).AccountInfo->PlayFabId, ids[i]);
+        }
+        EXPECT_EQ(newcomer.Fails(UpdateUserTitleDisplayName{"BiII Gold"}), ErrorCode::NameNotAvailable);
+        if (start == 1) newcomer.Call(UpdateUserTitleDisplayName{"Lana Smith"});
+        Stop(server);
+    }
 }
 
 TEST(ServerProgram, SaysWhyItCannotStartAndTouchesNothing) {

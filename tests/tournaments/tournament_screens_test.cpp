@@ -196,6 +196,26 @@ TEST_F(TournamentScreens, ABracketDrawsEachMatchBetweenTheTwoThatFeedIt) {
     feeds("Quaterfinals |", "Semifinals |");
     feeds("Semifinals |", "Final |");
 
+    // At 4:3 the final's card used to be cut at the right edge, to be reached only by scrolling.
+    viewer->GetHost().SetResolution({1024, 768});
+    viewer->Run(0.5);
+    int cards = 0;
+    for (const VisibleWidget& widget : ListVisibleWidgets(viewer->GetApp())) {
+        if (!widget.text.starts_with("Final |")) continue;
+        const auto above = [&](std::string_view name) {
+            Ref<Node> node = widget.node;
+            while (node && node->Name() != name) node = node->Parent();
+            return node;
+        };
+        const Ref<Node> tree = above("Tree");
+        ASSERT_TRUE(tree);
+        const Rect card = above("Card")->Get<Widget>()->ScreenRect();
+        EXPECT_LE(card.max.x, tree->Get<Widget>()->ScreenRect().max.x);
+        ++cards;
+    }
+    EXPECT_EQ(cards, 1);
+    viewer->GetHost().SetResolution({1280, 720});
+
     // The open page follows a change of language, its titles made of several terms too.
     viewer->GetApp().Get<Localization>().SetLanguage("German");
     viewer->Expect("Finale | BO3 | Nicht begonnen");

@@ -88,7 +88,8 @@ void DebugFriendInvite::OnReceivedPrivateMessage(MessageType type, const std::st
     std::optional<InviteRequest> request = TryReadJson<InviteRequest>(body, JsonNames::Exact);
     if (!request) return LogWarning("[DebugFriendInvite] Ignored an invite that is not JSON.");
     currentRequest_ = std::move(*request);
-    inviteText_->SetText(Translate("DebugInvites/ReceivedInvite", currentRequest_.Sender));
+    inviteText_->Compose(
+        [sender = currentRequest_.Sender] { return Translate("DebugInvites/ReceivedInvite", sender); });
     receivedInviteScreen_->SetActive(true);
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace fizzwick {
+
+/// Makes a text out of terms and figures, as `Translate` and `FormatNumber` do: made again when the language changes.
+using Composer = std::function<std::string()>;
 
 /// The key of a text that is known to exist. As a component's field it is checked when the scene loads.
 class Term {

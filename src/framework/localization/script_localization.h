@@ -12,8 +12,11 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
+#include "engine/localization.h"
 
 namespace fizzwick {
+
+class Wording;
 
 struct ScriptTerm {
     std::string operator()() const;
@@ -22,8 +25,50 @@ struct ScriptTerm {
         return ReplaceAll((*this)(), placeholder, fmt::to_string(value));
     }
 
+    /// With its placeholder filled, and following the language: `value` may be a Wording too.
+    Wording With(std::string_view placeholder, auto value) const;
+
     std::string_view key;
 };
+
+/// What a box or a toast says: a term, which follows the language while it is shown, or a finished text that no
+/// language changes, such as a server's message or a player's name.
+///
+///     toasts.ShowWarning(ScriptLocalization::ToastNotifications::GenericError);
+///     box.ShowGeneric(Shared::WarningText, InfoBox::UnfriendUserWarning.With("{FRIEND}", name));
+///     toasts.ShowWarning(Wording::Of("ToastNotifications/MatchFailed"));
+///     toasts.ShowInfo(messageFromTheServer);
+class Wording {
+public:
+    Wording() : Wording(std::string()) {}
+    Wording(std::string finished) : compose_([finished = std::move(finished)] { return finished; }) {}
+    Wording(const char* finished) : Wording(std::string(finished)) {}
+    Wording(ScriptTerm term) : compose_(term) {}
+    explicit Wording(Composer composer) : compose_(std::move(composer)) {}
+
+    /// A term with {0}, {1}, ... filled from the arguments, as `Translate` fills them.
+    template <class... Args>
+    static Wording Of(std::string_view term, Args... args) {
+        return Wording(Composer([term = std::string(term), args...] { return Translate(term, args...); }));
+    }
+
+    /// In the current language.
+    std::string operator()() const { return compose_(); }
+    const Composer& AsComposer() const { return compose_; }
+
+private:
+    Composer compose_;
+};
+
+Wording ScriptTerm::With(std::string_view placeholder, auto value) const {
+    return Wording(Composer([term = *this, placeholder = std::string(placeholder), value = std::move(value)] {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, Wording>) {
+            return term(placeholder, value());
+        } else {
+            return term(placeholder, value);
+        }
+    }));
+}
 
 namespace ScriptLocalization {
 

@@ -10,11 +10,11 @@ void InfoBoxManager::Describe(Fields& fields) {
     fields.Required("infoBoxView", infoBoxView);
 }
 
-void InfoBoxManager::ShowGeneric(const std::string& headline, const std::string& message, Callback<> positiveAction,
+void InfoBoxManager::ShowGeneric(const Wording& headline, const Wording& message, Callback<> positiveAction,
                                  Callback<> negativeAction, Callback<> neutralAction) {
     if (positiveAction.IsEmpty() && negativeAction.IsEmpty() && neutralAction.IsEmpty()) {
         positiveAction = JustClose();
-        SetButtonTexts(ScriptLocalization::Shared::OkayText(), "", "");
+        SetButtonTexts(ScriptLocalization::Shared::OkayText, "", "");
     }
     infoBoxView->RememberFocus();
     infoBoxView->SetupGeneric(headline, message,
@@ -27,14 +27,14 @@ Callback<> InfoBoxManager::JustClose() {
     return {&App::Current(), [] {}};
 }
 
-void InfoBoxManager::SetButtonTexts(const std::string& positiveText, const std::string& negativeText,
-                                    const std::string& neutralText) {
+void InfoBoxManager::SetButtonTexts(const Wording& positiveText, const Wording& negativeText,
+                                    const Wording& neutralText) {
     infoBoxView->SetButtonTexts({positiveText, negativeText, neutralText});
 }
 
-void InfoBoxManager::ShowAbilityUnlocked(const std::string& abilityName, const Sprite& icon) {
-    ShowGeneric(ScriptLocalization::InfoBox::AbilityUnlocked(),
-                ScriptLocalization::InfoBox::GoToAbilityScreen("{ABILITY}", abilityName));
+void InfoBoxManager::ShowAbilityUnlocked(const Wording& abilityName, const Sprite& icon) {
+    ShowGeneric(ScriptLocalization::InfoBox::AbilityUnlocked,
+                ScriptLocalization::InfoBox::GoToAbilityScreen.With("{ABILITY}", abilityName));
     infoBoxView->SetIcon(icon);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "framework/core/singleton.h"
+#include "framework/localization/script_localization.h"
 
 namespace fizzwick {
 
@@ -18,18 +17,18 @@ class InfoBoxManager : public SceneSingleton<InfoBoxManager> {
 public:
     void Describe(Fields& fields) override;
 
-    /// Shows a button for each action that is given, or one that says Okay. A click closes the box, then acts.
-    void ShowGeneric(const std::string& headline, const std::string& message, Callback<> positiveAction = {},
+    /// Shows a button for each action that is given, or one that says Okay. A click closes the box, then acts. Terms
+    /// follow the language while the box is open.
+    void ShowGeneric(const Wording& headline, const Wording& message, Callback<> positiveAction = {},
                      Callback<> negativeAction = {}, Callback<> neutralAction = {});
 
     /// The action of a button that only closes the box.
     static Callback<> JustClose();
 
     /// They stay until they are set again.
-    void SetButtonTexts(const std::string& positiveText, const std::string& negativeText,
-                        const std::string& neutralText);
+    void SetButtonTexts(const Wording& positiveText, const Wording& negativeText, const Wording& neutralText);
 
-    void ShowAbilityUnlocked(const std::string& abilityName, const Sprite& icon);
+    void ShowAbilityUnlocked(const Wording& abilityName, const Sprite& icon);
 
     static void ActivateLayer();
     void CloseInfoBox(bool triggerCloseEvent);

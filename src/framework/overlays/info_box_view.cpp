@@ -26,16 +26,16 @@ void InfoBoxView::RememberFocus() {
     LogInfo("Last Selected GO: {}", lastSelectedObject_ ? lastSelectedObject_->Name() : "");
 }
 
-void InfoBoxView::SetupGeneric(const std::string& headline, const std::string& message, PerButton<Callback<>> actions) {
+void InfoBoxView::SetupGeneric(const Wording& headline, const Wording& message, PerButton<Callback<>> actions) {
     actions_ = std::move(actions);
     for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->SetActive(!actions_[i].IsEmpty());
     SetIcon({});
-    headlineText_->SetText(headline);
-    bodyText_->SetText(message);
+    headlineText_->Compose(headline.AsComposer());
+    bodyText_->Compose(message.AsComposer());
 }
 
-void InfoBoxView::SetButtonTexts(const PerButton<std::string>& texts) {
-    for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->SetText(texts[i]);
+void InfoBoxView::SetButtonTexts(const PerButton<Wording>& texts) {
+    for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->Compose(texts[i].AsComposer());
 }
 
 void InfoBoxView::SetIcon(const Sprite& icon) {

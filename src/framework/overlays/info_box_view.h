@@ -5,6 +5,7 @@
 
 #include "engine/ui.h"
 #include "framework/layers/view.h"
+#include "framework/localization/script_localization.h"
 
 namespace fizzwick {
 
@@ -27,8 +28,8 @@ public:
     /// Notes where the focus returns to. A box that replaces another keeps what the first one noted: its own button
     /// would be hidden by then, and the focus lost.
     void RememberFocus();
-    void SetupGeneric(const std::string& headline, const std::string& message, PerButton<Callback<>> actions);
-    void SetButtonTexts(const PerButton<std::string>& texts);
+    void SetupGeneric(const Wording& headline, const Wording& message, PerButton<Callback<>> actions);
+    void SetButtonTexts(const PerButton<Wording>& texts);
     void SetIcon(const Sprite& icon);
     void SetSelectedButton();
 

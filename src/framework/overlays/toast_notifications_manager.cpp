@@ -9,12 +9,12 @@ void ToastNotificationsManager::Describe(Fields& fields) {
     fields.Required("toastNotificationView", toastNotificationView_);
 }
 
-void ToastNotificationsManager::ShowWarning(const std::string& message) {
+void ToastNotificationsManager::ShowWarning(const Wording& message) {
     toastNotificationView_->ShowWarning(message, 0);
 }
 
-void ToastNotificationsManager::ShowInfo(const std::string& message) {
-    LogInfo("Message: {}", message);
+void ToastNotificationsManager::ShowInfo(const Wording& message) {
+    LogInfo("Message: {}", message());
     toastNotificationView_->ShowInfo(message, 0);
 }
 

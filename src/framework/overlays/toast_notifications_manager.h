@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "framework/core/singleton.h"
+#include "framework/localization/script_localization.h"
 
 namespace fizzwick {
 
@@ -13,8 +12,9 @@ class ToastNotificationsManager : public SceneSingleton<ToastNotificationsManage
 public:
     void Describe(Fields& fields) override;
 
-    void ShowWarning(const std::string& message);
-    void ShowInfo(const std::string& message);
+    /// A term follows the language while the toast is shown.
+    void ShowWarning(const Wording& message);
+    void ShowInfo(const Wording& message);
 
 private:
     Ref<ToastNotificationsView> toastNotificationView_;

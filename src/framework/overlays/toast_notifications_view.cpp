@@ -24,14 +24,14 @@ void ToastNotificationsView::Describe(Fields& fields) {
     fields.Required("anim", anim_);
 }
 
-void ToastNotificationsView::Show(const Sprite& icon, const std::string& message, float seconds) {
+void ToastNotificationsView::Show(const Sprite& icon, const Wording& message, float seconds) {
     icon_->SetSprite(icon);
-    messageText_->SetText(message);
+    messageText_->Compose(message.AsComposer());
     // The hide that the last toast queued as it left would take this one away too.
     UIManager::Instance()->CancelQueued(Layer::ToastNotifications);
     if (!IsShown(Layer::ToastNotifications)) ShowLayer(Layer::ToastNotifications);
     StopAllRoutines();
-    StartRoutine(Run(seconds > 0 ? seconds : ReadingTime(message)));
+    StartRoutine(Run(seconds > 0 ? seconds : ReadingTime(messageText_->Text())));
 }
 
 Routine ToastNotificationsView::Run(float seconds) {

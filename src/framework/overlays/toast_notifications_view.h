@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/render.h"
 #include "framework/layers/view.h"
+#include "framework/localization/script_localization.h"
 
 namespace fizzwick {
 
@@ -17,11 +16,11 @@ public:
     void Describe(Fields& fields) override;
 
     /// With no `seconds`, a longer message stays longer.
-    void ShowWarning(const std::string& message, float seconds) { Show(warningIcon_, message, seconds); }
-    void ShowInfo(const std::string& message, float seconds) { Show(infoIcon_, message, seconds); }
+    void ShowWarning(const Wording& message, float seconds) { Show(warningIcon_, message, seconds); }
+    void ShowInfo(const Wording& message, float seconds) { Show(infoIcon_, message, seconds); }
 
 private:
-    void Show(const Sprite& icon, const std::string& message, float seconds);
+    void Show(const Sprite& icon, const Wording& message, float seconds);
     Routine Run(float seconds);
 
     Ref<Label> messageText_;

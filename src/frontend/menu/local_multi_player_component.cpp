@@ -97,7 +97,7 @@ void LocalMultiPlayerComponent::OnDevicesChanged() {
 void LocalMultiPlayerComponent::OnButton(InputDevice& device, PadControl button) {
     if (!FriendInviteHandler::PlayerIsAlone()) {
         return ToastNotificationsManager::Instance()->ShowWarning(
-            ScriptLocalization::ToastNotifications::LeaveLobbyForLocalGame());
+            ScriptLocalization::ToastNotifications::LeaveLobbyForLocalGame);
     }
     const int slot = SlotOf(&device);
     if (slot < 0) {

@@ -220,10 +220,10 @@ void MainView::FriendListButtonBehaviour() {
     if (!PlayFabManager::Instance()->Profile.PlayerNotRegistered()) return ShowLayer(Layer::FriendList);
     namespace Shared = ScriptLocalization::Shared;
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    box.ShowGeneric(ScriptLocalization::InfoBox::RegisterToUseFriendListHeadline(),
-                    ScriptLocalization::InfoBox::RegisterToUseFriendList(), {this, [] { ShowLayer(Layer::Register); }},
+    box.ShowGeneric(ScriptLocalization::InfoBox::RegisterToUseFriendListHeadline,
+                    ScriptLocalization::InfoBox::RegisterToUseFriendList, {this, [] { ShowLayer(Layer::Register); }},
                     InfoBoxManager::JustClose());
-    box.SetButtonTexts(Shared::RegisterNowText(), Shared::MaybeLaterText(), "");
+    box.SetButtonTexts(Shared::RegisterNowText, Shared::MaybeLaterText, "");
 }
 
 void MainView::SetUpQuestUI() {

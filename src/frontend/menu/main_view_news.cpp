@@ -52,7 +52,7 @@ void MainView::CheckInfoBoxState() {
     });
     if (unlocked == abilities.end()) return;
     const AbilityDataAsset& ability = *unlocked->Asset;
-    InfoBoxManager::Instance()->ShowAbilityUnlocked(ability.Name.Text(), ability.Icon);
+    InfoBoxManager::Instance()->ShowAbilityUnlocked(Wording::Of(ability.Name.Key()), ability.Icon);
     NotificationManager::Instance()->AddNotificationOfItem(NotificationType::Ability, ability.Guid);
     AnalyticsEventManager::Instance()->SendEvent(AbilityAvailableEvent(ability.Name.Key()));
     numberLevelUps_ = 0;

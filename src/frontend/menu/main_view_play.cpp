@@ -29,7 +29,7 @@ std::string TutorialPreference() {
 
 void MainView::OnModeButtonClicked() {
     if (!FriendInviteHandler::PlayerIsAlone() && !Realtime().IsMaster()) {
-        return ToastNotificationsManager::Instance()->ShowWarning(Toasts::NotMasterClient());
+        return ToastNotificationsManager::Instance()->ShowWarning(Toasts::NotMasterClient);
     }
     HideLayer(Layer::Main, 0);
     ShowLayer(Layer::Mode, 0);
@@ -55,7 +55,7 @@ bool MainView::LocalPlayersAreReady() const {
 
 bool MainView::OpenCustomSetup(float delay) {
     if (!LocalPlayersAreReady()) {
-        ToastNotificationsManager::Instance()->ShowInfo(Toasts::LocalPlayersNotReady());
+        ToastNotificationsManager::Instance()->ShowInfo(Toasts::LocalPlayersNotReady);
         return false;
     }
     CreatingCustomMatchWithLocalPlayers = HasLocalGroup();
@@ -69,7 +69,7 @@ void MainView::OnBattleButton(bool currentReadyStatus) {
     if (!FriendInviteHandler::PlayerIsAlone() &&
         !(Realtime().IsMaster() && FriendInviteHandler::Instance()->PlayerWillBeMasterClient()))
         return;
-    if (!LocalPlayersAreReady()) return ToastNotificationsManager::Instance()->ShowInfo(Toasts::LocalPlayersNotReady());
+    if (!LocalPlayersAreReady()) return ToastNotificationsManager::Instance()->ShowInfo(Toasts::LocalPlayersNotReady);
     OnPlayButtonClicked();
 }
 
@@ -81,7 +81,7 @@ void MainView::OnPlayButtonClicked() {
     if (!FriendInviteHandler::PlayerIsAlone()) return;
     const LocalMultiPlayerComponent& seats = GetLocalMultiPlayerComponent();
     if (seats.LocalMultiPlayerActive() && !seats.AllPlayersReady()) {
-        return ToastNotificationsManager::Instance()->ShowWarning(Toasts::NotAllPlayersReady());
+        return ToastNotificationsManager::Instance()->ShowWarning(Toasts::NotAllPlayersReady);
     }
     if (joinedSetupRoom_) {
         ShowLayer(Layer::Main, 0);
@@ -111,8 +111,8 @@ void MainView::ShowTutorialInfoBox() {
     namespace Shared = ScriptLocalization::Shared;
     Preferences::Current().SetInt(TutorialPreference(), 1);
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    box.SetButtonTexts(Shared::AcceptText(), Shared::DeclineText(), "");
-    box.ShowGeneric(Shared::TutorialText(), ScriptLocalization::InfoBox::WatchTutorial(), {this, &TutorialView::Begin},
+    box.SetButtonTexts(Shared::AcceptText, Shared::DeclineText, "");
+    box.ShowGeneric(Shared::TutorialText, ScriptLocalization::InfoBox::WatchTutorial, {this, &TutorialView::Begin},
                     {this, &MainView::SwitchToLobby});
 }
 
@@ -125,12 +125,12 @@ bool MainView::MayPlayRanked() {
     if (!PlayFabManager::Instance()->Data.ModuleActiveStateData.RankedModeActive) {
         LogError("Ranked Mode disabled on LIVE");
         ShowLayer(Layer::Main, 0);
-        ToastNotificationsManager::Instance()->ShowInfo(Toasts::RankedDisabled());
+        ToastNotificationsManager::Instance()->ShowInfo(Toasts::RankedDisabled);
         return false;
     }
     if (!FriendInviteHandler::PlayerIsAlone() || HasLocalGroup()) {
         ShowLayer(Layer::Main, 0);
-        ToastNotificationsManager::Instance()->ShowWarning(Toasts::ModeOnlySolo());
+        ToastNotificationsManager::Instance()->ShowWarning(Toasts::ModeOnlySolo);
         LogInfo("Rank is only playable as single player. You are not alone");
         return false;
     }

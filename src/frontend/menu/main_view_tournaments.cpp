@@ -60,7 +60,7 @@ void MainView::OnTournamentButtonClicked() {
 }
 
 void MainView::OpenTournaments() {
-    const std::string leaveGroup = ScriptLocalization::ToastNotifications::LeaveGroupForTournament();
+    const ScriptTerm leaveGroup = ScriptLocalization::ToastNotifications::LeaveGroupForTournament;
     if (Realtime().InRoom()) return ToastNotificationsManager::Instance()->ShowWarning(leaveGroup);
     if (HasLocalGroup()) return ToastNotificationsManager::Instance()->ShowInfo(leaveGroup);
     HideLayer(Layer::Main, 0);

@@ -97,7 +97,7 @@ void ModeView::OnModeButtonClicked(GameMode gameMode) {
         return events.FireOnSelectedRankedMode();
     }
     if (gameMode == GameMode::BattleRoyale && MainView::HasLocalGroup()) {
-        return ToastNotificationsManager::Instance()->ShowWarning(Toasts::NotAvailableInLocalMultiplayer());
+        return ToastNotificationsManager::Instance()->ShowWarning(Toasts::NotAvailableInLocalMultiplayer);
     }
     GameModeManager::Instance()->SetShouldRememberQuickplayState(false);
     Config& config = *Config::Instance();
@@ -114,7 +114,7 @@ void ModeView::OnCustomSetupClicked() {
 }
 
 void ModeView::OnCustomJoinClicked() {
-    if (MainView::HasLocalGroup()) return ToastNotificationsManager::Instance()->ShowInfo(Toasts::InGroupWarning());
+    if (MainView::HasLocalGroup()) return ToastNotificationsManager::Instance()->ShowInfo(Toasts::InGroupWarning);
     joinLayer_->SetActive(true);
     Focus(closeButton_);
 }

@@ -68,9 +68,9 @@ void SettingsView::OnLanguageChanged() const {
 
 void SettingsView::OnServerButtonClicked() {
     namespace Toasts = ScriptLocalization::ToastNotifications;
-    if (Realtime().InRoom()) return ToastNotificationsManager::Instance()->ShowInfo(Toasts::LeaveRoomForServerChange());
+    if (Realtime().InRoom()) return ToastNotificationsManager::Instance()->ShowInfo(Toasts::LeaveRoomForServerChange);
     if (Config::Instance()->CurrentGameMode() == GameMode::Ranked) {
-        return ToastNotificationsManager::Instance()->ShowInfo(Toasts::LeaveRankedForServerChange());
+        return ToastNotificationsManager::Instance()->ShowInfo(Toasts::LeaveRankedForServerChange);
     }
     const Ref<OpenCloseButton> timing = NodeOf(Entry::server)->Get<OpenCloseButton>();
     // With a blend the button's delay is the wait before the switch; the switch itself takes the usual time.

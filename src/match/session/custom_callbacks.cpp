@@ -247,7 +247,7 @@ void CustomCallbacks::OnGameFailed(const std::string&) {
     UIManager::Instance()->HideAll();
     ShowLayer(Layer::Main, 0);
     UIManager::Instance()->Switch(GameEnvironment::PlayerMenu, 0);
-    ToastNotificationsManager::Instance()->ShowWarning(Translate("ToastNotifications/MatchFailed"));
+    ToastNotificationsManager::Instance()->ShowWarning(Wording::Of("ToastNotifications/MatchFailed"));
 }
 
 }  // namespace fizzwick

@@ -77,15 +77,16 @@ void NetworkErrorManager::OnDisconnected() {
     namespace Texts = ScriptLocalization::InfoBox;
     namespace Shared = ScriptLocalization::Shared;
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    const std::string message = fmt::format(
-        "{}\n\n", wasEstablishedConnection_ ? Texts::LostConnectionToServer() : Texts::CouldNotConnectToServer());
+    const ScriptTerm reason =
+        wasEstablishedConnection_ ? Texts::LostConnectionToServer : Texts::CouldNotConnectToServer;
+    const Wording message(Composer([reason] { return fmt::format("{}\n\n", reason()); }));
     if (!reconnectTried_) {
-        box.SetButtonTexts({}, {}, Shared::ReconnectText());
-        return box.ShowGeneric(Shared::ErrorText(), message, {}, {}, {this, &NetworkErrorManager::Reconnect});
+        box.SetButtonTexts({}, {}, Shared::ReconnectText);
+        return box.ShowGeneric(Shared::ErrorText, message, {}, {}, {this, &NetworkErrorManager::Reconnect});
     }
     // The server is still away: the player need not wait for it.
-    box.SetButtonTexts(Shared::PlayOfflineText(), Shared::QuitText(), Shared::ReconnectText());
-    box.ShowGeneric(Shared::ErrorText(), message, {this, &NetworkErrorManager::GoOffline},
+    box.SetButtonTexts(Shared::PlayOfflineText, Shared::QuitText, Shared::ReconnectText);
+    box.ShowGeneric(Shared::ErrorText, message, {this, &NetworkErrorManager::GoOffline},
                     {this, [] { App::Current().Quit(); }}, {this, &NetworkErrorManager::Reconnect});
 }
 
@@ -155,7 +156,7 @@ void NetworkErrorManager::OnJoinedLobby() {
         {.displayName = profile.DisplayName(), .deviceUniqueIdentifier = PlayFabManager::PublicDeviceIdentifier()});
     Config::Instance()->SetDefaultGameMode(false);
     ReturnToMainMenu();
-    ToastNotificationsManager::Instance()->ShowInfo(ScriptLocalization::ToastNotifications::BackOnline());
+    ToastNotificationsManager::Instance()->ShowInfo(ScriptLocalization::ToastNotifications::BackOnline);
 }
 
 void NetworkErrorManager::OnPlayerInitialized() {

@@ -163,7 +163,7 @@ void CustomCreateView::OnPlayerCountChanged() {
     if (count >= LeastPlayerCount()) {
         currentPreset_.PlayerCount = count;
     } else {
-        ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::TooLowPlayerCount());
+        ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::TooLowPlayerCount);
         playerCountSelector_->SetCurrentValue(currentPreset_.PlayerCount);
     }
 }

@@ -117,11 +117,13 @@ void LobbyView::Draw() {
     if (first || before.passcode != screen.passcode) {
         passcode_->SetActive(screen.passcode.has_value());
         if (screen.passcode)
-            passcode_->SetText(ScriptLocalization::Menu_Lobby::PasscodeText("{PASS}", *screen.passcode));
+            passcode_->Compose(
+                ScriptLocalization::Menu_Lobby::PasscodeText.With("{PASS}", *screen.passcode).AsComposer());
     }
     if (first || before.roomTag != screen.roomTag) {
         roomTag_->SetActive(screen.roomTag && !screen.roomTag->empty());
-        if (screen.roomTag) roomTag_->SetText(ScriptLocalization::Menu_Lobby::RoomTagText("{TAG}", *screen.roomTag));
+        if (screen.roomTag)
+            roomTag_->Compose(ScriptLocalization::Menu_Lobby::RoomTagText.With("{TAG}", *screen.roomTag).AsComposer());
     }
 }
 

@@ -339,7 +339,7 @@ void LobbyView::InGame::ReturnToParty() {
 }
 
 void LobbyView::InGame::ShowJoinFailed() {
-    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::JoinRoomFailed());
+    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::JoinRoomFailed);
 }
 
 void LobbyView::InGame::HideCustomCreate() {
@@ -347,8 +347,8 @@ void LobbyView::InGame::HideCustomCreate() {
 }
 
 void LobbyView::InGame::ShowRemoved() {
-    InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::WarningText(),
-                                            ScriptLocalization::InfoBox::YouHaveBeenKicked());
+    InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::WarningText,
+                                            ScriptLocalization::InfoBox::YouHaveBeenKicked);
 }
 
 }  // namespace fizzwick

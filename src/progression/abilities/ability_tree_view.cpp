@@ -36,7 +36,7 @@ int ResetPrice() {
 // Silent, a failed upgrade would only take back the level that the player saw rise, and a failed reset change nothing,
 // with no word of why.
 void WarnOfFailure() {
-    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError());
+    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError);
 }
 
 }  // namespace
@@ -211,7 +211,7 @@ void AbilityTreeView::FinishUpgrade() {
 void AbilityTreeView::ShowResetLayer() {
     using namespace ScriptLocalization;
     if (std::ranges::none_of(PlayFabManager::Instance()->Progress.AbilityData, IsUpgraded)) {
-        return ToastNotificationsManager::Instance()->ShowWarning(ToastNotifications::CannotResetAbilities());
+        return ToastNotificationsManager::Instance()->ShowWarning(ToastNotifications::CannotResetAbilities);
     }
     const SpriteCollectionDatabase& sprites = *SpriteCollectionDatabase::Instance();
     const bool onSwitch = Host::Current().GetPlatform() == Platform::Switch;
@@ -232,8 +232,8 @@ void AbilityTreeView::OnConfirmAbilityReset() {
     if (PlayFabManager::Instance()->Inventory.CurrencyGold >= ResetPrice()) {
         return PlayFabManager::Instance()->ResetAbilities({this, &AbilityTreeView::OnAbilitiesReset});
     }
-    InfoBoxManager::Instance()->SetButtonTexts("", "", Shared::OkayText());
-    InfoBoxManager::Instance()->ShowGeneric(Shared::ErrorText(), InfoBox::InsufficientFundsText());
+    InfoBoxManager::Instance()->SetButtonTexts("", "", Shared::OkayText);
+    InfoBoxManager::Instance()->ShowGeneric(Shared::ErrorText, InfoBox::InsufficientFundsText);
 }
 
 void AbilityTreeView::OnAbilitiesReset(bool success) {

@@ -50,6 +50,7 @@ void AbilityUpgradeScreen::Describe(Fields& fields) {
     fields.Required("title", title_);
     fields.Required("description", description_);
     fields.Required("levelCap", levelCap_);
+    fields.Required("statsCaption", statsCaption_);
     fields.Required("unlockLabel", unlockLabel_);
     fields.Required("price", price_);
     fields.Required("priceText", priceText_);
@@ -77,6 +78,10 @@ void AbilityUpgradeScreen::UpdateUI(const AbilityDataAsset& ability, int unlockL
     });
     UseButton->SetInteractable(abilityLevel > 0);
     ShowOffer(abilityLevel, next, unlocked);
+    // One not bought yet has no figures of its own: it shows what its first level will do, and how it is had.
+    const bool bought = abilityLevel > 0;
+    statsCaption_->SetActive(!bought && next.Level != 0);
+    if (!bought) return SetStats(next, nullptr);
     const bool nextReached = PlayFabManager::Instance()->Progress.CurrentLevel >= next.MinPlayerLevel;
     SetStats(UpgradeRow(ability.Guid, abilityLevel), nextReached && next.Level != 0 ? &next : nullptr);
 }

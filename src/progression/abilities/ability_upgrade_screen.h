@@ -51,6 +51,7 @@ private:
     Ref<Label> title_;
     Ref<Label> description_;
     Ref<Label> levelCap_;
+    Ref<Label> statsCaption_;
     Ref<Label> unlockLabel_;
     Ref<Node> price_;
     Ref<Label> priceText_;

@@ -236,8 +236,8 @@ void CustomizingView::SwitchToLobby() {
     preferences.SetInt(kTutorialKey, 1);
     using namespace ScriptLocalization;
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    box.SetButtonTexts(Shared::AcceptText(), Shared::DeclineText(), "");
-    box.ShowGeneric(Shared::TutorialText(), InfoBox::WatchTutorial(), {this, &TutorialView::Begin},
+    box.SetButtonTexts(Shared::AcceptText, Shared::DeclineText, "");
+    box.ShowGeneric(Shared::TutorialText, InfoBox::WatchTutorial, {this, &TutorialView::Begin},
                     {this, &CustomizingView::SwitchToLobby});
 }
 

@@ -174,9 +174,9 @@ Sprite LootView::FindSpriteOfBodyPart(std::string_view id) {
     if (creator.HasNoParts()) {
         LogError("bodyParts is 0");
         InfoBoxManager& box = *InfoBoxManager::Instance();
-        box.ShowGeneric(ScriptLocalization::Shared::ErrorText(), ScriptLocalization::InfoBox::BodypartsListEmpty(), {},
-                        {}, InfoBoxManager::JustClose());
-        box.SetButtonTexts("", "", ScriptLocalization::Shared::OkayText());
+        box.ShowGeneric(ScriptLocalization::Shared::ErrorText, ScriptLocalization::InfoBox::BodypartsListEmpty, {}, {},
+                        InfoBoxManager::JustClose());
+        box.SetButtonTexts("", "", ScriptLocalization::Shared::OkayText);
     }
     const Ref<BodyPart> part = creator.FindBodyPart(id);
     return part ? part->Icon() : Sprite();

@@ -84,7 +84,7 @@ void QuestHandlerComponent::RedeemQuest(QuestComponent& button) {
     const auto answered = [this](bool redeemed) {
         if (redeemed) return;
         // The quest is still there to collect, which without a word would look like a button that does nothing.
-        ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError());
+        ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError);
         DisplayQuestList();
     };
     PlayFabManager::Instance()->RedeemQuest(button.GetQuest(), {this, answered});

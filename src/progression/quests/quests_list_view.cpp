@@ -68,8 +68,7 @@ void QuestListItem::OnRedeemed(bool success) {
     collecting_ = success;
     if (!success) {
         LogError("Couldn't redeem quest");
-        return ToastNotificationsManager::Instance()->ShowWarning(
-            ScriptLocalization::ToastNotifications::GenericError());
+        return ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError);
     }
     QuestView::Shared()->StartCountdown();
     PlayCollectAnimation();
@@ -195,13 +194,13 @@ void QuestsListView::OnCancelUnlockQuestSlot() const {
 void QuestsListView::OnConfirmUnlockQuestSlot() {
     OnCancelUnlockQuestSlot();
     if (PlayFabManager::Instance()->Inventory.CurrencyGold < SlotPrice()) {
-        return InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::ErrorText(),
-                                                       ScriptLocalization::InfoBox::InsufficientFundsText());
+        return InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::ErrorText,
+                                                       ScriptLocalization::InfoBox::InsufficientFundsText);
     }
     const auto refill = [this](const QuestListContainer& list) { StartRoutine(ShowUnlocked(list)); };
     const auto answered = [this, refill](bool unlocked) {
         if (!unlocked) {
-            ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError());
+            ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError);
         }
         PlayFabManager::Instance()->GetPlayFabQuestInventory({this, refill});
         PlayFabManager::Instance()->GetPlayerInventory();

@@ -19,7 +19,7 @@ void RankedModeButton::OnClicked() {
 void RankedModeButton::StartRankedMode() {
     if (PartyRoom::PlayerIsAlone()) return ModeButton::OnClicked();
     ToastNotificationsManager::Instance()->ShowWarning(
-        ScriptLocalization::ToastNotifications::NotAvailableInLocalMultiplayer());
+        ScriptLocalization::ToastNotifications::NotAvailableInLocalMultiplayer);
     LogInfo("Rank is only playable as single player. You are not alone");
 }
 

@@ -96,8 +96,8 @@ Routine LevelProgressView::Display(bool reportedEarlier) {
     if (reportFailed_ && !reportedEarlier) {
         HideLayer(Layer::LevelProgress);
         GoToMainMenu();
-        InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::ErrorText(),
-                                                ScriptLocalization::InfoBox::LostConnectionToServer());
+        InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::ErrorText,
+                                                ScriptLocalization::InfoBox::LostConnectionToServer);
         co_return;
     }
 
@@ -194,7 +194,7 @@ void LevelProgressView::OnDoubleXpWatched() {
     LockButtons();
     const auto answered = [this](bool granted) {
         if (!granted) {
-            ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError());
+            ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::GenericError);
             return UnlockButtons(true);
         }
         pendingXp_ += xpEarned_;

@@ -58,7 +58,7 @@ void SeasonRewardLayerComponent::CollectReward() {
         // The dialog stays open, and without a word the player would not know that the claim failed.
         if (!granted) {
             return ToastNotificationsManager::Instance()->ShowWarning(
-                ScriptLocalization::ToastNotifications::GenericError());
+                ScriptLocalization::ToastNotifications::GenericError);
         }
         if (LootView::IsBodypart(reward) || LootView::IsColor(reward)) {
             NotificationManager::Instance()->AddNotificationOfItem(NotificationType::Item, reward);

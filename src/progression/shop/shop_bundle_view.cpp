@@ -171,7 +171,7 @@ void ShopBundleView::ClickBuy() {
 
 bool ShopBundleView::ClaimFreeLootBox() const {
     if (FindOwnedPack(kFreeLootBoxId)) {
-        ToastNotificationsManager::Instance()->ShowInfo(Translate("Shop/AlreadyCollectedText"));
+        ToastNotificationsManager::Instance()->ShowInfo(Wording::Of("Shop/AlreadyCollectedText"));
         return false;
     }
     const AnalyticsEventManager& analytics = *AnalyticsEventManager::Instance();
@@ -181,12 +181,13 @@ bool ShopBundleView::ClaimFreeLootBox() const {
 }
 
 void ShopBundleView::AskToBuy() const {
-    const std::string question =
-        itemData_.DisplayName + "\n" + LongDescription(itemData_) + Texts::ReallyWantToPurchase();
+    const Wording question(Composer([item = itemData_] {
+        return item.DisplayName + "\n" + LongDescription(item) + Texts::ReallyWantToPurchase();
+    }));
     const auto buy = [bundle = itemData_] { PlayFabManager::Instance()->BuyItem(bundle); };
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    box.SetButtonTexts(ScriptLocalization::Shared::YesText(), ScriptLocalization::Shared::NoText(), "");
-    box.ShowGeneric(ScriptLocalization::Menu_Main::ShopButton(), question, {&box, buy}, InfoBoxManager::JustClose());
+    box.SetButtonTexts(ScriptLocalization::Shared::YesText, ScriptLocalization::Shared::NoText, "");
+    box.ShowGeneric(ScriptLocalization::Menu_Main::ShopButton, question, {&box, buy}, InfoBoxManager::JustClose());
 }
 
 }  // namespace fizzwick

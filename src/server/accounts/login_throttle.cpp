@@ -18,6 +18,8 @@ constexpr Duration kForgiveness = 5min;
 // Beyond so many addresses failing on one account, all of them wait, newcomers too, so that a guesser with many
 // addresses gets no more than a few tries from each, and the table stays small.
 constexpr size_t kMostAddressesPerAccount = 64;
+// A player may sign in from home, from work and from a phone.
+constexpr size_t kHomesPerAccount = 4;
 
 }  // namespace
 
@@ -29,10 +31,16 @@ void LoginThrottle::Begin(std::string_view address, std::string_view account) {
     }
     if (const auto found = byAccount_.find(account); found != byAccount_.end()) {
         const Failures& failures = found->second;
-        if (failures.from.contains(address) || failures.from.size() >= kMostAddressesPerAccount) {
+        if (failures.from.contains(address) ||
+            (failures.from.size() >= kMostAddressesPerAccount && !IsHome(address, account))) {
             ExpectTurn(failures, kFreeFailuresPerAccount);
         }
     }
+}
+
+bool LoginThrottle::IsHome(std::string_view address, std::string_view account) const {
+    const auto found = homes_.find(account);
+    return found != homes_.end() && std::ranges::find(found->second, address) != found->second.end();
 }
 
 void LoginThrottle::Fail(std::string_view address, std::string_view account) {
@@ -40,12 +48,21 @@ void LoginThrottle::Fail(std::string_view address, std::string_view account) {
     Count(byAddress_, address);
     if (account.empty()) return;
     Failures& failures = Count(byAccount_, account);
-    if (failures.from.size() < kMostAddressesPerAccount) failures.from.emplace(address);
+    // A home that fails is held to its wait even once the table is full, or it could guess on for ever.
+    if (failures.from.size() < kMostAddressesPerAccount || IsHome(address, account)) failures.from.emplace(address);
 }
 
-void LoginThrottle::Succeed(std::string_view account) {
+void LoginThrottle::Succeed(std::string_view address, std::string_view account) {
     const std::lock_guard lock(mutex_);
-    if (const auto found = byAccount_.find(account); found != byAccount_.end()) byAccount_.erase(found);
+    std::vector<std::string>& homes = homes_[std::string(account)];
+    std::erase(homes, address);
+    homes.insert(homes.begin(), std::string(address));
+    if (homes.size() > kHomesPerAccount) homes.pop_back();
+    if (const auto found = byAccount_.find(account); found != byAccount_.end()) {
+        if (const auto failed = found->second.from.find(address); failed != found->second.from.end()) {
+            found->second.from.erase(failed);
+        }
+    }
 }
 
 LoginThrottle::Failures& LoginThrottle::Count(Table& table, std::string_view key) {

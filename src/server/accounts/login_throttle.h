@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/clock.h"
 
@@ -12,8 +13,10 @@ namespace fizzwick::server {
 /// Slows down guessing. After a few free failures, each further one doubles the wait before the next attempt, from the
 /// address that failed and against the account that it failed on. An address that has not failed on the account may
 /// still try it while it waits, so that whoever fails on it now and then cannot keep its owner out; once it fails, it
-/// waits too. Only failures count: the password hashing lets an account have only a few attempts under way at once.
-/// Safe on any thread.
+/// waits too. Beyond so many addresses failing on an account every newcomer waits as well, but not the few from which
+/// the account last signed in, so that guesses from everywhere keep its owner out only where it has never been. Only
+/// failures count: the password hashing lets an account have only a few attempts under way at once. Safe on any
+/// thread.
 class LoginThrottle {
 public:
     explicit LoginThrottle(const Clock& clock) : clock_(clock) {}
@@ -25,7 +28,9 @@ public:
     /// between.
     void Fail(std::string_view address, std::string_view account = {});
 
-    void Succeed(std::string_view account);
+    /// The address is the account's own from now on, and what it failed on the account is forgiven. What others
+    /// failed on it still counts.
+    void Succeed(std::string_view address, std::string_view account);
 
 private:
     struct Failures {
@@ -39,11 +44,14 @@ private:
     Failures& Count(Table& table, std::string_view key);
     void Forget();
     void ExpectTurn(const Failures& failures, int freeFailures) const;
+    bool IsHome(std::string_view address, std::string_view account) const;
 
     const Clock& clock_;
     std::mutex mutex_;
     Table byAddress_;
     Table byAccount_;
+    /// For each account, the addresses from which it last signed in, the latest first.
+    std::map<std::string, std::vector<std::string>, std::less<>> homes_;
     Duration lastSweep_{};
 };
 

@@ -6,6 +6,8 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -73,15 +75,70 @@ void ForEachCharacter(const std::u16string& text, Each each) {
     }
 }
 
-std::u16string Normalized(const std::u16string& text) {
+/// ICU's functions that write into a buffer, given it and its size, which say how much they need when it is too small.
+template <class Write>
+std::u16string Written(const std::u16string& text, const char* step, Write write) {
     UErrorCode status = U_ZERO_ERROR;
-    const UNormalizer2* folding = unorm2_getNFKCCasefoldInstance(&status);
-    Check(status, "the case folding");
     std::u16string result(text.size() * 4 + 16, u'\0');
-    const int32_t length = unorm2_normalize(folding, text.data(), static_cast<int32_t>(text.size()), result.data(),
-                                            static_cast<int32_t>(result.size()), &status);
-    Check(status, "normalising");
+    int32_t length = write(result.data(), static_cast<int32_t>(result.size()), status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        result.resize(static_cast<size_t>(length));
+        status = U_ZERO_ERROR;
+        length = write(result.data(), length, status);
+    }
+    if (status != U_STRING_NOT_TERMINATED_WARNING) Check(status, step);
     result.resize(static_cast<size_t>(length));
+    return result;
+}
+
+std::u16string Compatible(const std::u16string& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfkc = unorm2_getNFKCInstance(&status);
+    Check(status, "the compatibility forms");
+    return Written(text, "normalising", [&](UChar* into, int32_t capacity, UErrorCode& error) {
+        return unorm2_normalize(nfkc, text.data(), static_cast<int32_t>(text.size()), into, capacity, &error);
+    });
+}
+
+std::u16string CaseFolded(const std::u16string& text) {
+    return Written(text, "the case folding", [&](UChar* into, int32_t capacity, UErrorCode& error) {
+        return u_strFoldCase(into, capacity, text.data(), static_cast<int32_t>(text.size()), U_FOLD_CASE_DEFAULT,
+                             &error);
+    });
+}
+
+std::u16string Capitals(const std::u16string& text) {
+    return Written(text, "the capitals", [&](UChar* into, int32_t capacity, UErrorCode& error) {
+        return u_strToUpper(into, capacity, text.data(), static_cast<int32_t>(text.size()), "", &error);
+    });
+}
+
+/// A small capital, which the confusables leave as it is, as the capital that it shows: the letter that Unicode names
+/// "LATIN LETTER SMALL CAPITAL A" is taken for "LATIN CAPITAL LETTER A".
+UChar32 AsCapital(UChar32 character) {
+    if (character < 0x80) return character;
+    constexpr std::string_view kSmallCapital = " LETTER SMALL CAPITAL ";
+    std::array<char, 128> name{};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_charName(character, U_UNICODE_CHAR_NAME, name.data(), name.size(), &status);
+    if (U_FAILURE(status) || length <= 0) return character;
+    const std::string_view named(name.data(), static_cast<size_t>(length));
+    const size_t at = named.find(kSmallCapital);
+    if (at == std::string_view::npos) return character;
+    const std::string capital =
+        std::string(named.substr(0, at)) + " CAPITAL LETTER " + std::string(named.substr(at + kSmallCapital.size()));
+    const UChar32 found = u_charFromName(U_UNICODE_CHAR_NAME, capital.c_str(), &status);
+    return U_SUCCESS(status) ? found : character;
+}
+
+std::u16string SmallCapitalsAsCapitals(const std::u16string& text) {
+    std::u16string result;
+    ForEachCharacter(text, [&](UChar32 character) {
+        UChar units[2];
+        int32_t length = 0;
+        U16_APPEND_UNSAFE(units, length, AsCapital(character));
+        result.append(units, static_cast<size_t>(length));
+    });
     return result;
 }
 
@@ -114,19 +171,10 @@ const USpoofChecker& SpoofChecker() {
 }
 
 std::u16string Skeleton(const std::u16string& text) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::u16string result(text.size() * 4 + 16, u'\0');
-    int32_t length = uspoof_getSkeleton(&SpoofChecker(), 0, text.data(), static_cast<int32_t>(text.size()),
-                                        result.data(), static_cast<int32_t>(result.size()), &status);
-    if (status == U_BUFFER_OVERFLOW_ERROR) {
-        result.resize(static_cast<size_t>(length));
-        status = U_ZERO_ERROR;
-        length = uspoof_getSkeleton(&SpoofChecker(), 0, text.data(), static_cast<int32_t>(text.size()), result.data(),
-                                    length, &status);
-    }
-    if (status != U_STRING_NOT_TERMINATED_WARNING) Check(status, "the skeleton");
-    result.resize(static_cast<size_t>(length));
-    return result;
+    return Written(text, "the skeleton", [&](UChar* into, int32_t capacity, UErrorCode& error) {
+        return uspoof_getSkeleton(&SpoofChecker(), 0, text.data(), static_cast<int32_t>(text.size()), into, capacity,
+                                  &error);
+    });
 }
 
 }  // namespace
@@ -140,7 +188,10 @@ std::string FoldName(std::string_view name) {
         U16_APPEND_UNSAFE(units, length, character);
         visible.append(units, static_cast<size_t>(length));
     });
-    return ToUtf8(Skeleton(OneSpaced(Normalized(visible))));
+    // The skeleton comes before the case is folded, which would make a capital I, which looks like a small L, a small
+    // i, which does not. A small letter's capital is folded too, so that "MIKE" is "Mike" as well as "MlKE".
+    const std::u16string looks = CaseFolded(Skeleton(OneSpaced(SmallCapitalsAsCapitals(Compatible(visible)))));
+    return ToUtf8(CaseFolded(Skeleton(Capitals(looks))));
 }
 
 void ExpectVisibleName(std::string_view what, std::string_view name) {
@@ -155,15 +206,39 @@ void ExpectVisibleName(std::string_view what, std::string_view name) {
     }
 }
 
+namespace {
+
+/// Of one kind of name: its column, and that of its key.
+template <class Names>
+void KeyStoredNames(Store& store, const Names& names) {
+    const std::vector<Row> rows = store.Query(names.all);
+    // Keys that another way of folding left are made afresh, all at once, so that the first holder keeps its own.
+    const bool stale = std::ranges::any_of(rows, [](const Row& row) {
+        const auto key = row.Optional<std::string>(2);
+        return key && *key != FoldName(row.Text(1));
+    });
+    if (stale) store.Run(names.clear);
+    for (const Row& row : rows) {
+        if (stale || !row.Optional<std::string>(2)) store.Run(names.key, {FoldName(row.Text(1)), row.Text(0)});
+    }
+}
+
+}  // namespace
+
 void KeyStoredNames(Store& store) {
-    for (const Row& row : store.Query("SELECT id, display_name FROM players "
-                                      "WHERE display_name IS NOT NULL AND display_key IS NULL ORDER BY created, id")) {
-        store.Run("UPDATE OR IGNORE players SET display_key = ? WHERE id = ?", {FoldName(row.Text(1)), row.Text(0)});
-    }
-    for (const Row& row : store.Query("SELECT id, username FROM players "
-                                      "WHERE username IS NOT NULL AND username_key IS NULL ORDER BY created, id")) {
-        store.Run("UPDATE OR IGNORE players SET username_key = ? WHERE id = ?", {FoldName(row.Text(1)), row.Text(0)});
-    }
+    struct Names {
+        Sql all;
+        Sql clear;
+        Sql key;
+    };
+    KeyStoredNames(store, Names{"SELECT id, display_name, display_key FROM players WHERE display_name IS NOT NULL "
+                                "ORDER BY created, rowid",
+                                "UPDATE players SET display_key = NULL",
+                                "UPDATE OR IGNORE players SET display_key = ? WHERE id = ?"});
+    KeyStoredNames(store, Names{"SELECT id, username, username_key FROM players WHERE username IS NOT NULL "
+                                "ORDER BY created, rowid",
+                                "UPDATE players SET username_key = NULL",
+                                "UPDATE OR IGNORE players SET username_key = ? WHERE id = ?"});
 }
 
 }  // namespace fizzwick::server

@@ -75,7 +75,7 @@ LoginResult Login(World& world, const Caller& caller, const LoginWithEmailAddres
         world.loginThrottle.Fail(caller.address, account);
         throw wrong;
     }
-    world.loginThrottle.Succeed(account);
+    world.loginThrottle.Succeed(caller.address, account);
     return world.store.Transact([&] {
         if (find()->Text(1) != found->Text(1)) throw wrong;  // Reset while it was being checked.
         return OpenSession(world, found->Text(0));

@@ -2,6 +2,7 @@
 
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
@@ -38,8 +39,13 @@ struct HttpFront::Connection {
     std::unique_ptr<SSL, decltype(&SSL_free)> tls{nullptr, SSL_free};
     Phase phase = Phase::Reading;
     uint32_t events = 0;
-    /// When it began to wait for its next request. What has waited longest makes room first.
+    /// When it began to wait for its next request, or for its client to take its answer. What has waited longest makes
+    /// room first.
     SteadyTime waitingSince;
+    /// Its client has stopped taking its answer.
+    bool stalled = false;
+    /// To be closed once its answer is made, to make room.
+    bool doomed = false;
     SteadyTime deadline;
     std::string input;
     // For the worker: the request, whether it is admitted, and what it answers.
@@ -100,6 +106,11 @@ private:
         return connection.phase == Phase::Answering || connection.phase == Phase::Writing;
     }
 
+    /// Whether it waits on its client, for a request or for the client to take an answer.
+    static bool WaitsOnClient(const Connection& connection) {
+        return connection.phase == Phase::Reading || connection.stalled;
+    }
+
     bool Stopping() {
         const std::lock_guard lock(front_.mutex_);
         return front_.stopping_;
@@ -143,13 +154,15 @@ private:
             size_t connections = 0;
             size_t count = 0;
             Connection* longest = nullptr;
+            Connection* answered = nullptr;
         };
         std::unordered_map<std::string_view, Waiting> byAddress;
         size_t waiting = 0;
         for (auto& [handle, connection] : connections_) {
             Waiting& there = byAddress[connection->visitor.address];
             ++there.connections;
-            if (connection->phase != Phase::Reading) continue;
+            if (connection->phase == Phase::Answering && !connection->doomed) there.answered = connection.get();
+            if (!WaitsOnClient(*connection)) continue;
             ++waiting;
             ++there.count;
             if (!there.longest || connection->waitingSince < there.longest->waitingSince) {
@@ -161,13 +174,19 @@ private:
         if (!trusted && fromThere.connections >= limits_.connectionsPerAddress) return;
         if (fromThere.count >= limits_.waitingPerAddress) {
             Close(*fromThere.longest);
-        } else if (waiting >= limits_.waiting || connections_.size() >= limits_.connections) {
+        } else if (waiting >= limits_.waiting || connections_.size() - doomed_ >= limits_.connections) {
             const auto most =
                 std::ranges::max_element(byAddress, {}, [](const auto& entry) { return entry.second.count; });
-            if (most == byAddress.end() || !most->second.longest) return;
-            Close(*most->second.longest);
+            if (most != byAddress.end() && most->second.longest) {
+                Close(*most->second.longest);
+            } else if (!Doom(byAddress)) {
+                return;
+            }
         }
 
+        // Else the system would hold ever more of the answers that a client does not read.
+        setsockopt(visitor.socket.Handle(), SOL_SOCKET, SO_SNDBUF, &limits_.answerQueueBytes,
+                   sizeof limits_.answerQueueBytes);
         auto connection = std::make_unique<Connection>(std::move(visitor));
         if (front_.tls_) {
             connection->tls.reset(SSL_new(front_.tls_.get()));
@@ -179,8 +198,26 @@ private:
         AwaitRequest(added, now);
     }
 
+    /// When none waits on its client, all being answered: one of the address with most connections goes once its
+    /// answer is made.
+    bool Doom(auto& byAddress) {
+        Connection* doomed = nullptr;
+        size_t most = 0;
+        for (const auto& [address, there] : byAddress) {
+            if (there.answered && there.connections > most) {
+                doomed = there.answered;
+                most = there.connections;
+            }
+        }
+        if (!doomed) return false;
+        doomed->doomed = true;
+        ++doomed_;
+        return true;
+    }
+
     void AwaitRequest(Connection& connection, SteadyTime now) {
         connection.phase = Phase::Reading;
+        connection.stalled = false;
         connection.waitingSince = now;
         connection.deadline = now + (connection.input.empty() ? limits_.idleTime : limits_.requestTime);
         Want(connection, EPOLLIN);
@@ -270,6 +307,11 @@ private:
             answered.swap(front_.answered_);
         }
         for (Connection* connection : answered) {
+            if (connection->doomed) {
+                --doomed_;
+                Close(*connection);
+                continue;
+            }
             connection->phase = Phase::Writing;
             connection->written = 0;
             connection->deadline = now + limits_.requestTime;
@@ -285,19 +327,20 @@ private:
             if (connection.tls) {
                 count = SSL_write(connection.tls.get(), rest.data(), static_cast<int>(rest.size()));
                 if (count <= 0) {
-                    if (!AwaitTls(connection, static_cast<int>(count))) Close(connection);
-                    return;
+                    if (!AwaitTls(connection, static_cast<int>(count))) return Close(connection);
+                    return Stall(connection, now);
                 }
             } else {
                 count = send(connection.Handle(), rest.data(), rest.size(), MSG_NOSIGNAL);
                 if (count < 0) {
-                    if (errno != EAGAIN && errno != EWOULDBLOCK) Close(connection);
-                    return;
+                    if (errno != EAGAIN && errno != EWOULDBLOCK) return Close(connection);
+                    return Stall(connection, now);
                 }
             }
             connection.written += count;
         }
         connection.answer.clear();
+        connection.stalled = false;
         if (connection.keep && !Stopping()) {
             AwaitRequest(connection, now);
             return TryRequest(connection, now);
@@ -308,6 +351,21 @@ private:
         connection.phase = Phase::Lingering;
         connection.deadline = now + kLinger;
         Want(connection, EPOLLIN);
+    }
+
+    /// The client takes no more of the answer for now. From its address, only so many wait so.
+    void Stall(Connection& connection, SteadyTime now) {
+        if (connection.stalled) return;
+        connection.stalled = true;
+        connection.waitingSince = now;
+        size_t stalled = 0;
+        Connection* longest = nullptr;
+        for (auto& [handle, other] : connections_) {
+            if (!other->stalled || other->visitor.address != connection.visitor.address) continue;
+            ++stalled;
+            if (!longest || other->waitingSince < longest->waitingSince) longest = other.get();
+        }
+        if (stalled > limits_.stalledPerAddress) Close(*longest);
     }
 
     void Expire(SteadyTime now) {
@@ -350,6 +408,7 @@ private:
     Socket epoll_;
     Socket wake_;
     std::unordered_map<int, std::unique_ptr<Connection>> connections_;
+    size_t doomed_ = 0;
     bool portWatched_ = false;
     std::optional<SteadyTime> acceptAgain_;
     const SteadyTime started_ = Now();

@@ -29,6 +29,12 @@ struct HttpLimits {
     /// nothing, or send it slowly, keeps out nobody who sends a request.
     size_t waiting = 512;
     size_t waitingPerAddress = 64;
+    /// A connection whose answer its client does not take waits too, from when it stopped taking it, and takes no
+    /// further request until it has. From one address, loopback too, only so many wait so: beyond them, the one that
+    /// has waited longest is closed.
+    size_t stalledPerAddress = 16;
+    /// What the system holds of the answers that a connection's client has not taken yet.
+    int answerQueueBytes = 64 * 1024;
     /// The threads that answer whole requests. Reading and writing is done by one more.
     size_t workers = 64;
     /// For a whole request to arrive, and again for its answer to be taken.

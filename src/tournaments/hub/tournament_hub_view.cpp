@@ -33,9 +33,9 @@ std::optional<lockstep::Replay> ReadReplay(const services::GameSession& session)
 
 void ShowReplayNotFound() {
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    box.ShowGeneric(ScriptLocalization::Shared::ReplayText(), ScriptLocalization::InfoBox::ReplayNotFound(), {}, {},
+    box.ShowGeneric(ScriptLocalization::Shared::ReplayText, ScriptLocalization::InfoBox::ReplayNotFound, {}, {},
                     InfoBoxManager::JustClose());
-    box.SetButtonTexts("", "", ScriptLocalization::Shared::OkayText());
+    box.SetButtonTexts("", "", ScriptLocalization::Shared::OkayText);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void TournamentHubView::WatchTournamentMatchReplayWithId(const TournamentMatchPt
 
 Routine TournamentHubView::WatchTournamentMatchReplayRoutine(TournamentMatchPtr match, int replayId) {
     LogInfo("Loading match game sessions");
-    ToastNotificationsManager::Instance()->ShowInfo(ScriptLocalization::InfoBox::GettingMatchSessions());
+    ToastNotificationsManager::Instance()->ShowInfo(ScriptLocalization::InfoBox::GettingMatchSessions);
     co_await Done(Spindrel().Client.LoadTournamentMatchGameSessions(match));
 
     std::vector<services::GameSessionPtr> games = match->GameSessions;
@@ -118,7 +118,7 @@ Routine TournamentHubView::WatchTournamentMatchReplayRoutine(TournamentMatchPtr 
     if (replayId >= 0 && replayId < std::ssize(games) &&
         games[replayId]->Replay.Status == services::ReplayStatus::Ready) {
         LogInfo("Downloading gamesession replay");
-        ToastNotificationsManager::Instance()->ShowInfo(ScriptLocalization::InfoBox::DownloadingSessionReplay());
+        ToastNotificationsManager::Instance()->ShowInfo(ScriptLocalization::InfoBox::DownloadingSessionReplay);
         co_await Done(Spindrel().Client.DownloadGameSessionReplay(games[replayId]));
         replay = ReadReplay(*games[replayId]);
     }

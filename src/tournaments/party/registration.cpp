@@ -15,8 +15,8 @@ constexpr std::string_view kTickets = "TT";
 
 void Refuse(const ScriptTerm& reason) {
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    box.ShowGeneric(ScriptLocalization::Shared::ErrorText(), reason(), {}, {}, InfoBoxManager::JustClose());
-    box.SetButtonTexts("", "", ScriptLocalization::Shared::OkayText());
+    box.ShowGeneric(ScriptLocalization::Shared::ErrorText, reason, {}, {}, InfoBoxManager::JustClose());
+    box.SetButtonTexts("", "", ScriptLocalization::Shared::OkayText);
 }
 
 bool CanPayFee(const Tournament& tournament) {
@@ -37,8 +37,8 @@ bool CanPayFee(const Tournament& tournament) {
 bool MaySignUp(const Tournament& tournament) {
     if (PlayFabManager::Instance()->Profile.PlayerNotRegistered()) {
         if (!tournament.CustomProperties.Properties.contains("requiresQuilloId")) return true;
-        InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::WarningText(),
-                                                ScriptLocalization::InfoBox::RegisterToParticipateInTournament());
+        InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::WarningText,
+                                                ScriptLocalization::InfoBox::RegisterToParticipateInTournament);
         return false;
     }
     if (!tournament.IsAdministrator) return CanPayFee(tournament);

@@ -1,3 +1,4 @@
+#include "engine/localization/localization.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/drawables/flat_drawables.h"
 #include "engine/render/drawables/mesh_renderer.h"
@@ -107,6 +108,28 @@ TEST_F(FramePlannerTest, PartsFollowBonesFoundByNameAndTakeTheirSlotsMaterial) {
     EXPECT_THAT(PositionOf(shot.instances.at(0)), IsNear(Vec3(-2, 0, 0)));
 }
 
+// Far away, a robot's part takes its plainer stand-in, which moves with the same bones, one of them its own.
+TEST_F(FramePlannerTest, AFarStandInFollowsTheBonesOfThePartItStandsFor) {
+    Write("meshes/test",
+          "<Meshes><Mesh name='arm' bone='Arm'><Sphere/><Far below='34'><Box bevel='0'/>"
+          "<Box bevel='0' size='0.1' bone='Hand'/></Far></Mesh></Meshes>");
+    Load(R"(<Node name="Rig" position="0 0 2">
+              <SkinnedMeshRenderer name="Limb" mesh="test/arm"/>
+              <Node name="Arm" position="1 0 0"><Node name="Hand" position="0 -1 0"/></Node>
+            </Node>)");
+    Shot shot = Plan();
+    ASSERT_EQ(shot.opaque.size(), 1);
+    EXPECT_GT(shot.Triangles(), 24) << "near, the part is itself";
+    EXPECT_THAT(PositionOf(shot.instances.at(0)), IsNear(Vec3(1, 0, 2)));
+
+    root->Find("Rig")->SetPosition({0, 0, 60});
+    shot = Plan();
+    EXPECT_EQ(shot.Triangles(), 24) << "far, two plain boxes";
+    std::vector<Vec3> places;
+    for (const MeshInstance& instance : shot.instances) places.push_back(PositionOf(instance));
+    EXPECT_THAT(places, testing::UnorderedElementsAre(IsNear(Vec3(1, 0, 60)), IsNear(Vec3(1, -1, 60))));
+}
+
 TEST_F(FramePlannerTest, QualityAndRenderScaleSetTheSizeTheLightsAndThePostProcessing) {
     Load(R"(<Repeat count="6" from="1"><Light name="Lamp" intensity="${i}" color="#FFFFFF"/></Repeat>
             <PostProcessVolume name="Volume" profile="plain"/>)");
@@ -141,6 +164,26 @@ TEST_F(FramePlannerTest, TextsSpritesAndParticlesShareACallAndAreNotDrawnAfresh)
     const WorldQuad near = Plan().quads.back();
     EXPECT_GT(near[1].uv.x - near[0].uv.x, 2 * (far[1].uv.x - far[0].uv.x));
     EXPECT_NEAR(near[1].position.x, far[1].position.x, 0.05);
+}
+
+// A text in the world that the code makes out of terms follows a change of language, as a label's does.
+TEST_F(FramePlannerTest, AComposedTextInTheWorldFollowsTheLanguageUntilAnotherTakesItsPlace) {
+    Localization& localization = Localization::Current();
+    localization.AddTerms("English", "[Podium]\nPlace = Place {0}");
+    localization.AddTerms("German", "[Podium]\nPlace = Platz {0}");
+    Load(R"(<WorldText name="Place" position="0 0 5"/>)");
+    WorldText& place = *root->Find("Place")->Get<WorldText>();
+    place.Compose([] { return Translate("Podium/Place", 2); });
+    EXPECT_EQ(place.text, "Place 2");
+
+    localization.SetLanguage("German");
+    Plan();
+    EXPECT_EQ(place.text, "Platz 2");
+
+    place.text = "Ada";
+    localization.SetLanguage("English");
+    Plan();
+    EXPECT_EQ(place.text, "Ada");
 }
 
 TEST_F(FramePlannerTest, AFarTextGrowsToItsLeastSizeOnTheScreenAndANearOneKeepsItsSizeInTheWorld) {

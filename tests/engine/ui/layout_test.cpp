@@ -49,6 +49,41 @@ TEST_F(Layout, PlacesWidgets) {
     }
 }
 
+TEST_F(Layout, AGrowerHeldAtItsLargestLengthLeavesTheRestToTheOthers) {
+    struct Case {
+        const char* xml;
+        Rect held;
+        Rect other;
+    };
+    const Case cases[] = {
+        // The others take what the held one leaves, and it lies at the start of its own slot.
+        {"<Row name='R' gap='20' align='Stretch'><Widget name='It' grow='1' maxWidth='300'/><Widget name='B' "
+         "grow='1'/></Row>",
+         {{0, 0}, {300, 720}},
+         {{320, 0}, {1280, 720}}},
+        {"<Column name='C'><Widget name='A' grow='1' maxHeight='100'/><Widget name='It' grow='1' maxHeight='200'/>"
+         "<Widget name='B' grow='2'/></Column>",
+         {{0, 100}, {1280, 300}},
+         {{0, 300}, {1280, 720}}},
+        // With every grower held, what remains is for the justification.
+        {"<Row name='R' justify='End' align='Stretch'><Widget name='B' width='100'/><Widget name='It' grow='1' "
+         "maxWidth='400'/></Row>",
+         {{880, 0}, {1280, 720}},
+         {{780, 0}, {880, 720}}},
+        // Stretched between its anchors, a held box keeps to the side that it aligns itself to.
+        {"<Widget name='It' anchor='0 0 0.5 1' maxWidth='300' alignSelf='Start'/><Widget name='B' anchor='0.5 0 1 1' "
+         "maxWidth='300'/>",
+         {{0, 0}, {300, 720}},
+         {{810, 0}, {1110, 720}}},
+    };
+    for (const Case& each : cases) {
+        Show(each.xml);
+        EXPECT_THAT(RectOf("It"), IsNear(each.held)) << each.xml;
+        EXPECT_THAT(RectOf("B"), IsNear(each.other)) << each.xml;
+        canvas->DestroyNow();
+    }
+}
+
 TEST_F(Layout, ALongTextGivesWayAndMakesItsRowHigher) {
     Show(R"(<Row name="Row" anchor="top-left" width="400">
                 <Label name="Text" text="This sentence is far too long for the one line that it was given"/>

@@ -88,5 +88,34 @@ TEST(CrowdedLogins, OneAddressThatFloodsKeepsNobodyElseFromLoggingIn) {
     EXPECT_THAT(failures, IsEmpty());
 }
 
+TEST(CrowdedLogins, GuessesFromEverywhereKeepTheOwnerOutOnlyWhereItHasNotSignedInBefore) {
+    const TempFolder data;
+    const ServerProcess server(data.Path());
+    const LoginWithEmailAddress owner = Register(server, 1);
+    TestClient home(MakeHttpTransportFrom("127.0.4.1", server.Port()));
+    EXPECT_EQ(home.Fails(owner), std::nullopt);
+
+    // One wrong guess from each of many addresses, two at a time, as many as the account may have hashed at once.
+    {
+        std::vector<std::jthread> guessers;
+        for (int first = 0; first < 2; ++first) {
+            guessers.emplace_back([&, first] {
+                for (int i = first; i < 64; i += 2) {
+                    TestClient guesser(MakeHttpTransportFrom(Loopback(5, i + 1), server.Port()));
+                    EXPECT_EQ(guesser.Fails(LoginWithEmailAddress{owner.Email, "a guess"}), ErrorCode::WrongCredentials)
+                        << guesser.lastError.Report();
+                }
+            });
+        }
+    }
+    EXPECT_EQ(home.Fails(owner), std::nullopt) << home.lastError.Report();
+    TestClient elsewhere(MakeHttpTransportFrom("127.0.6.1", server.Port()));
+    EXPECT_EQ(elsewhere.Fails(owner), ErrorCode::TooManyRequests);
+    EXPECT_THAT(elsewhere.lastError.message, StartsWith("Too many failed attempts. Try again in "));
+    // Once a guess fails there too, home waits as the others do.
+    EXPECT_EQ(home.Fails(LoginWithEmailAddress{owner.Email, "a guess"}), ErrorCode::WrongCredentials);
+    EXPECT_EQ(home.Fails(owner), ErrorCode::TooManyRequests);
+}
+
 }  // namespace
 }  // namespace fizzwick::server

@@ -1,5 +1,6 @@
 #include "server/content/content.h"
 
+#include "base/clock.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "support/temp_folder.h"
@@ -41,6 +42,18 @@ TEST(Content, TheTitleDataIsTextsThatTheGameCanRead) {
     EXPECT_GT(ReadJson<ExternalConfig>(data.at("config")).RoyaleLobbyTime, 0);
     EXPECT_TRUE(Json::Parse(data.at("versionLive")).Find("Linux"));
     EXPECT_THAT(data, IsSupersetOf({Key("xpBalancing"), Key("networkProtocol"), Key("banner")}));
+}
+
+// The welcome used to be dated years before the season that a player meets it in.
+TEST(Content, TheNewsAreOfTheSeasonThatTheGameIsPlayedIn) {
+    const Content content = Content::Load(AssetPath());
+    ASSERT_THAT(content.news, Not(IsEmpty()));
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(ManualClock::kDefaultStart.time_since_epoch());
+    const int season = content.calendar.SeasonAt(now.count());
+    for (const TitleNewsItem& item : content.news) {
+        EXPECT_EQ(content.calendar.SeasonAt(item.Timestamp), season) << item.NewsId;
+        EXPECT_LE(item.Timestamp, now.count()) << item.NewsId;
+    }
 }
 
 TEST(Content, ATypoStopsTheLoadAndIsNamed) {

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <array>
+#include <atomic>
 #include <list>
 #include <thread>
 
@@ -15,7 +16,10 @@
 #include "base/clock.h"
 #include "online_rig/enet_connect.h"
 #include "online_rig/online_player.h"
+#include "online_rig/stalled_readers.h"
+#include "server/backend/backend_rig.h"
 #include "server/http/socket.h"
+#include "services/backend/http_transport.h"
 #include "support/server_process.h"
 
 namespace fizzwick {
@@ -71,6 +75,30 @@ void BeginHandshakesThatNeverFinish(uint16_t port, int count, const char* from =
     }
 }
 
+/// CONNECTs that carry the cookie of their address, from `from` at about `perSecond`, until `stop`. It asks for the
+/// cookie again now and then, as the server changes it.
+void FloodWithCookies(uint16_t port, const std::string& from, int perSecond, const std::stop_token& stop) {
+    const server::Socket udp = UdpFrom(from.c_str());
+    std::optional<enet_uint32> cookie;
+    const SystemClock stopwatch;
+    auto next = std::chrono::steady_clock::now();
+    for (enet_uint32 id = 1; !stop.stop_requested() && stopwatch.Elapsed() < 30s; ++id) {
+        if (id % 2000 == 1) {
+            SendConnect(udp, port, id, 0);
+            for (Bytes answer = Answer(udp); !answer.empty(); answer = Answer(udp)) {
+                if ((cookie = CookieIn(answer))) break;
+            }
+            ASSERT_TRUE(cookie) << from;
+        }
+        SendConnect(udp, port, id, *cookie);
+        // In bursts, ten a second.
+        if (id % (perSecond / 10) == 0) {
+            next += 100ms;
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
 /// Each from an address of its own, as a flood with forged sources comes.
 void ConnectFromEverywhere(uint16_t port, int count) {
     for (int i = 0; i < count; ++i) {
@@ -80,12 +108,16 @@ void ConnectFromEverywhere(uint16_t port, int count) {
     }
 }
 
-/// Each sends the start of a request, and never the rest.
-std::list<server::Socket> OpenSlowConnections(uint16_t port, int count) {
+void TakeAllDescriptors() {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// Each sends the start of a request, and never the rest.
+std::list<server::Socket> OpenSlowConnections(uint16_t port, int count) {
+    TakeAllDescriptors();
     std::list<server::Socket> slow;
     const sockaddr_in to = Loopback(port);
     for (int i = 0; i < count; ++i) {
@@ -94,24 +126,6 @@ std::list<server::Socket> OpenSlowConnections(uint16_t port, int count) {
         send(tcp.Handle(), "GET /health HTTP/1.1\r\nHost: ", 28, MSG_NOSIGNAL);
     }
     return slow;
-}
-
-std::string AskForHealth(uint16_t port) {
-    const server::Socket tcp(socket(AF_INET, SOCK_STREAM, 0));
-    const sockaddr_in to = Loopback(port);
-    if (connect(tcp.Handle(), reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) return "no connection";
-    constexpr std::string_view kRequest = "GET /health HTTP/1.1\r\nConnection: close\r\n\r\n";
-    send(tcp.Handle(), kRequest.data(), kRequest.size(), MSG_NOSIGNAL);
-    std::string answer;
-    pollfd waited{.fd = tcp.Handle(), .events = POLLIN};
-    std::array<char, 4096> buffer;
-    // Far less than the slow connections' own time.
-    while (poll(&waited, 1, 3000) > 0) {
-        const ssize_t count = recv(tcp.Handle(), buffer.data(), buffer.size(), 0);
-        if (count <= 0) break;
-        answer.append(buffer.data(), count);
-    }
-    return answer;
 }
 
 void Await(OnlinePlayer& player, std::string_view what, const std::function<bool()>& done) {
@@ -135,6 +149,27 @@ TEST(Floods, HandshakesThatNeverFinishKeepNoPlayerOutOfRoomsOrChat) {
     Await(player, "the lobby", [&] { return player.Rooms().InLobby(); });
     player.Chat().Connect({.userId = player.Rooms().LocalPlayer().userId});
     Await(player, "chat", [&] { return player.Chat().State() == ChatState::Connected; });
+}
+
+TEST(Floods, ConnectsWithTheirCookiesFromAFewAddressesKeepNoPlayerOut) {
+    struct Case {
+        int addresses;
+        int perSecond;
+    };
+    for (const auto [addresses, perSecond] : {Case{8, 4000}, Case{16, 7500}}) {
+        const TempFolder data;
+        ServerProcess server(data.Path());
+        std::vector<std::jthread> floods;
+        for (int i = 0; i < addresses; ++i) {
+            floods.emplace_back([&, i, share = perSecond / addresses](const std::stop_token& stop) {
+                FloodWithCookies(server.Port(), fmt::format("127.0.3.{}", i + 1), share, stop);
+            });
+        }
+        std::this_thread::sleep_for(3s);
+        OnlinePlayer player(ServerAddress::FromUrl(server.Url()), "ann");
+        Await(player, "the lobby", [&] { return player.Rooms().InLobby(); });
+        EXPECT_FALSE(HasFailure()) << addresses << " addresses, " << perSecond << " a second";
+    }
 }
 
 TEST(Floods, OnlyAConnectWithTheCookieForItsAddressBeginsAHandshake) {
@@ -163,6 +198,20 @@ TEST(Floods, SlowHttpConnectionsKeepNoRequestWaiting) {
     const ServerProcess server(data.Path());
     const std::list<server::Socket> slow = OpenSlowConnections(server.Port(), 1100);
     EXPECT_THAT(AskForHealth(server.Port()), testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST(Floods, ReadersThatNeverReadTheirAnswersKeepNoRequestWaiting) {
+    TakeAllDescriptors();
+    const TempFolder data;
+    const ServerProcess server(data.Path());
+    server::TestClient game(MakeHttpTransport(ServerAddress::FromUrl(server.Url())));
+    const std::string ticket = game.Call(LoginWithCustomID{.CustomId = "reader", .CreateAccount = true}).SessionTicket;
+    const StalledReaders readers(server.Port(), ticket, 42, 50, 200);
+    // While the answers pile up, and once they have.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_THAT(AskForHealth(server.Port()), testing::StartsWith("HTTP/1.1 200")) << i;
+        std::this_thread::sleep_for(500ms);
+    }
 }
 
 }  // namespace

@@ -155,16 +155,15 @@ public:
 
     MeshData Finish() && {
         MeshData mesh;
+        AddPieces(mesh);
         if (far_) {
-            mesh.far = std::make_shared<const MeshData>(std::move(*far_).Finish());
+            // The stand-in moves with the same bones, so that a renderer binds them once for both.
+            auto far = std::make_shared<MeshData>();
+            far->boneNames = std::move(mesh.boneNames);
+            far_->AddPieces(*far);
+            mesh.boneNames = far->boneNames;
+            mesh.far = std::move(far);
             mesh.farBelow = farBelow_;
-        }
-        for (auto& [key, parts] : sections_) {
-            const auto& [slot, bones] = key;
-            const auto section = std::make_shared<const MeshSection>(std::move(parts));
-            if (bones.empty()) mesh.pieces.push_back({section, slot});
-            for (const std::string_view bone : SplitWords(bones))
-                mesh.pieces.push_back({section, slot, BoneIndex(mesh, bone)});
         }
         return mesh;
     }
@@ -181,6 +180,16 @@ private:
     }
 
     bool HasParts() const { return !sections_.empty(); }
+
+    void AddPieces(MeshData& mesh) {
+        for (auto& [key, parts] : sections_) {
+            const auto& [slot, bones] = key;
+            const auto section = std::make_shared<const MeshSection>(std::move(parts));
+            if (bones.empty()) mesh.pieces.push_back({section, slot});
+            for (const std::string_view bone : SplitWords(bones))
+                mesh.pieces.push_back({section, slot, BoneIndex(mesh, bone)});
+        }
+    }
 
     static int BoneIndex(MeshData& mesh, std::string_view bone) {
         const auto index = static_cast<std::size_t>(std::ranges::find(mesh.boneNames, bone) - mesh.boneNames.begin());

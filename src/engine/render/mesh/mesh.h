@@ -58,7 +58,7 @@ struct MeshData {
     std::vector<Piece> pieces;
     std::vector<std::string> boneNames;
     /// A plainer shape that stands in for it where one of its units is fewer than `farBelow` pixels on screen, as
-    /// hundreds of crates are when a whole island is in view. Only for meshes without bones.
+    /// hundreds of crates or fifty robots are when a whole island is in view. It shares `boneNames`.
     std::shared_ptr<const MeshData> far;
     float farBelow = 0;
 };

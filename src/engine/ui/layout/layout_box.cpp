@@ -1,6 +1,7 @@
 #include "engine/ui/layout/layout_box.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace fizzwick {
@@ -142,9 +143,28 @@ std::vector<float> LayoutBox::ShareOut(const Boxes& boxes, int axis, Vec2 room) 
     const float kept = axis == kX ? std::min(growersWish, available * kRoomForGrowers) : 0;
     if (!boxes.empty()) ShrinkLongest(lengths, least, available - std::max(kept, growersNeed));
 
-    const float left = std::max(0.0f, available - Total(lengths));
+    // The growers share what is left. One held at its largest length takes no more, and its part goes to the others;
+    // when every one of them is held, the rest stays free for the justification to place.
+    float left = std::max(0.0f, available - Total(lengths));
+    std::vector<bool> held(boxes.size(), false);
+    for (bool changed = true; changed && shares > 0;) {
+        changed = false;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const LayoutBox& box = *boxes[i];
+            if (box.rules_.grow <= 0 || held[i]) continue;
+            const float most =
+                box.Limited(axis, std::numeric_limits<float>::infinity()) + box.rules_.margin.Sum()[axis];
+            if (left * box.rules_.grow / shares < most) continue;
+            lengths[i] = std::max(least[i], most);
+            held[i] = changed = true;
+            left = std::max(0.0f, left - lengths[i]);
+            shares -= box.rules_.grow;
+        }
+    }
     for (size_t i = 0; i < boxes.size(); ++i) {
-        if (boxes[i]->rules_.grow > 0) lengths[i] = std::max(least[i], left * boxes[i]->rules_.grow / shares);
+        if (boxes[i]->rules_.grow > 0 && !held[i]) {
+            lengths[i] = std::max(least[i], left * boxes[i]->rules_.grow / shares);
+        }
     }
     return lengths;
 }
@@ -255,8 +275,9 @@ int LayoutBox::PlaceAtAnchor(Vec2 parentSize) {
     Vec2 min(0), size(0);
     for (const int axis : {kX, kY}) {
         if (anchor.min[axis] != anchor.max[axis]) {
+            // Held below the span, it lies where it aligns itself: in the middle unless it says otherwise.
             size[axis] = Limited(axis, std::max(0.0f, span.Size()[axis]));
-            min[axis] = span.Center()[axis] - size[axis] / 2;
+            min[axis] = span.min[axis] + (span.Size()[axis] - size[axis]) * FractionOf(rules_.alignSelf, 0.5f);
             continue;
         }
         size[axis] = axis == kX ? PreferredWidth() : PreferredHeight(size.x);

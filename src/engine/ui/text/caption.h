@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,9 +7,6 @@
 #include "engine/render/text/shaped_text.h"
 
 namespace fizzwick {
-
-/// Makes a text out of terms and figures, as `Translate` and `FormatNumber` do: made again when the language changes.
-using Composer = std::function<std::string()>;
 
 /// The text of a label or a control: a term or a composed text, which follow the language, or else a literal. It keeps
 /// the shapes that were last asked for, so asking every frame costs nothing.

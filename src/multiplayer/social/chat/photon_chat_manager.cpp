@@ -102,8 +102,8 @@ void PhotonChatManager::YieldToOtherDevice() {
     namespace Shared = ScriptLocalization::Shared;
     NetworkErrorManager::Instance()->Enable = false;
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    box.SetButtonTexts({}, {}, Shared::OkayText());
-    box.ShowGeneric(Shared::ErrorText(), ScriptLocalization::InfoBox::ConnectedFromAnotherDevice(), {}, {},
+    box.SetButtonTexts({}, {}, Shared::OkayText);
+    box.ShowGeneric(Shared::ErrorText, ScriptLocalization::InfoBox::ConnectedFromAnotherDevice, {}, {},
                     {this, [] { App::Current().Quit(); }});
     Realtime().Disconnect();
     Disconnect();

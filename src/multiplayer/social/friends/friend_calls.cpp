@@ -134,7 +134,7 @@ void PlayFabManager::AddSentFriendRequests(const Users& users, Callback<> sent) 
             namespace Toasts = ScriptLocalization::ToastNotifications;
             const ScriptTerm& term =
                 code == services::ErrorCode::AccountNotFound ? Toasts::UserNotFound : Toasts::FriendRequestNotSent;
-            ToastNotificationsManager::Instance()->ShowWarning(term());
+            ToastNotificationsManager::Instance()->ShowWarning(term);
         });
 }
 
@@ -217,7 +217,7 @@ void PlayFabManager::DirectlyUpdateFriendsReceivedFriendRequests(const FriendReq
 
 void PlayFabManager::SendFriendRequest(const std::string& userName, const Callback<const FriendRequestUser&>& success) {
     const auto notFound = [] {
-        ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::UserNotFound());
+        ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::UserNotFound);
     };
     const auto found = [this, userName, success, notFound](const services::AccountInfoResult& result) {
         if (!result.AccountInfo) {

@@ -14,11 +14,11 @@ namespace Toasts = ScriptLocalization::ToastNotifications;
 using User = FriendListActions::User;
 
 void Warn(const ScriptTerm& term) {
-    ToastNotificationsManager::Instance()->ShowWarning(term());
+    ToastNotificationsManager::Instance()->ShowWarning(term);
 }
 
 void Inform(const ScriptTerm& term) {
-    ToastNotificationsManager::Instance()->ShowInfo(term());
+    ToastNotificationsManager::Instance()->ShowInfo(term);
 }
 
 PlayFabManager& Gateway() {

@@ -304,7 +304,7 @@ void FriendListView::OnSwitchedMaster() {
 
 void FriendListView::OnJoinRoomFailed(services::RoomError error) {
     if (error == services::RoomError::RoomClosed || error == services::RoomError::RoomFull) return;
-    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::JoinRoomFailed());
+    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::JoinRoomFailed);
     const std::optional<InviteRequest>& invite = FriendInviteHandler::Instance()->currentInviteRequest;
     if (invite) {
         PhotonChatManager::Instance()->SendPrivateMessage(

@@ -19,7 +19,7 @@ namespace {
 namespace Toasts = ScriptLocalization::ToastNotifications;
 
 void Inform(const ScriptTerm& term) {
-    ToastNotificationsManager::Instance()->ShowInfo(term());
+    ToastNotificationsManager::Instance()->ShowInfo(term);
 }
 
 }  // namespace
@@ -115,10 +115,10 @@ void FriendInFriendList::CancelOrKick(bool kick) {
 void FriendInFriendList::ConfirmRemoval() {
     namespace Shared = ScriptLocalization::Shared;
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    box.SetButtonTexts(Shared::YesText(), Shared::NoText(), "");
+    box.SetButtonTexts(Shared::YesText, Shared::NoText, "");
     const Friend unwanted = friend_;
-    box.ShowGeneric(Shared::WarningText(),
-                    ScriptLocalization::InfoBox::UnfriendUserWarning("{FRIEND}", unwanted.Name()),
+    box.ShowGeneric(Shared::WarningText,
+                    ScriptLocalization::InfoBox::UnfriendUserWarning.With("{FRIEND}", unwanted.Name()),
                     {this,
                      [unwanted] {
                          LogInfo("RemoveFriend called");

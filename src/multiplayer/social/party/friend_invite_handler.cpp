@@ -48,7 +48,7 @@ void JoinPartyRoom(const std::string& name, const std::string& leader) {
 }
 
 void RefuseInvite(const ScriptTerm& reason) {
-    InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::ErrorText(), reason());
+    InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::ErrorText, reason);
 }
 
 void JoinCustomRoom(const std::string& tag) {
@@ -233,8 +233,8 @@ void FriendInviteHandler::OnKicked() {
     LogInfo("[Chat][FriendInvite] Kicked, leaving room");
     LeaveRoom();
     if (IsShown(Layer::Lobby)) GetView<LobbyView>(Layer::Lobby)->OnPlayerKicked();
-    InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::WarningText(),
-                                            ScriptLocalization::InfoBox::YouHaveBeenKicked());
+    InfoBoxManager::Instance()->ShowGeneric(ScriptLocalization::Shared::WarningText,
+                                            ScriptLocalization::InfoBox::YouHaveBeenKicked);
 }
 
 void FriendInviteHandler::UpdateRemoteLocalPlayers(const std::vector<LocalPlayer>& players) {

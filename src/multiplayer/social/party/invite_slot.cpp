@@ -66,6 +66,8 @@ void WorldAnchor::Describe(Fields& fields) {
     fields.Optional("worldOffset", worldOffset_);
     fields.Optional("sideMargins", sideMargins_);
     fields.Optional("topMargin", topMargin_);
+    fields.Optional("bottomMargin", bottomMargin_);
+    fields.Optional("pointAt", pointAt_);
     fields.Optional("fullSizeAt", fullSizeAt_);
 }
 
@@ -84,7 +86,9 @@ void WorldAnchor::LateUpdate() {
     }
 
     const Vec2 half = widget->Size() * scale / 2.0f;
+    at += (1.0f - 2.0f * pointAt_) * half;
     at.x = std::max(sideMargins_[0] + half.x, std::min(at.x, parent->Size().x - sideMargins_[1] - half.x));
+    if (bottomMargin_ > 0) at.y = std::min(at.y, parent->Size().y - bottomMargin_ - half.y);
     at.y = std::max(at.y, topMargin_ + half.y);
     widget->offset = at - parent->Size() / 2.0f;
 }

@@ -60,6 +60,10 @@ private:
     Vec2 sideMargins_{0};
     /// What its top edge keeps from the top, so that a place far back stays clear of the menu's top row.
     float topMargin_ = 0;
+    /// Unless it is zero: what its bottom edge keeps from the bottom.
+    float bottomMargin_ = 0;
+    /// The point of the widget, in fractions of its size, that lies on the target: its top middle to hang under it.
+    Vec2 pointAt_{0.5f};
     /// Unless it is zero: the length of one unit of the world at the target, in its parent's units, below which the
     /// widget shrinks with the target. A robot that stands smaller on a narrower screen keeps its controls close round
     /// it, as on a wider one, instead of spreading them over its neighbours.

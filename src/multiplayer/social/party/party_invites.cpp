@@ -47,13 +47,14 @@ void FriendInviteView::DisplayInviteRequest() {
         });
     };
     namespace Texts = ScriptLocalization::Menu_Main;
-    const std::string message =
-        ReplaceAll(Texts::ReceivedInviteFrom("{REGION}", WithoutTags(ToUpper(invite->ServerRegion))), "{USER}",
-                   WithoutTags(invite->NickName));
+    const Wording message(
+        Composer([region = WithoutTags(ToUpper(invite->ServerRegion)), user = WithoutTags(invite->NickName)] {
+            return ReplaceAll(Texts::ReceivedInviteFrom("{REGION}", region), "{USER}", user);
+        }));
     displayedFriendInvite_ = true;
     InfoBoxManager& box = *InfoBoxManager::Instance();
-    box.SetButtonTexts(Shared::AcceptText(), Shared::DeclineText(), {});
-    box.ShowGeneric(Texts::FriendInviteLayerHeadline(), message, answer(&FriendInviteHandler::AcceptGameInvite),
+    box.SetButtonTexts(Shared::AcceptText, Shared::DeclineText, {});
+    box.ShowGeneric(Texts::FriendInviteLayerHeadline, message, answer(&FriendInviteHandler::AcceptGameInvite),
                     answer(&FriendInviteHandler::DeclineGameInvite));
 }
 
@@ -105,8 +106,7 @@ void FriendInviteView::OnSendInviteButtonClicked() {
 void FriendInviteView::InviteByName(const std::string& name, const std::string& id) {
     if (id.empty()) {
         LogInfo("Player does not exist");
-        return InfoBoxManager::Instance()->ShowGeneric(Shared::ErrorText(),
-                                                       ScriptLocalization::InfoBox::UserNotFound());
+        return InfoBoxManager::Instance()->ShowGeneric(Shared::ErrorText, ScriptLocalization::InfoBox::UserNotFound);
     }
     if (!InvitedPlayerNameIsValid(id)) return;
     friendInviteScreen_->SetActive(false);

@@ -140,7 +140,7 @@ Routine FriendInviteView::FindLeader(StartMatchmakingRequest request, std::strin
         if (room != partyRoom && !room.empty()) break;
         co_await Seconds(kSearchPause);
     }
-    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::JoinRoomFailed());
+    ToastNotificationsManager::Instance()->ShowWarning(ScriptLocalization::ToastNotifications::JoinRoomFailed);
     party.ResetFriendInviteView();
     party.ReturnToParty();
 }

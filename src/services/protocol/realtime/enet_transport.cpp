@@ -259,10 +259,12 @@ struct EnetListener::State {
         Time since;
     };
 
-    /// The handshakes under way from one address: how many, and those that were seen at the last sweep, oldest first.
+    /// The handshakes under way from one address: how many, those that were seen at the last sweep, oldest first, and
+    /// how many places it has taken over since.
     struct HalfOpen {
         size_t count = 0;
         std::deque<Handshake> oldestFirst;
+        size_t takenOver = 0;
     };
 
     Slot& SlotOf(const ENetPeer* peer) { return slots[peer->incomingPeerID]; }
@@ -312,18 +314,27 @@ struct EnetListener::State {
     /// Before ENet reads a CONNECT: makes room for the handshake that it begins, at the expense of the oldest from the
     /// same address, or beyond the limit for all, of the oldest from the address that has most under way. The peer is
     /// dropped without a word: a game whose handshake is not done sends its CONNECT again. False when there is no room,
-    /// as when the handshakes that fill it all began since the last sweep; then so is the CONNECT.
+    /// as when the handshakes that fill it all began since the last sweep, or when the address has taken over its
+    /// share of places since; then so is the CONNECT.
     bool BeforeConnect(const ENetAddress& from, enet_uint32 connectId) {
         if (handshakes.contains({from.host, from.port, connectId})) return true;  // Sent again.
         HalfOpen& there = halfOpen[from.host];
-        if (there.count >= options.maxHalfOpenPerAddress) {
-            if (!GiveUpOldest(there)) return false;
-        } else if (halfOpenCount >= options.maxHalfOpen) {
-            const auto most = halfOpen.find(busiest);
-            if (most == halfOpen.end() || !GiveUpOldest(most->second)) return false;
+        const bool ownFull = there.count >= options.maxHalfOpenPerAddress;
+        if (ownFull || halfOpenCount >= options.maxHalfOpen) {
+            if (there.takenOver >= options.maxTakeOversPerSweep) return false;
+            if (!(ownFull ? GiveUpOldest(there) : MakeRoomFor(there))) return false;
+            ++there.takenOver;
         }
         Count(from, connectId);
         return true;
+    }
+
+    /// At the expense of the address with most under way. One with nothing under way takes the place of its newest if
+    /// need be, so that it always finds one.
+    bool MakeRoomFor(const HalfOpen& newcomer) {
+        const auto most = std::ranges::max_element(halfOpen, {}, [](const auto& entry) { return entry.second.count; });
+        if (most == halfOpen.end() || most->second.count == 0) return false;
+        return GiveUpOldest(most->second) || (newcomer.count == 0 && GiveUpAnyFrom(most->first));
     }
 
     HalfOpen& Count(const ENetAddress& from, enet_uint32 connectId) {
@@ -331,8 +342,6 @@ struct EnetListener::State {
         ++halfOpenCount;
         HalfOpen& there = halfOpen[from.host];
         ++there.count;
-        const auto most = halfOpen.find(busiest);
-        if (most == halfOpen.end() || there.count > most->second.count) busiest = from.host;
         return there;
     }
 
@@ -351,6 +360,18 @@ struct EnetListener::State {
             if (!IsHalfOpen(*oldest.peer) || oldest.peer->connectID != oldest.connectId) continue;
             Uncount(oldest.peer->address, oldest.connectId);
             Abandon(oldest.peer);
+            return true;
+        }
+        return false;
+    }
+
+    /// Any one that ENet took from the address, those that began since the sweep too.
+    bool GiveUpAnyFrom(enet_uint32 address) {
+        for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+            if (!IsHalfOpen(peer) || peer.address.host != address) continue;
+            if (!handshakes.contains({peer.address.host, peer.address.port, peer.connectID})) continue;
+            Uncount(peer.address, peer.connectID);
+            Abandon(&peer);
             return true;
         }
         return false;
@@ -437,8 +458,6 @@ struct EnetListener::State {
     std::unordered_map<enet_uint32, HalfOpen> halfOpen;
     std::unordered_set<HandshakeKey, KeyHash> handshakes;
     size_t halfOpenCount = 0;
-    /// The address with most under way, as far as the counts since the sweep tell.
-    enet_uint32 busiest = 0;
     HostPointer host;
 };
 

@@ -22,6 +22,10 @@ struct EnetOptions {
     /// theirs; and none is waited for longer than the timeout.
     size_t maxHalfOpen = 256;
     size_t maxHalfOpenPerAddress = 32;
+    /// How many places of others, or its own, one address may take over in a tenth of a second. An address with
+    /// nothing under way always finds a place, so that a few addresses that begin handshakes as fast as they can keep
+    /// out nobody who comes to finish one.
+    size_t maxTakeOversPerSweep = 8;
     std::chrono::milliseconds halfOpenTimeout{3000};
 };
 
