@@ -13,6 +13,8 @@ using namespace services;
 
 constexpr int64_t kRecoveryCodeSeconds = 60 * 60;
 constexpr int64_t kSecondsBetweenMails = 60;
+/// Live at once for one account: a new one voids only the oldest beyond these.
+constexpr int64_t kMostLiveRecoveryCodes = 5;
 
 void ExpectPassword(std::string_view password) {
     ExpectText("password", password, 6, 100);
@@ -96,12 +98,16 @@ void RecoverAccount(World& world, const std::string& email) try {
             world.store.QueryOne("SELECT id, username, email FROM players WHERE email = ?", {email});
         if (!account) return;
         const std::optional<Row> justSent =
-            world.store.QueryOne("SELECT 1 FROM recoveries WHERE player = ? AND issued > ?",
+            world.store.QueryOne("SELECT 1 FROM recovery_codes WHERE player = ? AND issued > ?",
                                  {account->Text(0), world.Now() - kSecondsBetweenMails});
         if (justSent) return;
         const std::string code = RandomToken();
-        world.store.Run("INSERT OR REPLACE INTO recoveries VALUES (?, ?, ?)",
-                        {account->Text(0), Sha256Hex(code), world.Now()});
+        world.store.Run("INSERT INTO recovery_codes VALUES (?, ?, ?)",
+                        {Sha256Hex(code), account->Text(0), world.Now()});
+        world.store.Run(
+            "DELETE FROM recovery_codes WHERE player = ?1 AND (issued <= ?2 OR hash NOT IN "
+            "(SELECT hash FROM recovery_codes WHERE player = ?1 ORDER BY issued DESC LIMIT ?3))",
+            {account->Text(0), world.Now() - kRecoveryCodeSeconds, kMostLiveRecoveryCodes});
         PostRecoveryMail(world, *account, code);
     });
 } catch (const std::exception& error) {
@@ -121,8 +127,9 @@ EmptyResult SendRecoveryMail(World& world, const Caller& caller, const SendAccou
 }
 
 std::string PlayerToRecover(World& world, std::string_view code) {
-    const std::optional<Row> row = world.store.QueryOne("SELECT player FROM recoveries WHERE hash = ? AND issued > ?",
-                                                        {Sha256Hex(code), world.Now() - kRecoveryCodeSeconds});
+    const std::optional<Row> row =
+        world.store.QueryOne("SELECT player FROM recovery_codes WHERE hash = ? AND issued > ?",
+                             {Sha256Hex(code), world.Now() - kRecoveryCodeSeconds});
     if (!row) throw Refusal(ErrorCode::NotFound, "This link has expired or was already used.");
     return row->Text(0);
 }
@@ -135,7 +142,7 @@ EmptyResult SetNewPassword(World& world, const Caller& caller, const ResetPasswo
     world.store.Transact([&] {
         const std::string id = PlayerToRecover(world, request.Code);
         world.store.Run("UPDATE players SET password_hash = ? WHERE id = ?", {hash, id});
-        world.store.Run("DELETE FROM recoveries WHERE player = ?", {id});
+        world.store.Run("DELETE FROM recovery_codes WHERE player = ?", {id});
         world.store.Run("DELETE FROM sessions WHERE player = ?", {id});
         world.store.Run("DELETE FROM identities WHERE player = ?", {id});
     });

@@ -26,8 +26,12 @@ RelayedMatch DecodeRelayedMatch(ByteView bytes) {
 
 class MatchRecords::RoomLog final : public lockstep::RelayLog {
 public:
-    RoomLog(MatchRecords& records, std::string prefix, std::string room, bool matchmade)
-        : records_(records), prefix_(std::move(prefix)), room_(std::move(room)), matchmade_(matchmade) {}
+    RoomLog(MatchRecords& records, uint64_t serial, std::string prefix, std::string room, bool matchmade)
+        : records_(records),
+          serial_(serial),
+          prefix_(std::move(prefix)),
+          room_(std::move(room)),
+          matchmade_(matchmade) {}
 
     void Began(int match, const lockstep::SessionConfig& config, ByteView runtimeConfig, int firstTick) override {
         Entry entry = InRoom(config);
@@ -56,12 +60,14 @@ private:
     std::string NameOf(int match) const { return prefix_ + "-" + std::to_string(match); }
 
     Entry InRoom(const lockstep::SessionConfig& config) const {
-        return {.room = room_,
+        return {.roomSerial = serial_,
+                .room = room_,
                 .matchmade = matchmade_,
                 .record = {.config = config, .seats = std::vector<std::string>(std::max(config.PlayerCount, 0))}};
     }
 
     MatchRecords& records_;
+    uint64_t serial_;
     std::string prefix_;
     std::string room_;
     bool matchmade_;
@@ -72,7 +78,7 @@ MatchRecords::MatchRecords(const Clock& clock, MatchRecordLimits limits)
 
 std::shared_ptr<lockstep::RelayLog> MatchRecords::ForRoom(uint64_t roomSerial, const std::string& roomName,
                                                           bool matchmade) {
-    return std::make_shared<RoomLog>(*this, run_ + "-" + std::to_string(roomSerial), roomName, matchmade);
+    return std::make_shared<RoomLog>(*this, roomSerial, run_ + "-" + std::to_string(roomSerial), roomName, matchmade);
 }
 
 std::optional<MatchRecords::Found> MatchRecords::LastOf(const std::string& userId, std::string_view room) const {
@@ -115,6 +121,10 @@ void MatchRecords::Began(const std::string& match, Entry entry) {
     const Duration now = clock_.Elapsed();
     const std::lock_guard lock(mutex_);
     Prune(now);
+    size_t ofRoom =
+        std::ranges::count(matches_, entry.roomSerial, [](const auto& kept) { return kept.second.roomSerial; });
+    for (; ofRoom >= limits_.perRoom && ofRoom > 0; --ofRoom) DropOldestOf(entry.roomSerial);
+    while (matches_.size() >= limits_.matches && !matches_.empty()) DropFromFullest();
     entry.began = now;
     entry.order = ++begun_;
     matches_.insert_or_assign(match, std::move(entry));
@@ -141,7 +151,7 @@ void MatchRecords::Confirmed(const std::string& match, const lockstep::TickInput
     entry->second.bytes += added;
     bytes_ += added;
     if (recorder.History().inputs.changes.size() > limits_.changes) Drop(entry);
-    while (bytes_ > limits_.bytes && !matches_.empty()) DropOldest();
+    while (bytes_ > limits_.bytes && !matches_.empty()) DropFromFullest();
 }
 
 void MatchRecords::Ended(const std::string& match) {
@@ -168,7 +178,6 @@ void MatchRecords::Prune(Duration now) {
             match.ended ? now - *match.ended > limits_.keptAfterEnd : now - match.began > limits_.longest;
         if (stale) Drop(std::prev(entry));
     }
-    while (matches_.size() >= limits_.matches) DropOldest();
 }
 
 void MatchRecords::Drop(std::map<std::string, Entry>::iterator entry) {
@@ -177,8 +186,30 @@ void MatchRecords::Drop(std::map<std::string, Entry>::iterator entry) {
     matches_.erase(entry);
 }
 
-void MatchRecords::DropOldest() {
-    Drop(std::ranges::min_element(matches_, {}, [](const auto& entry) { return entry.second.began; }));
+void MatchRecords::DropFromFullest() {
+    struct Held {
+        size_t matches = 0;
+        std::map<std::string, Entry>::iterator oldest;
+    };
+    std::map<uint64_t, Held> rooms;
+    for (auto entry = matches_.begin(); entry != matches_.end(); ++entry) {
+        Held& held = rooms[entry->second.roomSerial];
+        if (held.matches++ == 0 || entry->second.order < held.oldest->second.order) held.oldest = entry;
+    }
+    const auto fullest = std::ranges::max_element(rooms, [](const auto& one, const auto& other) {
+        if (one.second.matches != other.second.matches) return one.second.matches < other.second.matches;
+        return one.second.oldest->second.order > other.second.oldest->second.order;
+    });
+    Drop(fullest->second.oldest);
+}
+
+void MatchRecords::DropOldestOf(uint64_t roomSerial) {
+    auto oldest = matches_.end();
+    for (auto entry = matches_.begin(); entry != matches_.end(); ++entry) {
+        if (entry->second.roomSerial != roomSerial) continue;
+        if (oldest == matches_.end() || entry->second.order < oldest->second.order) oldest = entry;
+    }
+    if (oldest != matches_.end()) Drop(oldest);
 }
 
 }  // namespace fizzwick::server

@@ -38,8 +38,12 @@ Bytes EncodeRelayedMatch(const RelayedMatch& record);
 RelayedMatch DecodeRelayedMatch(ByteView bytes);
 
 struct MatchRecordLimits {
-    /// Matches kept at once, ended or not. Beyond it the oldest goes.
+    /// Matches kept at once, ended or not. Beyond it, or beyond `bytes`, the room that holds most gives up its oldest,
+    /// so that one who begins match after match in a room of her own pushes out nobody else's.
     size_t matches = 512;
+    /// Matches kept of one room. Beyond it the room's oldest goes: the game plays one match in a room, and goes on from
+    /// a saved game in the same room at most.
+    size_t perRoom = 4;
     /// A match that has not ended after this long is dropped.
     Duration longest = std::chrono::hours(2);
     /// How long an ended match waits for its reports.
@@ -82,6 +86,7 @@ public:
 private:
     class RoomLog;
     struct Entry {
+        uint64_t roomSerial = 0;
         std::string room;
         bool matchmade = false;
         /// Only seats, for a match that went on from a snapshot.
@@ -104,7 +109,9 @@ private:
     void Ended(const std::string& match);
     void Prune(Duration now);
     void Drop(std::map<std::string, Entry>::iterator entry);
-    void DropOldest();
+    /// The oldest match of the room that holds most, or of the one among those that began it first.
+    void DropFromFullest();
+    void DropOldestOf(uint64_t roomSerial);
 
     const Clock& clock_;
     const MatchRecordLimits limits_;

@@ -16,13 +16,16 @@ public:
     /// With more than this, a peer is spared what it can do without.
     static constexpr size_t kBusyBacklog = 512 * 1024;
 
-    Peer(services::Listener& listener, services::ConnectionId id) : listener_(listener), id_(id) {}
+    Peer(services::Listener& listener, services::ConnectionId id, std::string address = {})
+        : listener_(listener), id_(id), address_(std::move(address)) {}
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
 
     /// Proven by the token. Empty until the peer is admitted.
     const std::string& UserId() const { return userId_; }
     void Admit(std::string userId) { userId_ = std::move(userId); }
+    /// The host that the connection comes from.
+    const std::string& Address() const { return address_; }
 
     void Send(const services::ServerMessage& message, services::Delivery delivery = services::Delivery::Reliable);
     /// For a message that goes to many.
@@ -37,6 +40,7 @@ public:
 private:
     services::Listener& listener_;
     services::ConnectionId id_;
+    std::string address_;
     std::string userId_;
     std::optional<services::DisconnectReason> dropped_;
 };

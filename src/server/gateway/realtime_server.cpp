@@ -50,7 +50,7 @@ public:
           clock_(clock),
           checkToken_(std::move(checkToken)),
           limits_(limits),
-          rooms_(limits.rooms, std::move(matchEntered), areFriends, std::move(relayLogs)),
+          rooms_(limits, std::move(matchEntered), areFriends, std::move(relayLogs)),
           chat_(areFriends, [this](const PrivateMessage& message) { rooms_.Hear(message); }) {}
 
     ~Gateway() {
@@ -71,7 +71,7 @@ public:
 private:
     struct Client {
         Client(Listener& listener, ConnectionId id, Duration now, std::string address)
-            : peer(listener, id), opened(now), from(std::move(address)), allowance(kRoomsRate, now) {}
+            : peer(listener, id, address), opened(now), from(std::move(address)), allowance(kRoomsRate, now) {}
 
         bool Stranger() const { return !session && !peer.Dropped(); }
 

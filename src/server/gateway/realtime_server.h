@@ -30,6 +30,10 @@ using RelayLogs =
 
 struct RealtimeLimits {
     size_t rooms = 1000;
+    /// Of the rooms still open, how many one account may have made, and how many all from one address, loopback too:
+    /// enough for friends behind one router, and too few for a few hosts to take every room.
+    size_t roomsPerUser = 4;
+    size_t roomsPerAddress = 48;
     /// A game makes two. One more, and the account's oldest is dropped.
     size_t connectionsPerUser = 8;
     /// Connections that have not said hello yet, in all and from one address. Beyond these, a new one takes the place

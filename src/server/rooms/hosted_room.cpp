@@ -64,18 +64,24 @@ bool HostedRoom::IsMaster(const std::string& userId) const {
     });
 }
 
-void HostedRoom::Invite(const std::string& userId, Duration until) {
+void HostedRoom::Invite(const std::string& userId, Duration until, Duration holdsUntil) {
+    const Invitation invitation{until, std::min(until, holdsUntil)};
     if (invitations_.contains(userId)) {
-        invitations_[userId] = until;
+        invitations_[userId] = invitation;
         return;
     }
     std::set<std::string_view> placed = Placed();
     if (placed.contains(userId) || std::ssize(placed) >= CapacityOf(settings_.maxPlayers)) return;
-    invitations_.emplace(userId, until);
+    invitations_.emplace(userId, invitation);
 }
 
 void HostedRoom::Uninvite(const std::string& userId) {
     invitations_.erase(userId);
+}
+
+void HostedRoom::StopHolding(const std::string& userId, Duration from) {
+    const auto invitation = invitations_.find(userId);
+    if (invitation != invitations_.end()) invitation->second.holdsUntil = std::min(invitation->second.holdsUntil, from);
 }
 
 bool HostedRoom::TakesPasscode(const PropertyValue* offered) {
@@ -87,7 +93,8 @@ bool HostedRoom::TakesPasscode(const PropertyValue* offered) {
 }
 
 void HostedRoom::Update(Duration now) {
-    std::erase_if(invitations_, [now](const auto& invitation) { return invitation.second <= now; });
+    now_ = now;
+    std::erase_if(invitations_, [now](const auto& invitation) { return invitation.second.lapses <= now; });
     relay_.Update(now);
 }
 
@@ -218,7 +225,10 @@ std::set<std::string_view> HostedRoom::Placed() const {
     std::set<std::string_view> placed(settings_.expectedUsers.begin(), settings_.expectedUsers.end());
     for (const Member& member : members_) placed.insert(member.player.userId);
     for (const auto& [absent, place] : keptPlaces_) placed.insert(absent);
-    for (const auto& [invited, until] : invitations_) placed.insert(invited);
+    if (settings_.visible) return placed;
+    for (const auto& [invited, invitation] : invitations_) {
+        if (invitation.holdsUntil > now_) placed.insert(invited);
+    }
     return placed;
 }
 

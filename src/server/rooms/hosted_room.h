@@ -63,10 +63,12 @@ public:
     /// The user ids of the players, in order of arrival.
     std::vector<std::string> Players() const;
 
-    /// The master has invited the user, whose place is held until then, or until the invitation is taken back or
-    /// turned down. A room without a free place invites nobody.
-    void Invite(const std::string& userId, Duration until);
+    /// The master has invited the user until then, or until the invitation is taken back or turned down; a hidden room
+    /// holds its place until `holdsUntil`, or as long. A room without a free place invites nobody.
+    void Invite(const std::string& userId, Duration until, Duration holdsUntil);
     void Uninvite(const std::string& userId);
+    /// The user's invitation, if it has one, holds its place until then at the latest.
+    void StopHolding(const std::string& userId, Duration from);
     /// Whether a newcomer whom the room does not invite may come in with what it offers as the pass code: always, in
     /// a room without one. Wrong codes count, and after a few the room takes no code at all.
     bool TakesPasscode(const services::PropertyValue* offered);
@@ -111,7 +113,9 @@ private:
     };
 
     bool Knows(const std::string& userId) const;
-    /// Everybody who has a place: players, those it keeps one for, expects or has invited.
+    /// Everybody who has a place: players, those it keeps one for, expects, and in a hidden room those it has invited.
+    /// A visible room that anybody may enter holds no place for an invitation, which only lets its player past the
+    /// pass code.
     std::set<std::string_view> Placed() const;
     Member& MemberOf(const Peer& peer);
     void Remove(const Member& member, bool keepPlace);
@@ -128,8 +132,13 @@ private:
     std::vector<std::string> masterKeys_;
     bool secretName_;
     bool byInvitation_;
-    /// When each invitation lapses, by user id.
-    std::map<std::string, Duration> invitations_;
+    struct Invitation {
+        Duration lapses;
+        Duration holdsUntil;
+    };
+    /// By user id.
+    std::map<std::string, Invitation> invitations_;
+    Duration now_{};
     int wrongPasscodes_ = 0;
     /// In order of arrival.
     std::vector<Member> members_;

@@ -16,6 +16,9 @@ constexpr Duration kListRefreshInterval = std::chrono::milliseconds(200);
 constexpr Duration kForgettingInterval = std::chrono::minutes(1);
 /// Long enough for an invite that waits on screen while its player finishes a match.
 constexpr Duration kInvitationLifetime = std::chrono::minutes(15);
+/// How long an invitation holds a place for a player who is not online, who cannot have seen it, unless its game is
+/// coming back from a dropped connection. It still lets the player in for as long as any.
+constexpr Duration kPlaceHeldWhileOffline = std::chrono::seconds(20);
 // The party's chat messages that reserve places, as the game names them.
 constexpr std::string_view kInvitation = "InviteRequest";
 constexpr std::string_view kInvitationTakenBack = "InviteCancelled";
@@ -81,6 +84,7 @@ public:
         LeaveRoom();
         pool_.visitors.erase(entry_);
         if (pool_.visitors.empty()) service_.pools_.erase(poolEntry_);
+        service_.WentOffline(peer_.UserId());
     }
 
     bool Handle(ClientMessage& message) override {
@@ -130,7 +134,7 @@ private:
         if (const auto error = creating ? RefuseToCreate(request) : RefuseToJoin(room, request)) {
             return peer_.Send(to_client::JoinRefused{*error, creating});
         }
-        if (creating) room = &service_.Create(pool_, request.name, std::move(*request.create));
+        if (creating) room = &service_.Create(pool_, request.name, std::move(*request.create), peer_);
         lobby_.reset();
         roomSerial_ = room->Serial();
         service_.MeetIn(*room, peer_.UserId());
@@ -145,7 +149,8 @@ private:
 
     std::optional<RoomError> RefuseToCreate(const to_server::JoinRoom& request) const {
         if (!WithinLimits(request) || !WithinLimits(*request.create)) return RoomError::InvalidRequest;
-        if (service_.roomCount_ >= service_.maxRooms_) return RoomError::TooManyRooms;
+        if (service_.MadeTooMany(peer_)) return RoomError::TooManyOwnRooms;
+        if (service_.roomCount_ >= service_.limits_.rooms) return RoomError::TooManyRooms;
         std::set<std::string_view> party(request.expectedUsers.begin(), request.expectedUsers.end());
         party.insert(peer_.UserId());
         if (std::ssize(party) > CapacityOf(request.create->maxPlayers)) return RoomError::RoomFull;
@@ -232,7 +237,9 @@ void RoomService::Hear(const PrivateMessage& message) {
     if (message.type == kInvitation) {
         const std::string name = TextOf(message, "RoomName");
         ForEachRoomOf(sender, [&](HostedRoom& room) {
-            if (room.Name() == name && room.IsMaster(sender)) room.Invite(recipient, now_ + kInvitationLifetime);
+            if (room.Name() != name || !room.IsMaster(sender)) return;
+            room.Invite(recipient, now_ + kInvitationLifetime,
+                        now_ + (Online(recipient) ? kInvitationLifetime : kPlaceHeldWhileOffline));
         });
     } else if (message.type == kInvitationTakenBack) {
         // Also how the master puts a player out of the party, which then does not meet it again after the match.
@@ -243,6 +250,17 @@ void RoomService::Hear(const PrivateMessage& message) {
         });
     } else if (message.type == kInvitationTurnedDown) {
         ForEachRoomOf(recipient, [&](HostedRoom& room) { room.Uninvite(sender); });
+    }
+}
+
+bool RoomService::Online(const std::string& userId) const {
+    return std::ranges::any_of(pools_, [&](const auto& pool) { return pool.second.visitors.contains(userId); });
+}
+
+void RoomService::WentOffline(const std::string& userId) {
+    if (Online(userId)) return;
+    for (auto& [key, pool] : pools_) {
+        for (auto& [serial, room] : pool.rooms) room.StopHolding(userId, now_ + kPlaceHeldWhileOffline);
     }
 }
 
@@ -296,7 +314,8 @@ HostedRoom* RoomService::Pool::Find(const std::string& name) {
 
 // `options` is moved into the room: the check loses it in try_emplace's forwarding to the room's by-value parameter.
 HostedRoom& RoomService::Create(Pool& pool, const std::string& name,
-                                RoomOptions options) {  // NOLINT(performance-unnecessary-value-param)
+                                RoomOptions options,  // NOLINT(performance-unnecessary-value-param)
+                                const Peer& maker) {
     const uint64_t serial = ++lastSerial_;
     std::shared_ptr<lockstep::RelayLog> log =
         relayLogs_ ? relayLogs_(serial, name, MadeForMatchmaking(options)) : nullptr;
@@ -304,14 +323,33 @@ HostedRoom& RoomService::Create(Pool& pool, const std::string& name,
         pool.rooms.try_emplace(serial, name, serial, std::move(options), matchEntered_, std::move(log)).first->second;
     pool.roomsByName.emplace(name, &room);
     ++roomCount_;
+    makers_.try_emplace(serial, maker.UserId(), maker.Address());
+    ++madeByUser_[maker.UserId()];
+    ++madeByAddress_[maker.Address()];
     return room;
 }
 
 void RoomService::RemoveIfEmpty(Pool& pool, HostedRoom& room) {
     if (!room.Empty()) return;
     pool.roomsByName.erase(room.Name());
+    const auto maker = makers_.extract(room.Serial());
     pool.rooms.erase(room.Serial());
     --roomCount_;
+    if (!maker) return;
+    const auto& [userId, address] = maker.mapped();
+    for (auto [made, key] : {std::pair(&madeByUser_, &userId), std::pair(&madeByAddress_, &address)}) {
+        const auto count = made->find(*key);
+        if (--count->second == 0) made->erase(count);
+    }
+}
+
+bool RoomService::MadeTooMany(const Peer& peer) const {
+    const auto made = [](const auto& counts, const std::string& key) {
+        const auto count = counts.find(key);
+        return count == counts.end() ? size_t{0} : count->second;
+    };
+    return made(madeByUser_, peer.UserId()) >= limits_.roomsPerUser ||
+           made(madeByAddress_, peer.Address()) >= limits_.roomsPerAddress;
 }
 
 }  // namespace fizzwick::server

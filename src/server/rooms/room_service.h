@@ -18,8 +18,9 @@ namespace fizzwick::server {
 
 class RoomService {
 public:
-    RoomService(size_t maxRooms, MatchEntered matchEntered, FriendCheck areFriends, RelayLogs relayLogs = {})
-        : maxRooms_(maxRooms),
+    RoomService(const RealtimeLimits& limits, MatchEntered matchEntered, FriendCheck areFriends,
+                RelayLogs relayLogs = {})
+        : limits_(limits),
           matchEntered_(std::move(matchEntered)),
           areFriends_(std::move(areFriends)),
           relayLogs_(std::move(relayLogs)) {}
@@ -47,10 +48,16 @@ private:
         std::multimap<std::string, Visitor*> visitors;
     };
 
-    HostedRoom& Create(Pool& pool, const std::string& name, services::RoomOptions options);
+    HostedRoom& Create(Pool& pool, const std::string& name, services::RoomOptions options, const Peer& maker);
     void RemoveIfEmpty(Pool& pool, HostedRoom& room);
+    /// Whether the peer's account or address has made as many of the open rooms as it may.
+    bool MadeTooMany(const Peer& peer) const;
 
     void ForEachRoomOf(const std::string& userId, const std::function<void(HostedRoom&)>& visit);
+    /// Whether the user has a connection to rooms.
+    bool Online(const std::string& userId) const;
+    /// Its invitations hold its places only a little longer, unless it has another connection.
+    void WentOffline(const std::string& userId);
     /// Whether the room lets the user find it and come in: as the room admits, or as one who has lately been in a
     /// party with every player of a private room.
     bool Admits(const HostedRoom& room, const std::string& userId) const;
@@ -60,7 +67,7 @@ private:
     bool MayReserve(const std::string& userId, const std::string& other, const std::string& roomName,
                     const HostedRoom* room) const;
 
-    size_t maxRooms_;
+    RealtimeLimits limits_;
     MatchEntered matchEntered_;
     FriendCheck areFriends_;
     Acquaintances acquaintances_;
@@ -68,6 +75,10 @@ private:
     Duration nextForgetting_{};
     RelayLogs relayLogs_;
     size_t roomCount_ = 0;
+    /// Who made each open room, by serial; and how many open rooms each user and each address made.
+    std::map<uint64_t, std::pair<std::string, std::string>> makers_;
+    std::map<std::string, size_t, std::less<>> madeByUser_;
+    std::map<std::string, size_t, std::less<>> madeByAddress_;
     uint64_t lastSerial_ = 0;
     Duration nextListRefresh_{};
     std::map<std::pair<std::string, services::Region>, Pool> pools_;

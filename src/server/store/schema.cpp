@@ -169,7 +169,20 @@ constexpr const char* kNameKeys = R"(
     CREATE UNIQUE INDEX players_by_username_key ON players (username_key);
 )";
 
-constexpr const char* kSteps[] = {kPlayers, kTournaments, kNameKeys};
+// An account may have a few recovery codes live at once, so that one who asks for another mail voids none of those
+// that its owner was sent.
+constexpr const char* kRecoveryCodes = R"(
+    CREATE TABLE recovery_codes (
+        hash   TEXT PRIMARY KEY,
+        player TEXT NOT NULL REFERENCES players,
+        issued INTEGER NOT NULL
+    ) STRICT;
+    CREATE INDEX recovery_codes_by_player ON recovery_codes (player, issued);
+    INSERT INTO recovery_codes SELECT hash, player, issued FROM recoveries;
+    DROP TABLE recoveries;
+)";
+
+constexpr const char* kSteps[] = {kPlayers, kTournaments, kNameKeys, kRecoveryCodes};
 
 }  // namespace
 

@@ -1,4 +1,3 @@
-#include "engine/localization/localization.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/drawables/flat_drawables.h"
 #include "engine/render/drawables/mesh_renderer.h"
@@ -164,26 +163,6 @@ TEST_F(FramePlannerTest, TextsSpritesAndParticlesShareACallAndAreNotDrawnAfresh)
     const WorldQuad near = Plan().quads.back();
     EXPECT_GT(near[1].uv.x - near[0].uv.x, 2 * (far[1].uv.x - far[0].uv.x));
     EXPECT_NEAR(near[1].position.x, far[1].position.x, 0.05);
-}
-
-// A text in the world that the code makes out of terms follows a change of language, as a label's does.
-TEST_F(FramePlannerTest, AComposedTextInTheWorldFollowsTheLanguageUntilAnotherTakesItsPlace) {
-    Localization& localization = Localization::Current();
-    localization.AddTerms("English", "[Podium]\nPlace = Place {0}");
-    localization.AddTerms("German", "[Podium]\nPlace = Platz {0}");
-    Load(R"(<WorldText name="Place" position="0 0 5"/>)");
-    WorldText& place = *root->Find("Place")->Get<WorldText>();
-    place.Compose([] { return Translate("Podium/Place", 2); });
-    EXPECT_EQ(place.text, "Place 2");
-
-    localization.SetLanguage("German");
-    Plan();
-    EXPECT_EQ(place.text, "Platz 2");
-
-    place.text = "Ada";
-    localization.SetLanguage("English");
-    Plan();
-    EXPECT_EQ(place.text, "Ada");
 }
 
 TEST_F(FramePlannerTest, AFarTextGrowsToItsLeastSizeOnTheScreenAndANearOneKeepsItsSizeInTheWorld) {

@@ -247,6 +247,25 @@ TEST_F(Accounts, TheRecoveryMailResetsThePasswordOnceAndSignsEverybodyOut) {
     EXPECT_EQ(game.Call(LoginWithEmailAddress{kAda.Email, "new password"}).PlayFabId, old.id);
 }
 
+// Whoever knows a player's address may ask for a mail to it now and then; the code that its owner was mailed still
+// works, and only the latest few are ever live.
+TEST_F(Accounts, ARecoveryRequestVoidsNoCodeOfTheFewMailedBefore) {
+    NewPlayer().Call(kAda);
+    TestClient game = Connect();
+    std::vector<std::string> codes;
+    for (int request = 0; request < 6; ++request) {
+        clock.Advance(61s);
+        game.Call(SendAccountRecoveryEmail{kAda.Email});
+        backend->GetWorld().later.Finish();
+        const std::string mail = ReadTextFile(ListFiles(folder / "outbox", ".eml").at(0));
+        codes.push_back(mail.substr(mail.find("/recover#") + 9, 64));
+    }
+    EXPECT_EQ(game.Fails(ResetPassword{codes.front(), "new password"}), ErrorCode::NotFound) << "one too many";
+    EXPECT_EQ(game.Fails(ResetPassword{codes.at(1), "new password"}), std::nullopt);
+    EXPECT_EQ(game.Fails(ResetPassword{codes.back(), "stolen again"}), ErrorCode::NotFound) << "a reset voids them all";
+    EXPECT_FALSE(game.Call(LoginWithEmailAddress{kAda.Email, "new password"}).PlayFabId.empty());
+}
+
 TEST_F(Accounts, NoSecretIsStoredOrLogged) {
     const LogCapture log;
     TestClient game = NewPlayer("my-secret-device");

@@ -180,7 +180,9 @@ public:
     bool InRoomOf(int players) {
         return player_.Rooms().InRoom() && player_.Rooms().CurrentRoom()->PlayerCount() == players;
     }
-    void JoinRoom(int maxPlayers = 2) { player_.Rooms().JoinOrCreateRoom("brawl", {.maxPlayers = maxPlayers}); }
+    void JoinRoom(int maxPlayers = 2, const std::string& room = "brawl") {
+        player_.Rooms().JoinOrCreateRoom(room, {.maxPlayers = maxPlayers});
+    }
 
     /// With `humans` players of its own.
     void Start(int seed, int humans = 1, Simulation::GameMode mode = Simulation::GameMode::Brawl) {
@@ -217,6 +219,14 @@ public:
         parameters.link = player_.Rooms().MatchLink();
         session_.emplace(Simulation::CreateGameFactory(Simulation::TestAssets()), std::move(parameters), events_);
         sentRecord_ = sentStart_ = true;
+    }
+
+    /// Leaves the match, and begins another from its first frame.
+    void Restart(int seed, int humans) {
+        session_->Shutdown();
+        session_.reset();
+        sentRecord_ = sentStart_ = false;
+        Start(seed, humans);
     }
 
     bool Over() const { return session_ && session_->HasStarted() && session_->VerifiedFrame<Frame>().IsGameOver(); }
@@ -355,6 +365,38 @@ TEST_F(ThroughTheRelay, AMatchThatWentOnFromASavedGameIsNotCredited) {
     ASSERT_NO_FATAL_FAILURE(AwaitTheAnswers());
     ASSERT_TRUE(game.answer->Error) << "credited as the match before";
     EXPECT_THAT(game.answer->Error->Message, HasSubstr("saved game"));
+}
+
+// While two players finish their match, a third alone in a room of her own begins a match again and again. The honest
+// match is still on record for both reports.
+TEST_F(ThroughTheRelay, MatchesBegunAgainAndAgainInOneRoomLeaveOtherRoomsMatchesOnRecord) {
+    Game("ann");
+    Game("bob");
+    ASSERT_NO_FATAL_FAILURE(PlayAMatch(31, 2));
+
+    OnlineBrawler& eve = Game("eve");
+    const auto honest = [&](const OnlineBrawler& game) { return &game != &eve; };
+    ASSERT_TRUE(UntilEach([&](OnlineBrawler& game) { return honest(game) || game.InLobby(); }, 20s));
+    eve.JoinRoom(4, "eve's own");
+    ASSERT_TRUE(UntilEach([&](OnlineBrawler& game) { return honest(game) || game.InRoomOf(1); }, 20s));
+    eve.Start(0, 4);
+    // More than the server keeps of all rooms together, as fast as the relay lets one player send.
+    for (int restart = 1; restart <= 600; ++restart) {
+        const Duration next = clock.Elapsed() + 30ms;
+        ASSERT_TRUE(UntilEach([&](const OnlineBrawler& game) { return honest(game) || game.Started(); }, 20s));
+        UntilEach([&](const OnlineBrawler&) { return clock.Elapsed() >= next; }, 30ms);
+        eve.Restart(restart, 4);
+    }
+    games.pop_back();
+
+    const PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
+    for (OnlineBrawler& game : games) game.SendReport(game.Honest(rewards));
+    ASSERT_NO_FATAL_FAILURE(AwaitTheAnswers());
+    for (const OnlineBrawler& game : games) {
+        ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
+        EXPECT_EQ(FromJson<ProcessedMatchResult>(game.answer->FunctionResult).PositionBonus,
+                  RewardForPlace(rewards.RankXP, game.Honest(rewards).Rank));
+    }
 }
 
 class SharedServer : public BackendTest {
@@ -571,6 +613,36 @@ TEST(MatchRecords, KeepAnEndedMatchForItsReportsAndDropWhatNeverEndsOrOverflows)
     for (int tick = 0; tick < 101; ++tick)
         log->Confirmed(6, lockstep::TickInputs(2, lockstep::PlayerInput{static_cast<lockstep::PackedInput>(tick)}));
     EXPECT_EQ(matchOf("fay"), std::nullopt) << "too long a match is not kept";
+}
+
+/// Begins a match of one player in the room, and ends it if asked.
+void Play(lockstep::RelayLog& room, int match, const std::string& player, bool ends) {
+    room.Began(match, {.PlayerCount = 1}, {}, 0);
+    room.Seated(match, 0, player, false);
+    if (ends) room.Ended(match);
+}
+
+// A full store gives up the oldest match of the room that holds most, never that of a room with fewer.
+TEST(MatchRecords, OneRoomThatBeginsMatchAfterMatchPushesOutOnlyItsOwn) {
+    const ManualClock clock;
+    MatchRecords records(clock, {.matches = 6, .perRoom = 4});
+    const auto ann = records.ForRoom(1);
+    const auto bob = records.ForRoom(2);
+    const auto eve = records.ForRoom(3);
+    const auto zoe = records.ForRoom(4);
+    Play(*ann, 1, "ann", true);
+    Play(*bob, 1, "bob", false);
+    for (int match = 1; match <= 10; ++match) Play(*eve, match, "eve" + std::to_string(match), true);
+    EXPECT_TRUE(records.LastOf("ann"));
+    EXPECT_TRUE(records.LastOf("bob"));
+    EXPECT_FALSE(records.LastOf("eve6")) << "the room keeps its last four";
+    EXPECT_TRUE(records.LastOf("eve7"));
+
+    // Now six are kept, and the next to begin anywhere takes the place of the fullest room's oldest.
+    Play(*zoe, 1, "zoe", false);
+    EXPECT_FALSE(records.LastOf("eve7"));
+    EXPECT_TRUE(records.LastOf("eve8"));
+    for (const char* player : {"ann", "bob", "zoe"}) EXPECT_TRUE(records.LastOf(player)) << player;
 }
 
 }  // namespace

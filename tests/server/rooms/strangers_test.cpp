@@ -27,16 +27,18 @@ using namespace std::chrono_literals;
 
 class Game : public Owner {
 public:
-    Game(const ServerProcess& server, std::list<Game*>& all)
+    /// Of a new account, or of the one with that custom id. Without chat it makes one connection.
+    Game(const ServerProcess& server, std::list<Game*>& all, const std::string& account = NewGuid(), bool chat = true)
         : clients_(ServerAddress::FromUrl(server.Url())), all_(all) {
         all_.push_back(this);
         Realtime().OnJoinRoomFailed.Subscribe(this, [this](RoomError error) { refusals.push_back(error); });
         Realtime().OnCreateRoomFailed.Subscribe(this, [this](RoomError error) { refusals.push_back(error); });
         Realtime().OnFriendsFound.Subscribe(this, [this] { found = Realtime().Friends(); });
         clients_.chat.OnPresence.Subscribe(this, [this](const Presence& presence) { heard.push_back(presence); });
-        id = Call(LoginWithCustomID{clients_.backend.TitleId(), NewGuid(), true}).PlayFabId;
+        id = Call(LoginWithCustomID{clients_.backend.TitleId(), account, true}).PlayFabId;
         Realtime().Connect({.userId = id, .nickname = id.substr(0, 6)});
         Until([this] { return Realtime().InLobby(); });
+        if (!chat) return;
         clients_.chat.Connect({.userId = id, .statusMessage = "{\"message\":\"at home\"}"});
         Until([this] { return clients_.chat.State() == ChatState::Connected; });
     }
@@ -120,6 +122,14 @@ public:
     void Leave() {
         Realtime().LeaveRoom();
         Until([this] { return Realtime().InLobby(); });
+    }
+
+    /// In a new room of that name, or refused with the reason.
+    std::optional<RoomError> Make(const std::string& room) {
+        refusals.clear();
+        Realtime().JoinOrCreateRoom(room, {.maxPlayers = 4});
+        Until([this] { return Realtime().InRoom() || !refusals.empty(); });
+        return refusals.empty() ? std::nullopt : std::optional(refusals.front());
     }
 
     void Create(const std::string& room, RoomOptions options) {
@@ -292,6 +302,33 @@ TEST_F(Strangers, HoldPlacesOnlyForFriendsAndTheirParty) {
     }
 }
 
+// Invitations to a player who is not online, or who goes, and those into a room that anybody may enter, keep nobody
+// out for long; but they still let their players in.
+TEST_F(Strangers, FindNoPlaceHeldForLongButInAHiddenRoomForAPlayerOnline) {
+    Game pal{server, all};
+    host.Befriend(pal);
+    const std::string awayAccount = NewGuid();
+    std::optional<Game> away(std::in_place, server, all, awayAccount);
+    std::optional<Game> leaving(std::in_place, server, all);
+    const std::string awayId = away->id;
+    away.reset();
+    const std::string custom = NewGuid();
+    buddy.Create(custom, {.maxPlayers = 2, .properties = {{"CUSTOM", true}}, .masterKeys = kMasterKeys});
+    buddy.Invite(leaving->id, custom);
+    EXPECT_EQ(stranger.Join(custom), std::nullopt) << "a custom match holds no place for one invited";
+
+    const std::string party = NewGuid();
+    host.Create(party, Party(3));
+    host.Invite(awayId, party);
+    host.Invite(leaving->id, party);
+    EXPECT_EQ(pal.Join(party), RoomError::RoomFull) << "while an invitation is new, the place waits";
+    leaving.reset();
+    host.Until([] { return false; }, 21s);
+    EXPECT_EQ(pal.Join(party), std::nullopt);
+    Game back{server, all, awayAccount};
+    EXPECT_EQ(back.Join(party), std::nullopt) << "invited, if no longer awaited";
+}
+
 TEST_F(Strangers, BringNoPlayersOfTheirOwnIntoAPartyThatInvitedThem) {
     Game alt{server, all};
     const std::string own = NewGuid();
@@ -367,6 +404,38 @@ TEST_F(Strangers, DoNotHearAPlayersPresenceThatAFriendHears) {
     EXPECT_TRUE(buddy.HeardStatusOf(host.id));
     EXPECT_FALSE(stranger.HeardStatusOf(host.id));
     EXPECT_THAT(stranger.heard, Each(Field(&Presence::userId, Ne(host.id))));
+}
+
+// One account on many connections, then many accounts at one address, make rooms and stay in them. Each has its share
+// of the open rooms and no more, and a room that empties is no longer counted.
+TEST(RoomMakers, OneAccountAndOneAddressMakeOnlyTheirShareOfTheOpenRooms) {
+    const TempFolder folder;
+    const ServerProcess server{folder.Path()};
+    std::list<Game*> all;
+    std::list<Game> games;
+    const std::string eve = NewGuid();
+    std::vector<std::optional<RoomError>> made;
+    for (int connection = 0; connection < 5; ++connection) {
+        made.push_back(games.emplace_back(server, all, eve, false).Make(NewGuid()));
+    }
+    EXPECT_THAT(made, ElementsAre(std::nullopt, std::nullopt, std::nullopt, std::nullopt, RoomError::TooManyOwnRooms));
+    games.front().Leave();
+    EXPECT_EQ(games.back().Make(NewGuid()), std::nullopt);
+    const std::string evesRoom = games.back().Realtime().CurrentRoom()->name;
+
+    int madeHere = 4;
+    std::optional<RoomError> refused;
+    for (int account = 0; account < 25 && !refused; ++account) {
+        const std::string other = NewGuid();
+        for (int connection = 0; connection < 4 && !refused; ++connection) {
+            refused = games.emplace_back(server, all, other, false).Make(NewGuid());
+            if (!refused) ++madeHere;
+        }
+    }
+    EXPECT_EQ(refused, RoomError::TooManyOwnRooms);
+    // Enough for a few friends behind one router, and far too few for six hosts to take all thousand.
+    EXPECT_THAT(madeHere, AllOf(Gt(16), Lt(1000 / 6)));
+    EXPECT_EQ(games.back().Join(evesRoom), std::nullopt) << "whoever may not make a room may still join one";
 }
 
 }  // namespace

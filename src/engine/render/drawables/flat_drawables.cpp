@@ -1,6 +1,5 @@
 #include "engine/render/drawables/flat_drawables.h"
 
-#include "engine/localization/localization.h"
 #include "engine/render/frame/shot_builder.h"
 #include "engine/render/screen_scale.h"
 #include "engine/scene/scene.h"
@@ -70,24 +69,12 @@ float WorldText::LeastSize(const ShotBuilder& shot, Vec3 center) const {
     return pixels / std::max(shot.PixelsPerUnit(center), 1e-4f);
 }
 
-void WorldText::Compose(Composer composer) {
-    composer_ = std::move(composer);
-    composedText_ = text = composer_();
-    composedIn_ = Localization::Current().Generation();
-}
-
-std::string WorldText::Shown() {
-    if (composer_ && text != composedText_) composer_ = {};
-    if (composer_ && composedIn_ != Localization::Current().Generation()) Compose(std::move(composer_));
-    return text.empty() && term ? term.Text() : text;
-}
-
 void WorldText::Draw(ShotBuilder& shot) {
     constexpr float kShapedSize = 32;
     constexpr float kOutlineWidth = 0.075f;
     constexpr int kOutlineCopies = 8;
 
-    const std::string shown = Shown();
+    const std::string shown = text.empty() && term ? term.Text() : text;
     const Vec3 center = GetNode().Position();
     const Axes axes = AxesFor(shot);
     const float drawn = std::max(size, LeastSize(shot, center));

@@ -66,20 +66,11 @@ public:
     /// A dark line round the letters, which keeps them readable on any floor. Transparent for none.
     Color outline = Color::Rgb(0x141833);
 
-    /// Takes the place of `text`, and is composed again whenever the language changes: for a text that the code
-    /// makes out of terms. Setting `text` later takes its place for good.
-    void Compose(Composer composer);
-
     void Describe(Fields& fields) override;
     void Draw(ShotBuilder& shot) override;
 
 private:
     float LeastSize(const ShotBuilder& shot, Vec3 center) const;
-    std::string Shown();
-
-    Composer composer_;
-    std::string composedText_;  ///< What `text` was when last composed: a change to it ends the composing.
-    int composedIn_ = 0;        ///< The language's generation.
 };
 
 /// A soft dark patch on the ground below its node, which fades as the node rises. Where the quality level has no shadow

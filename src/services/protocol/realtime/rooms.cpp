@@ -17,6 +17,8 @@ std::string_view Describe(RoomError error) {
         case RoomError::InvalidRequest: return "The request is over a limit";
         case RoomError::RoomNotFound: return "The room does not exist";
         case RoomError::TooManyRooms: return "The server has no place for another room";
+        case RoomError::TooManyOwnRooms:
+            return "You, or others at your address, have made as many of the open rooms as one may";
         case RoomError::RoomClosed: return "The room is closed";
         case RoomError::RoomFull: return "The room is full";
     }

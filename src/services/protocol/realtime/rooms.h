@@ -18,6 +18,8 @@ enum class Region : uint8_t { eu, us, asia, jp, none, au, usw, sa, cae, kr, in, 
 enum class RoomError : int16_t {
     /// A name, a table or a list is over its limit.
     InvalidRequest = -2,
+    /// The player, or its address, has made as many of the rooms still open as one may.
+    TooManyOwnRooms = -3,
     RoomNotFound = 32758,
     TooManyRooms = 32762,
     RoomClosed = 32764,
