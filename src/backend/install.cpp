@@ -1,5 +1,6 @@
 #include "backend/install.h"
 
+#include "backend/gateway/gateway_account.h"
 #include "backend/integrations/ads/ad_manager.h"
 #include "backend/integrations/ads/house_ads.h"
 #include "backend/integrations/ads/rewarded_ads_button.h"
@@ -25,6 +26,7 @@ namespace fizzwick {
 void InstallBackend(App& app) {
     ComponentRegistry& components = app.Components();
     components.Add<PlayFabManager, SignInWithApple, AnalyticsEventManager, PelvaroManager>();
+    ProvideGatewayAccount(app);
     components.Add<AdManager, HouseAds, RewardedAdsButton>();
     components.Add<GameSenseManager, GameSenseEventHandler, PlayerInitializedTrigger>();
     components.Add<NotificationManager, NotificationParent, BodyPartNotificationParent, NotificationItem>();

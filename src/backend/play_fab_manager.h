@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backend/cloud_script.h"
+#include "backend/records/character.h"
 #include "base/bytes.h"
 #include "framework/core/singleton.h"
 #include "framework/localization/script_localization.h"
@@ -16,7 +17,6 @@
 #include "framework/records/player_inventory.h"
 #include "framework/records/player_records.h"
 #include "framework/records/title_data.h"
-#include "progression/robot/character.h"
 #include "services/backend/backend_client.h"
 #include "services/protocol/backend/progression_records.h"
 #include "services/protocol/backend/social_records.h"

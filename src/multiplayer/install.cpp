@@ -1,6 +1,7 @@
 #include "multiplayer/install.h"
 
 #include "engine/scene.h"
+#include "framework/widgets/player_menu_drag.h"
 #include "match/session/match_room.h"
 #include "multiplayer/connection/mode_dependent_region_switcher.h"
 #include "multiplayer/connection/network_error_manager.h"
@@ -56,6 +57,11 @@ void InstallMultiplayer(App& app) {
         .Add<CustomMatchLobbyView, PlayerInRoom, MatchOption, LobbySelectView, RoomButton, PlayerInfo, LobbyPlayer>();
     components.Add<EmojiManager, EmojiBar, EmojiButton, Kessa_RadialMenu, Kessa_RadialMenuElement,
                    EmojiKeyBindingHeadlineController>();
+    // The emoji wheel has the stick while it is open.
+    app.Get<StickTaken>().taken = [] {
+        const Ref<EmojiManager> emojis = EmojiManager::Existing();
+        return emojis && emojis->EmojiRadialMenuActive;
+    };
 }
 
 }  // namespace fizzwick

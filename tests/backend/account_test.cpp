@@ -1,8 +1,8 @@
 #include <thread>
 
-#include "backend/consent.h"
 #include "backend/gateway_test.h"
 #include "backend/integrations/platforms/push_messaging.h"
+#include "framework/records/consent.h"
 #include "match/session/local_runtime_player_manager.h"
 
 namespace fizzwick {

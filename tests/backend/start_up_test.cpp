@@ -1,9 +1,9 @@
-#include "backend/consent.h"
 #include "backend/gateway_test.h"
 #include "backend/screens/gateway_presenter.h"
 #include "base/version.h"
 #include "framework/config/config.h"
 #include "framework/overlays/waiting_for_response_view.h"
+#include "framework/records/consent.h"
 #include "simulation/setup/match_balance.h"
 
 namespace fizzwick {

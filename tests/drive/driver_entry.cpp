@@ -1,10 +1,10 @@
 // The ways past the start screen, which nearly every journey begins with.
 
-#include "backend/consent.h"
 #include "backend/play_fab_manager.h"
 #include "drive/driver.h"
 #include "engine/localization/localization.h"
 #include "framework/layers/ui_manager.h"
+#include "framework/records/consent.h"
 
 namespace fizzwick {
 

@@ -1,6 +1,6 @@
 #include "engine/host.h"
 #include "engine/scene.h"
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 #include "match/input/touch_controls.h"
 #include "match/match_fixture.h"
 

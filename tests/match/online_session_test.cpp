@@ -1,6 +1,6 @@
 #include "engine/scene.h"
+#include "framework/assets/asset_wrappers.h"
 #include "lockstep/input_packing.h"
-#include "match/assets/asset_wrappers.h"
 #include "match/match_fixture.h"
 #include "match/session/frame_setup.h"
 #include "multiplayer/rooms/room_manager.h"

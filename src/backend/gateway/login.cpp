@@ -1,6 +1,5 @@
 // Signing in and out, and turning a device's account into one with an e-mail address.
 
-#include "backend/consent.h"
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "backend/integrations/platforms/sign_in_with_apple.h"
@@ -8,6 +7,7 @@
 #include "base/crypto.h"
 #include "engine/host.h"
 #include "framework/framework.h"
+#include "framework/records/consent.h"
 
 namespace fizzwick {
 namespace {

@@ -1,14 +1,13 @@
 // What is loaded between a login and the first screen, and its stand-in without a backend.
 
+#include "backend/gateway/first_screen.h"
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "backend/play_fab_manager.h"
 #include "engine/host.h"
 #include "framework/core/print.h"
 #include "framework/framework.h"
-#include "match/session/local_runtime_player_manager.h"
-#include "progression/customizing/customizing_navigation.h"
-#include "progression/customizing/customizing_view.h"
+#include "framework/records/local_players.h"
 
 namespace fizzwick {
 namespace {
@@ -16,13 +15,8 @@ namespace {
 constexpr Color kGreen{0, 1, 0, 1};
 
 void ShowFirstScreen(bool newUser) {
-    if (!newUser || !LayerManager::Instance()->GetLayerEntry(Layer::Customizing)) return ShowLayer(Layer::Main);
-
-    const Ref<CustomizingView> view = GetView<CustomizingView>(Layer::Customizing);
-    view->NewlyCreatedFirstShow = true;
-    ShowLayer(Layer::Customizing, 0);
-    UIManager::Instance()->Switch(GameEnvironment::LockerRoom);
-    view->NavigationComponent().PlayAnimToCustomize();
+    const NewPlayerScreen* first = App::Current().Find<NewPlayerScreen>();
+    if (!newUser || !first || !first->show || !first->show()) ShowLayer(Layer::Main);
 }
 
 }  // namespace
@@ -123,8 +117,10 @@ void PlayFabManager::InitOffline() {
     Character = CharacterDataManager::LoadCharacter("");
     CharacterKnown = true;
     // After a logout the account's player is still there; offline it is the device's own.
-    LocalRuntimePlayerManager::Instance()->Players.erase(0);
-    LocalRuntimePlayerManager::Instance()->AddPlayer(0);
+    if (LocalPlayers* players = LocalPlayers::Find()) {
+        players->Players.erase(0);
+        players->AddPlayer(0);
+    }
     OnStartUpBegun.Raise(false);
     OnPlayerInitialized.Raise();
 }

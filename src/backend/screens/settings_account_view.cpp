@@ -1,11 +1,11 @@
 #include "backend/screens/settings_account_view.h"
 
-#include "backend/consent.h"
 #include "backend/play_fab_manager.h"
 #include "engine/host.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
 #include "framework/overlays/info_box_manager.h"
+#include "framework/records/consent.h"
 
 namespace fizzwick {
 namespace {

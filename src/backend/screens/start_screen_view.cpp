@@ -1,11 +1,11 @@
 #include "backend/screens/start_screen_view.h"
 
-#include "backend/consent.h"
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "backend/play_fab_manager.h"
 #include "backend/screens/terms_of_use_view.h"
 #include "framework/framework.h"
 #include "framework/overlays/full_screen_video_view.h"
+#include "framework/records/consent.h"
 #include "framework/sound/sound_manager.h"
 
 namespace fizzwick {

@@ -1,10 +1,10 @@
 #include "backend/screens/terms_of_use_view.h"
 
-#include "backend/consent.h"
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "engine/input.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
+#include "framework/records/consent.h"
 
 namespace fizzwick {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "framework/input/player_action_manager.h"
 #include "framework/records/emojis.h"
-#include "match/input/player_action_manager.h"
 
 namespace fizzwick {
 

@@ -1,8 +1,8 @@
 #include "framework/collections/sprite_collection_database.h"
 
-#include "backend/play_fab_manager.h"
 #include "engine/host.h"
 #include "engine/scene.h"
+#include "framework/core/account.h"
 
 namespace fizzwick {
 namespace {
@@ -71,13 +71,14 @@ Sprite SpriteCollectionHelper::GetBoostByName(std::string_view itemName) {
 }
 
 Sprite SpriteCollectionHelper::GetCorrectSeasonStarSprite() {
-    const PlayFabManager& gateway = *PlayFabManager::Instance();
-    const bool boosted = gateway.SeasonData && gateway.Inventory.GetSPBoostMultiplier() > 1;
+    const Account* account = Account::Find();
+    const bool boosted = account && account->HasSeason() && account->Inventory().GetSPBoostMultiplier() > 1;
     return Either(boosted, SpriteKeys::SeasonStarBoosted, SpriteKeys::SeasonStar);
 }
 
 Sprite SpriteCollectionHelper::GetCorrectXpIconSprite() {
-    const bool boosted = PlayFabManager::Instance()->Inventory.GetXPBoostMultiplier() > 1;
+    const Account* account = Account::Find();
+    const bool boosted = account && account->Inventory().GetXPBoostMultiplier() > 1;
     return Either(boosted, SpriteKeys::XpIconBoosted, SpriteKeys::XpIcon);
 }
 

@@ -1,14 +1,14 @@
 #include "framework/config/config.h"
 
-#include "backend/consent.h"
-#include "backend/integrations/analytics/analytics_services.h"
 #include "base/files.h"
 #include "base/version.h"
 #include "engine/host.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "framework/core/analytics_services.h"
 #include "framework/net/realtime.h"
-#include "match/session/local_runtime_player_manager.h"
+#include "framework/records/consent.h"
+#include "framework/records/local_players.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 
@@ -108,8 +108,9 @@ std::string Config::GetRandomBotName() const {
 }
 
 int Config::GetNextRandomBotColor(int current, bool checkonline) const {
-    const std::map<int, RuntimePlayer>& players = LocalRuntimePlayerManager::Instance()->Players;
-    if (players.empty()) return 0;
+    const LocalPlayers* local = LocalPlayers::Find();
+    if (!local || local->Players.empty()) return 0;
+    const std::map<int, RuntimePlayer>& players = local->Players;
     if (Realtime().InRoom()) throw Error("Choosing a free colour in a room is not implemented");
     std::vector<int> worn;
     for (const auto& [index, player] : players) {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/render.h"
+#include "framework/assets/asset_wrappers.h"
 #include "framework/config/mode_config.h"
 #include "framework/core/singleton.h"
 #include "framework/records/bot_colors.h"
 #include "framework/util/serializable_dictionary.h"
 #include "framework/util/vector2i.h"
-#include "match/assets/asset_wrappers.h"
 #include "simulation/setup/match_balance.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {

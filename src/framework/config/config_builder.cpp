@@ -1,9 +1,9 @@
 // Config's part in making a match's configuration. The rules of the making are in simulation/setup/.
 
-#include "backend/play_fab_manager.h"
 #include "engine/host.h"
 #include "engine/scene.h"
 #include "framework/config/config.h"
+#include "framework/core/account.h"
 #include "framework/core/events.h"
 #include "simulation/setup/match_setup.h"
 
@@ -23,7 +23,9 @@ int SeedFromClock() {
 }  // namespace
 
 std::optional<RuntimeConfig> Config::Build(GameMode gameMode, const MapPreset& preset, bool isLocal) const {
-    const TitleData& data = PlayFabManager::Instance()->Data;
+    static const TitleData kNoTitles;
+    const Account* account = Account::Find();
+    const TitleData& data = account ? account->Titles() : kNoTitles;
     const Simulation::MatchBalance balance{.upgrades = AbilityUpgradeData.Upgrades,
                                            .powerUps = data.PowerUpConfig,
                                            .suddenDeath = data.SuddenDeathConfigs,

@@ -1,7 +1,7 @@
 #include "framework/config/mode_config.h"
 
 #include "engine/scene.h"
-#include "match/assets/asset_wrappers.h"
+#include "framework/assets/asset_wrappers.h"
 
 namespace fizzwick {
 namespace {

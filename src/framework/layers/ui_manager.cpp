@@ -1,9 +1,9 @@
 #include "framework/layers/ui_manager.h"
 
-#include "backend/play_fab_manager.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "engine/ui.h"
+#include "framework/core/account.h"
 #include "framework/core/analytics.h"
 #include "framework/core/events.h"
 #include "framework/core/scene_timer.h"
@@ -14,8 +14,8 @@ namespace fizzwick::inline Brackwen::inline Framework {
 namespace {
 
 bool MayRestartTimer() {
-    const Ref<PlayFabManager> gateway = PlayFabManager::Existing();
-    return gateway && gateway->Data.ModuleActiveStateData.TestTimerFix && gateway->PlayerInitialized();
+    const Account* account = Account::Find();
+    return account && account->PlayerInitialized() && account->Titles().ModuleActiveStateData.TestTimerFix;
 }
 
 }  // namespace

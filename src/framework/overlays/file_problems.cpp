@@ -2,13 +2,13 @@
 
 #include <deque>
 
-#include "backend/consent.h"
 #include "engine/host.h"
 #include "framework/framework.h"
 #include "framework/layers/layer_manager.h"
 #include "framework/localization/script_localization.h"
 #include "framework/overlays/info_box_manager.h"
 #include "framework/overlays/info_box_view.h"
+#include "framework/records/consent.h"
 
 namespace fizzwick {
 namespace {

@@ -1,9 +1,8 @@
 #include "framework/overlays/loading_screen_controller.h"
 
-#include "backend/play_fab_manager.h"
+#include "framework/core/account.h"
 #include "framework/framework.h"
 #include "framework/widgets/selection_helpers.h"
-#include "match/session/session_runner.h"
 
 namespace fizzwick {
 
@@ -15,13 +14,17 @@ void LoadingScreenController::Describe(Fields& fields) {
 void LoadingScreenController::OnEnable() {
     Events& events = *Events::Instance();
     Listen(events.OnJoinedPhotonLobby, [this] { photonInitialized_ = true; });
-    Listen(PlayFabManager::Instance()->OnPlayerInitialized, &LoadingScreenController::OnPlayerInitialized);
+    if (Account* account = Account::Find()) {
+        Listen(account->OnPlayerInitialized(), &LoadingScreenController::OnPlayerInitialized);
+    }
     Listen(events.OnMatchGameStarted, &LoadingScreenController::ShowLoading);
     Listen(events.OnMatchSceneLoadDone, &LoadingScreenController::HideLoading);
 }
 
 void LoadingScreenController::Update() {
-    if (const std::optional<float> progress = SessionRunner::MapLoadProgress()) SetLoadingBar(*progress);
+    const MapLoading* loading = App::Current().Find<MapLoading>();
+    if (!loading || !loading->progress) return;
+    if (const std::optional<float> progress = loading->progress()) SetLoadingBar(*progress);
 }
 
 void LoadingScreenController::OnStart() {
@@ -30,7 +33,7 @@ void LoadingScreenController::OnStart() {
 }
 
 void LoadingScreenController::OnPlayerInitialized() {
-    if (PlayFabManager::Instance()->IsOfflineMode) return HideLoading();
+    if (const Account* account = Account::Find(); account && account->IsOffline()) return HideLoading();
     StartRoutine(HideOnceInLobby());
 }
 

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "framework/core/singleton.h"
 
 namespace fizzwick {
+
+/// How far the map of the next match has loaded, from 0 to 1; none while no map loads. The match fills it in.
+struct MapLoading {
+    std::function<std::optional<float>()> progress;
+};
 
 class ManualSelect;
 

@@ -1,8 +1,8 @@
 #include "framework/pools/object_pool.h"
 
-#include "backend/play_fab_manager.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "framework/core/account.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 
@@ -15,8 +15,8 @@ void ObjectPool::Describe(Fields& fields) {
 void ObjectPool::OnCreate() {
     SceneSingleton::OnCreate();
     if (!container_) container_ = &GetNode();
-    if (const auto gateway = FindComponent<PlayFabManager>())
-        Listen(gateway->OnPlayerInitialized, &ObjectPool::ForceInit);
+    if (Account* account = Account::Find(); account && account->InScenes())
+        Listen(account->OnPlayerInitialized(), &ObjectPool::ForceInit);
 }
 
 // One fill at a time, which adds to the queues: a second one that began afresh would drop the instances that are out.

@@ -1,8 +1,8 @@
 #include "framework/sound/audio_helpers.h"
 
 #include "engine/scene.h"
+#include "framework/camera/view_point.h"
 #include "framework/sound/sound_manager.h"
-#include "match/cameras/camera_director_manager.h"
 
 namespace fizzwick {
 namespace {
@@ -109,7 +109,7 @@ void AudioListenerPositioner::Describe(Fields& fields) {
 }
 
 void AudioListenerPositioner::Update() {
-    const Ref<Node> followed = CameraDirectorManager::FollowedNode();
+    const Ref<Node> followed = ViewPoint::Followed();
     const Vec3 target = followed ? followed->Position() : Vec3(0);
     GetNode().SetPosition({target.x, yPosition_, target.z});
 }

@@ -1,8 +1,8 @@
 #include "framework/sound/sfx_manager.h"
 
 #include "engine/scene.h"
+#include "framework/camera/view_point.h"
 #include "framework/pools/object_pool.h"
-#include "match/cameras/camera_director_manager.h"
 
 namespace fizzwick::inline Brackwen::inline Framework {
 namespace {
@@ -69,7 +69,7 @@ void SFXManager::Play(const std::vector<SoundConfig>& groups, std::string_view i
 }
 
 bool SFXManager::IsOutOfEarshot(Vec3 position) const {
-    const Ref<Node> target = CameraDirectorManager::FollowedNode();
+    const Ref<Node> target = ViewPoint::Followed();
     return target && glm::distance(target->Position(), position) > cullDistanceToAudioListener_;
 }
 

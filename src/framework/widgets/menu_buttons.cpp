@@ -1,9 +1,9 @@
 #include "framework/widgets/menu_buttons.h"
 
-#include "backend/play_fab_manager.h"
 #include "engine/host.h"
 #include "engine/input.h"
 #include "engine/ui.h"
+#include "framework/core/account.h"
 #include "framework/core/inputs.h"
 #include "framework/framework.h"
 
@@ -15,7 +15,8 @@ void OpenWebpageButton::Describe(Fields& fields) {
 }
 
 void OpenWebpageButton::ButtonAction() {
-    if (!PlayFabManager::Instance()->IsOfflineMode) Host::Current().OpenUrl(URL);
+    const Account* account = Account::Find();
+    if (!account || !account->IsOffline()) Host::Current().OpenUrl(URL);
 }
 
 void SequenceAnimationButton::Describe(Fields& fields) {

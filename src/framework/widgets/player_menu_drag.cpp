@@ -3,15 +3,14 @@
 #include "engine/input.h"
 #include "engine/render.h"
 #include "engine/scene.h"
-#include "match/cameras/camera_manager.h"
-#include "match/input/player_action_manager.h"
-#include "multiplayer/social/emojis/emoji_manager.h"
+#include "framework/camera/view_point.h"
+#include "framework/input/player_action_manager.h"
 
 namespace fizzwick {
 namespace {
 
 Vec3 WorldPointOf(const PointerEvent& event) {
-    return CameraManager::Instance()->GetActiveCamera()->ScreenToWorld({event.position.x, 0}, 4);
+    return ViewPoint::ActiveCamera()->ScreenToWorld({event.position.x, 0}, 4);
 }
 
 }  // namespace
@@ -38,7 +37,7 @@ void PlayerMenuDrag::Rotate(float dir) {
 
 void PlayerMenuDrag::Update() {
     // The emoji wheel has the stick meanwhile.
-    if (const Ref<EmojiManager> emojis = EmojiManager::Existing(); emojis && emojis->EmojiRadialMenuActive) return;
+    if (const StickTaken* taken = App::Current().Find<StickTaken>(); taken && taken->taken && taken->taken()) return;
     if (const float stick = Stick(); stick != 0) Rotate(stick * controllerRotationSpeed_);
 }
 

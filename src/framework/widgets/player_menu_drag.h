@@ -1,11 +1,18 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene.h"
 #include "engine/ui.h"
 
 namespace fizzwick {
 
 class InputDevice;
+
+/// Whether something over the menus has the right stick now, such as the emoji wheel. Those above fill it in.
+struct StickTaken {
+    std::function<bool()> taken;
+};
 
 /// Turns a robot on its podium by dragging it, which needs a BoxCollider, or with its player's right stick.
 class PlayerMenuDrag : public Component, public PointerHandler, public DragHandler {

@@ -4,7 +4,7 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
-#include "match/cameras/camera_manager.h"
+#include "framework/camera/view_point.h"
 
 namespace fizzwick {
 
@@ -59,7 +59,7 @@ void KeepOnScreen::Place() {
 }
 
 void TextAlignToCamera::LateUpdate() {
-    GetNode().SetRotation(CameraManager::Instance()->GetActiveCamera()->GetNode().Rotation());
+    GetNode().SetRotation(ViewPoint::ActiveCamera()->GetNode().Rotation());
 }
 
 void SetDragThreshold::OnCreate() {

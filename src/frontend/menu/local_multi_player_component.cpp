@@ -1,12 +1,12 @@
 #include "frontend/menu/local_multi_player_component.h"
 
 #include "framework/framework.h"
+#include "framework/input/player_action_manager.h"
 #include "framework/localization/script_localization.h"
 #include "framework/overlays/toast_notifications_manager.h"
 #include "framework/widgets/player_menu_drag.h"
 #include "match/input/local_multiplayer/controller.h"
 #include "match/input/local_multiplayer/local_player_components.h"
-#include "match/input/player_action_manager.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "match/session/session_runner.h"
 #include "multiplayer/social/party/friend_invite_handler.h"

@@ -1,6 +1,5 @@
 // What the main menu announces when it opens: new abilities, badges, the terms of use and special offers.
 
-#include "backend/consent.h"
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/notifications/notification_manager.h"
 #include "backend/play_fab_manager.h"
@@ -9,6 +8,7 @@
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/overlays/info_box_manager.h"
+#include "framework/records/consent.h"
 #include "framework/sound/sound_manager.h"
 #include "frontend/menu/main_view.h"
 #include "progression/shop/special_offer_view.h"

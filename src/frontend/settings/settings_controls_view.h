@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ui.h"
+#include "framework/input/player_action_manager.h"
 #include "framework/layers/view.h"
-#include "match/input/player_action_manager.h"
 
 namespace fizzwick {
 

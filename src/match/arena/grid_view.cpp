@@ -2,11 +2,11 @@
 
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "framework/assets/asset_wrappers.h"
 #include "framework/core/events.h"
 #include "framework/pools/object_pool.h"
 #include "framework/session/match_game.h"
 #include "match/arena/layout_saver.h"
-#include "match/assets/asset_wrappers.h"
 #include "match/views/arrow_bounce.h"
 #include "match/views/drop_anim_sphere.h"
 #include "match/views/effects.h"

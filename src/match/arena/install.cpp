@@ -1,6 +1,8 @@
 #include "match/arena/install.h"
 
+#include "engine/render.h"
 #include "engine/scene.h"
+#include "framework/camera/view_point.h"
 #include "match/arena/conveyor_belt_controller.h"
 #include "match/arena/custom_advertising.h"
 #include "match/arena/decorations.h"
@@ -33,6 +35,8 @@ void InstallArena(App& app) {
     components.Add<PooledEffect, Explosion, Burn, EffectSpawner, EffectController, FloatingDamage>();
     components.Add<CameraManager, UICameraManager, CameraDirectorManager, CameraShake, CameraSmoothFollow,
                    ChangeVirtualCameraPriority, WinTimelineDirector, ChangeSceneToVictoryScreen, VictoryScreen>();
+    app.Get<ViewPoint>() = {.activeCamera = [] { return CameraManager::Instance()->GetActiveCamera(); },
+                            .followed = &CameraDirectorManager::FollowedNode};
 }
 
 }  // namespace fizzwick

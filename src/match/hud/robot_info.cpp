@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "backend/records/character.h"
 #include "framework/config/config.h"
 #include "framework/session/match_game.h"
-#include "progression/robot/character.h"
 #include "simulation/abilities/upgrade_lookup.h"
 
 namespace fizzwick {

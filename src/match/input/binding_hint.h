@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 
 namespace fizzwick {
 

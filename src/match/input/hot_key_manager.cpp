@@ -3,8 +3,8 @@
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "engine/host.h"
 #include "framework/framework.h"
+#include "framework/input/player_action_manager.h"
 #include "match/input/hot_key.h"
-#include "match/input/player_action_manager.h"
 
 namespace fizzwick {
 namespace {

@@ -1,6 +1,7 @@
 #include "match/input/install.h"
 
 #include "engine/scene.h"
+#include "framework/input/player_action_manager.h"
 #include "match/input/binding_hint.h"
 #include "match/input/hot_key.h"
 #include "match/input/local_input.h"
@@ -9,7 +10,6 @@
 #include "match/input/navigation/pointer_use.h"
 #include "match/input/navigation/selection.h"
 #include "match/input/pause_manager.h"
-#include "match/input/player_action_manager.h"
 #include "match/input/simple_input.h"
 #include "match/input/touch_controls.h"
 

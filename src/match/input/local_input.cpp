@@ -1,8 +1,8 @@
 #include "match/input/local_input.h"
 
 #include "framework/framework.h"
+#include "framework/input/player_action_manager.h"
 #include "framework/session/match_game.h"
-#include "match/input/player_action_manager.h"
 #include "match/input/touch_controls.h"
 
 namespace fizzwick {

@@ -1,6 +1,7 @@
 #include "match/session/custom_callbacks.h"
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
+#include "backend/records/character.h"
 #include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
@@ -15,7 +16,6 @@
 #include "match/session/match_replay.h"
 #include "match/session/match_room.h"
 #include "match/views/little_guy.h"
-#include "progression/robot/character.h"
 #include "simulation/commands.h"
 
 namespace fizzwick {

@@ -1,6 +1,7 @@
 #include "match/session/install.h"
 
 #include "engine/scene.h"
+#include "framework/overlays/loading_screen_controller.h"
 #include "match/session/custom_callbacks.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/frame_setup.h"
@@ -16,6 +17,8 @@ void InstallMatchSession(App& app) {
         const Ref<SessionRunner> runner = SessionRunner::Default();
         return runner ? runner->Game() : nullptr;
     };
+    LocalPlayers::Provide(app, [] { return LocalRuntimePlayerManager::Instance().Get(); });
+    app.Get<MapLoading>().progress = &SessionRunner::MapLoadProgress;
 }
 
 }  // namespace fizzwick

@@ -1,12 +1,12 @@
 #include "match/session/local_runtime_player_manager.h"
 
 #include "backend/play_fab_manager.h"
+#include "backend/records/character.h"
 #include "framework/framework.h"
 #include "framework/net/realtime.h"
 #include "framework/records/room_keys.h"
 #include "framework/util/json_helper.h"
 #include "match/session/player_property.h"
-#include "progression/robot/character.h"
 
 namespace fizzwick {
 
@@ -49,15 +49,6 @@ RuntimePlayer* LocalRuntimePlayerManager::AddPlayer(std::string abilityA, std::s
     return &player;
 }
 
-void LocalRuntimePlayerManager::ClearPlayers() {
-    std::erase_if(Players, [](const auto& entry) { return entry.first != 0; });
-}
-
-RuntimePlayer* LocalRuntimePlayerManager::GetPlayer(int playerIndex) {
-    const auto entry = Players.find(playerIndex);
-    return entry == Players.end() ? nullptr : &entry->second;
-}
-
 void LocalRuntimePlayerManager::UpdatePhotonPlayerCustomProperties() {
     const std::string& id = PlayFabManager::Instance()->Profile.PlayfabID;
     std::vector<PlayerProperty> entries;
@@ -82,12 +73,6 @@ void LocalRuntimePlayerManager::UpdateAbilityLevels() {
         if (!player->SetAbilityLevel(ability.Guid, ability.Level)) {
             LogError("[LocalRuntimePlayerManager] Unknown ability Guid: {}", ability.Guid);
         }
-    }
-}
-
-void LocalRuntimePlayerManager::SetDefaultAbilities(RuntimePlayer& player) {
-    for (std::string* slot : {&player.AbilityA, &player.AbilityB}) {
-        if (slot->empty()) *slot = Simulation::kDummyAbility.Guid;
     }
 }
 

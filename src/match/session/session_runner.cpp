@@ -1,8 +1,8 @@
 #include "match/session/session_runner.h"
 
 #include "engine/scene.h"
+#include "framework/assets/asset_wrappers.h"
 #include "framework/net/realtime.h"
-#include "match/assets/asset_wrappers.h"
 #include "match/session/entity_view_registry.h"
 #include "match/session/local_runtime_player_manager.h"
 #include "match/session/match_room.h"

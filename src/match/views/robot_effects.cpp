@@ -2,7 +2,7 @@
 
 #include "engine/render.h"
 #include "engine/scene.h"
-#include "match/assets/asset_wrappers.h"
+#include "framework/assets/asset_wrappers.h"
 
 namespace fizzwick {
 

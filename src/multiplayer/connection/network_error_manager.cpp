@@ -1,6 +1,7 @@
 #include "multiplayer/connection/network_error_manager.h"
 
 #include "backend/play_fab_manager.h"
+#include "backend/records/character.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
@@ -13,7 +14,6 @@
 #include "multiplayer/connection/photon_init_manager.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/chat/photon_chat_manager.h"
-#include "progression/robot/character.h"
 
 namespace fizzwick {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/scene.h"
 #include "engine/ui.h"
-#include "match/assets/asset_wrappers.h"
+#include "framework/assets/asset_wrappers.h"
 #include "multiplayer/rooms/room_manager.h"
 #include "simulation/runtime_config.h"
 

@@ -1,12 +1,12 @@
 #include "multiplayer/lobby/bots_slot_manager.h"
 
+#include "backend/records/character.h"
 #include "engine/animation.h"
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "framework/config/config.h"
 #include "framework/layers/ui_manager.h"
 #include "multiplayer/rooms/room_manager.h"
-#include "progression/robot/character.h"
 #include "progression/robot/character_creator.h"
 
 namespace fizzwick {

@@ -1,9 +1,9 @@
 #include "multiplayer/lobby/remote_player_slot.h"
 
+#include "backend/records/character.h"
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "framework/collections/sprite_collection_database.h"
-#include "progression/robot/character.h"
 #include "progression/robot/character_component.h"
 #include "progression/robot/podium.h"
 

@@ -3,12 +3,13 @@
 #include "backend/play_fab_manager.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
-#include "match/session/local_runtime_player_manager.h"
+#include "framework/records/local_players.h"
 
 namespace fizzwick {
 
 AbilityPair AbilityPair::OfPlayer() {
-    const RuntimePlayer* player = LocalRuntimePlayerManager::Instance()->GetFirstPlayer();
+    LocalPlayers* players = LocalPlayers::Find();
+    const RuntimePlayer* player = players ? players->GetFirstPlayer() : nullptr;
     AbilityPair pair = player ? AbilityPair{{player->AbilityA, player->AbilityB}} : AbilityPair();
     std::ranges::replace(pair.guids, std::string(), Config::Instance()->DummyAbility->Guid);
     return pair;
@@ -30,7 +31,7 @@ void AbilityPair::ShowIcon(size_t slot, Image& image) const {
 }
 
 void AbilityPair::Apply() const {
-    LocalRuntimePlayerManager& players = *LocalRuntimePlayerManager::Instance();
+    LocalPlayers& players = LocalPlayers::Current();
     RuntimePlayer& player = players.GetFirstPlayer() ? *players.GetFirstPlayer() : *players.AddPlayer(0);
     player.AbilityA = guids[0];
     player.AbilityB = guids[1];

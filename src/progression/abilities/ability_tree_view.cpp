@@ -10,8 +10,8 @@
 #include "framework/localization/script_localization.h"
 #include "framework/overlays/info_box_manager.h"
 #include "framework/overlays/toast_notifications_manager.h"
+#include "framework/records/local_players.h"
 #include "framework/sound/sound_manager.h"
-#include "match/session/local_runtime_player_manager.h"
 #include "progression/abilities/ability_levels.h"
 #include "progression/abilities/ability_unlock.h"
 #include "progression/abilities/ability_upgrade_screen.h"
@@ -186,7 +186,7 @@ void AbilityTreeView::OnUpgradeAnswered(const services::AbilityUpgradeRequest& r
     } else {
         SetAbilityLevel(request.Guid, request.Level - 1);
         backend.Inventory.CurrencyCores += UpgradeRow(request.Guid, request.Level).Cost;
-        LocalRuntimePlayerManager::Instance()->UpdateAbilityLevels();
+        LocalPlayers::Current().UpdateAbilityLevels();
         WarnOfFailure();
     }
     const auto readInventory = [this] {
@@ -196,7 +196,7 @@ void AbilityTreeView::OnUpgradeAnswered(const services::AbilityUpgradeRequest& r
     // An earlier upgrade may have reached the server while its answer was lost, and then the server refuses this one
     // for a level that it already holds: the screen shows what the server holds.
     backend.GetPlayerProgress({this, [readInventory](bool read) {
-                                   if (read) LocalRuntimePlayerManager::Instance()->UpdateAbilityLevels();
+                                   if (read) LocalPlayers::Current().UpdateAbilityLevels();
                                    readInventory();
                                }});
 }
@@ -241,7 +241,7 @@ void AbilityTreeView::OnAbilitiesReset(bool success) {
     for (services::AbilityData& ability : PlayFabManager::Instance()->Progress.AbilityData) {
         if (IsUpgraded(ability)) ability.Level = 1;
     }
-    LocalRuntimePlayerManager::Instance()->UpdateAbilityLevels();
+    LocalPlayers::Current().UpdateAbilityLevels();
     UpdateUI();
 }
 

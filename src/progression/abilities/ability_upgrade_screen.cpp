@@ -4,9 +4,9 @@
 
 #include "backend/play_fab_manager.h"
 #include "engine/ui.h"
+#include "framework/assets/asset_wrappers.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
-#include "match/assets/asset_wrappers.h"
 #include "progression/abilities/ability_levels.h"
 #include "progression/abilities/loadout_selection_view.h"
 

@@ -1,7 +1,7 @@
 #include "progression/abilities/main_view_ability_selection.h"
 
+#include "framework/assets/asset_wrappers.h"
 #include "framework/framework.h"
-#include "match/assets/asset_wrappers.h"
 #include "progression/abilities/ability_levels.h"
 #include "progression/abilities/ability_pair.h"
 #include "progression/abilities/loadout_widgets.h"

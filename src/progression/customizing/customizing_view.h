@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "backend/records/character.h"
 #include "engine/ui.h"
 #include "framework/layers/view.h"
-#include "progression/robot/character.h"
 
 namespace fizzwick {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "progression/robot/character.h"
+#include "backend/records/character.h"
 
 namespace fizzwick {
 

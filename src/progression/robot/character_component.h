@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "progression/robot/character.h"
+#include "backend/records/character.h"
 
 namespace fizzwick {
 

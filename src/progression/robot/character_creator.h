@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/records/character.h"
 #include "engine/render.h"
 #include "framework/core/singleton.h"
-#include "progression/robot/character.h"
 
 namespace fizzwick {
 

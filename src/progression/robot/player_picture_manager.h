@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "backend/records/character.h"
 #include "engine/render.h"
 #include "framework/core/singleton.h"
-#include "progression/robot/character.h"
 
 namespace fizzwick {
 

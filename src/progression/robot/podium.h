@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/records/body_part.h"
 #include "engine/math.h"
-#include "progression/robot/body_part.h"
 
 namespace fizzwick {
 

@@ -6,14 +6,13 @@
 #include "base/enum_names.h"
 #include "base/sorting.h"
 #include "framework/core/events.h"
-#include "match/session/local_runtime_player_manager.h"
+#include "framework/records/local_players.h"
 
 namespace fizzwick {
 namespace {
 
 bool PlayCounts() {
-    if (PlayFabManager::Instance()->IsOfflineMode || LocalRuntimePlayerManager::Instance()->Players.size() > 1)
-        return false;
+    if (PlayFabManager::Instance()->IsOfflineMode || LocalPlayers::Current().Players.size() > 1) return false;
     const GameplayStatus status = Events::Instance()->GetGameplayStatus();
     return status != GameplayStatus::Custom && status != GameplayStatus::Tournament;
 }

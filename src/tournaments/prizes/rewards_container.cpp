@@ -1,11 +1,11 @@
 #include "tournaments/prizes/rewards_container.h"
 
 #include "backend/play_fab_manager.h"
+#include "backend/records/body_part.h"
 #include "engine/host.h"
 #include "framework/collections/sprite_collection_database.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
-#include "progression/robot/body_part.h"
 #include "progression/robot/character_creator.h"
 #include "progression/robot/rig_helpers.h"
 #include "tournaments/kit/resource_cache.h"

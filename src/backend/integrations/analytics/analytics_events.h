@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "backend/integrations/analytics/analytics_services.h"
+#include "framework/core/analytics_services.h"
 
 namespace fizzwick {
 

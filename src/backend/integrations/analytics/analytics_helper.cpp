@@ -1,9 +1,9 @@
 #include "backend/integrations/analytics/analytics_helper.h"
 
 #include "backend/integrations/analytics/analytics_event_manager.h"
+#include "engine/scene.h"
 #include "framework/core/events.h"
 #include "framework/session/match_game.h"
-#include "progression/statistics/player_statistics.h"
 
 namespace fizzwick {
 namespace {
@@ -12,6 +12,10 @@ namespace {
 const MatchGame* PlayedGame() {
     const MatchGame* game = RunningGame();
     return game && !game->LocalPlayers().empty() ? game : nullptr;
+}
+
+int Tally(const std::function<int()>& figure) {
+    return figure ? figure() : 0;
 }
 
 /// Each robot that went out earlier is a place gained.
@@ -34,12 +38,12 @@ std::optional<MatchEndData> AnalyticsHelper::GetMachEndData() {
     const MatchGame* game = PlayedGame();
     if (!game) return std::nullopt;
     const PlayerRef player = game->LocalPlayers().front();
-    const PlayerStatistics& statistics = *PlayerStatistics::Instance();
+    const MatchTallies& tallies = AppState<MatchTallies>();
     return MatchEndData{.Map = game->MapScene(),
                         .Rank = PlaceOf(game->Current(), player),
                         .Kills = game->Current().Global().ScoreContainer.Data(player).KillCount,
-                        .BombsPlaced = statistics.GainedInThisMatch(PlayerStat::BombsPlaced),
-                        .AbilitiesUsed = statistics.GainedInThisMatch(PlayerStat::AbilitiesUsed)};
+                        .BombsPlaced = Tally(tallies.bombsPlaced),
+                        .AbilitiesUsed = Tally(tallies.abilitiesUsed)};
 }
 
 void AnalyticsHelper::EarlyLeave() {

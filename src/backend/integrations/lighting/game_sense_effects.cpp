@@ -1,12 +1,12 @@
 #include "backend/integrations/lighting/game_sense_effects.h"
 
+#include "backend/records/character.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "framework/input/player_action_manager.h"
+#include "framework/records/local_players.h"
 #include "framework/util/text_helpers.h"
-#include "match/input/player_action_manager.h"
-#include "match/session/local_runtime_player_manager.h"
-#include "progression/robot/character.h"
 
 namespace fizzwick {
 namespace {
@@ -48,7 +48,7 @@ Key FirstKey(const PlayerAction& action) {
 }
 
 LightColor BodyColorOfFirstPlayer() {
-    const std::string& json = LocalRuntimePlayerManager::Instance()->Players.at(0).CharacterConfig;
+    const std::string& json = LocalPlayers::Current().Players.at(0).CharacterConfig;
     const Color color = CharacterDataManager::LoadCharacter(json).GetBaseColorOfBodyPart(BodySlots::Body).color;
     const auto channel = [](float value) { return static_cast<int>(value * 255); };
     return {channel(color.r), channel(color.g), channel(color.b)};

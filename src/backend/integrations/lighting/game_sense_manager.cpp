@@ -2,8 +2,8 @@
 
 #include "engine/scene.h"
 #include "framework/core/events.h"
+#include "framework/records/local_players.h"
 #include "framework/session/match_game.h"
-#include "match/session/local_runtime_player_manager.h"
 #include "simulation/events.h"
 
 namespace fizzwick {
@@ -40,7 +40,7 @@ void GameSenseManager::BindAndSetHighlightKeys() {
 }
 
 void GameSenseManager::BindAndSetAllKeysToBotColor() {
-    if (!LocalRuntimePlayerManager::Instance()->GetFirstPlayer()) return;
+    if (LocalPlayers* players = LocalPlayers::Find(); !players || !players->GetFirstPlayer()) return;
     AppState<GameSenseClient>().BindEvent(BotColorEffect(kBotColorEvent));
     SetAllKeysToBotColor();
 }

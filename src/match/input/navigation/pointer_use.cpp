@@ -1,7 +1,7 @@
 #include "match/input/navigation/pointer_use.h"
 
 #include "framework/framework.h"
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 
 namespace fizzwick {
 

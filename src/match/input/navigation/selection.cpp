@@ -2,7 +2,7 @@
 
 #include "engine/ui.h"
 #include "framework/framework.h"
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 
 namespace fizzwick {
 namespace {

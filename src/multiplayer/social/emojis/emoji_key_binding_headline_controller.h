@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene.h"
+#include "framework/input/player_action_manager.h"
 #include "framework/util/serializable_dictionary.h"
-#include "match/input/player_action_manager.h"
 
 namespace fizzwick {
 

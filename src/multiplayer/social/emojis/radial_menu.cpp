@@ -8,9 +8,9 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "framework/collections/sprite_collection_database.h"
+#include "framework/input/player_action_manager.h"
 #include "framework/records/emoji_message.h"
 #include "framework/session/match_game.h"
-#include "match/input/player_action_manager.h"
 #include "multiplayer/social/emojis/emoji_manager.h"
 
 namespace fizzwick {

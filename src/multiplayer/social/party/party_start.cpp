@@ -1,6 +1,7 @@
 // FriendInviteView from the first Ready to the lobby.
 
 #include "backend/play_fab_manager.h"
+#include "backend/records/character.h"
 #include "framework/config/config.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
@@ -11,7 +12,6 @@
 #include "multiplayer/rooms/room_manager.h"
 #include "multiplayer/social/party/friend_invite_handler.h"
 #include "multiplayer/social/party/friend_invite_view.h"
-#include "progression/robot/character.h"
 #include "progression/robot/podium.h"
 
 namespace fizzwick {

@@ -1,4 +1,4 @@
-#include "match/input/input_actions.h"
+#include "framework/input/input_actions.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 
 #include "engine/input.h"
 #include "engine/scene.h"

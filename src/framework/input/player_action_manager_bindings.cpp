@@ -4,7 +4,7 @@
 #include "engine/input.h"
 #include "engine/scene.h"
 #include "framework/config/config.h"
-#include "match/input/player_action_manager.h"
+#include "framework/input/player_action_manager.h"
 
 namespace fizzwick {
 namespace {

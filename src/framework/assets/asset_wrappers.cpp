@@ -1,4 +1,4 @@
-#include "match/assets/asset_wrappers.h"
+#include "framework/assets/asset_wrappers.h"
 
 #include "engine/scene.h"
 #include "simulation/abilities/ability_data.h"

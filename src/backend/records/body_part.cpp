@@ -1,7 +1,7 @@
-#include "progression/robot/body_part.h"
+#include "backend/records/body_part.h"
 
+#include "backend/records/robot_workshop.h"
 #include "engine/scene.h"
-#include "progression/robot/player_picture_manager.h"
 
 namespace fizzwick {
 
@@ -10,7 +10,7 @@ void BodyPart::Describe(Fields& fields) {
 }
 
 const Sprite& BodyPart::Icon() {
-    if (!icon_) icon_ = Sprite(PlayerPictureManager::Instance()->GetPartPicture(*this));
+    if (!icon_) icon_ = Sprite(RobotWorkshop::Current().PartPicture(*this));
     return icon_;
 }
 

@@ -1,4 +1,4 @@
-#include "backend/integrations/analytics/analytics_services.h"
+#include "framework/core/analytics_services.h"
 
 #include <fstream>
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "backend/records/body_part.h"
 #include "framework/records/body_slots.h"
 #include "framework/records/bot_colors.h"
-#include "progression/robot/body_part.h"
 
 namespace fizzwick {
 

@@ -1,11 +1,11 @@
-#include "progression/robot/character.h"
+#include "backend/records/character.h"
 
 #include "backend/play_fab_manager.h"
+#include "backend/records/robot_workshop.h"
+#include "base/error.h"
 #include "base/json_record.h"
 #include "engine/scene.h"
 #include "framework/config/config.h"
-#include "progression/robot/character_colorizer.h"
-#include "progression/robot/character_creator.h"
 
 namespace fizzwick {
 namespace {
@@ -42,16 +42,24 @@ void PutById(std::vector<std::pair<BodySlots, T>>& colors, const Character::Colo
     }
 }
 
-void ResolveParts(Character& character, const CharacterCreator& creator) {
+/// Leaves the character as it is where no scene has the parts.
+void ResolveParts(Character& character, const RobotWorkshop& workshop) {
     for (const BodySlots slot : kCharacterSlots) {
-        const PartList& parts = creator.BodyParts(slot);
-        const Ref<BodyPart> part = FindPart(parts, character.PartID(slot));
+        const PartList* parts = workshop.BodyParts(slot);
+        if (!parts) return;
+        const Ref<BodyPart> part = FindPart(*parts, character.PartID(slot));
         const bool optional = slot == BodySlots::Hat || slot == BodySlots::Podium;
-        character.SwitchBodyPart(slot, part || optional ? part : parts.at(0));
+        character.SwitchBodyPart(slot, part || optional ? part : parts->at(0));
     }
 }
 
 }  // namespace
+
+RobotWorkshop& RobotWorkshop::Current() {
+    RobotWorkshop* workshop = App::Current().Find<RobotWorkshop>();
+    if (!workshop) throw Error("No robot workshop: the robots are not installed");
+    return *workshop;
+}
 
 void Character::ColorGroup::Members(JsonMembers& member) {
     member("IsBaseColor", IsBaseColor);
@@ -126,8 +134,8 @@ void Character::SetColor(const BotBaseColor& base, const BotEmissionColor& emiss
 
 void Character::SetRandomColorForEverySlot(bool all) {
     for (const BodySlots slot : kPaintedSlots) {
-        SetColor(CharacterColorizer::GetRandomBaseColorFromConfig(all), slot);
-        SetColor(CharacterColorizer::GetRandomEmissionColorFromConfig(all), slot);
+        SetColor(RobotWorkshop::Current().RandomBaseColor(all), slot);
+        SetColor(RobotWorkshop::Current().RandomEmissionColor(all), slot);
     }
     RebuildColorGroups();
 }
@@ -169,16 +177,16 @@ void Character::Save() {
 
 Character CharacterDataManager::LoadCharacter(std::string_view json) {
     std::optional<Character> character = json.empty() ? std::nullopt : TryReadJson<Character>(json);
-    if (!character) return CharacterCreator::Instance()->BuildDefaultCharacter();
+    if (!character) return RobotWorkshop::Current().BuildDefaultCharacter();
 
-    if (const Ref<CharacterCreator> creator = CharacterCreator::Existing()) ResolveParts(*character, *creator);
+    if (const RobotWorkshop* workshop = App::Current().Find<RobotWorkshop>()) ResolveParts(*character, *workshop);
     character->ParseColor();
     return *std::move(character);
 }
 
 Character CharacterDataManager::LoadPlayfabCharacter() {
     const std::optional<Character>& held = PlayFabManager::Instance()->Character;
-    return held ? *held : CharacterCreator::Instance()->BuildDefaultCharacter();
+    return held ? *held : RobotWorkshop::Current().BuildDefaultCharacter();
 }
 
 }  // namespace fizzwick

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/core/singleton.h"
-#include "match/input/input_actions.h"
+#include "framework/input/input_actions.h"
 
 namespace fizzwick {
 

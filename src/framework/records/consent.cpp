@@ -1,9 +1,9 @@
-#include "backend/consent.h"
+#include "framework/records/consent.h"
 
-#include "backend/integrations/analytics/analytics_services.h"
 #include "engine/host.h"
 #include "engine/scene.h"
 #include "framework/config/config.h"
+#include "framework/core/analytics_services.h"
 
 namespace fizzwick {
 namespace {
