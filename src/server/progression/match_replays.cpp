@@ -87,6 +87,7 @@ MatchOutcome PlayAgain(const SharedAssets& assets, const lockstep::Replay& repla
         }
     }
     outcome.ticks = frame->Number() - inputs.afterTick;
+    outcome.checksum = frame->CalculateChecksum();
     outcome.length = replay.config.TimeOf(outcome.ticks);
     const PlayerScoreContainer& scores = game.Global().ScoreContainer;
     for (int index = 0; index < replay.config.PlayerCount; ++index) {

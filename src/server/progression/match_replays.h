@@ -44,6 +44,8 @@ struct MatchOutcome {
     /// How long the match ran, in ticks and in time.
     int ticks = 0;
     Duration length{};
+    /// Of the state where the play ended: two replays that play the same match end alike, whatever their form.
+    uint64_t checksum = 0;
     /// By slot.
     std::vector<PlayerOutcome> players;
 };

@@ -184,15 +184,10 @@ std::string LocalMatchOf(const LocalMatchStart& start, const Json& parameter) {
     return fmt::format("local-{}", start.token);
 }
 
-/// A replay's digest, up to the tick where the server's play of it ended: what follows changes nothing.
-std::string DigestOf(lockstep::Replay replay, const MatchOutcome& outcome) {
-    lockstep::InputBatch& inputs = replay.history.inputs;
-    inputs.lastTick = std::min(inputs.lastTick, inputs.afterTick + outcome.ticks);
-    std::erase_if(inputs.changes, [&](const lockstep::InputChange& change) { return change.tick > inputs.lastTick; });
-    std::erase_if(replay.history.payloads,
-                  [&](const lockstep::TimedPayload& payload) { return payload.tick > inputs.lastTick; });
-    const Digest digest = Sha256(replay.ToBson());
-    return ToBase64(ByteView(digest.data(), digest.size()));
+/// What tells a local match from another: where its play ended. A replay sent again with a setting that the play
+/// does not use, or with a press repeated, is the same match.
+std::string DigestOf(const MatchOutcome& outcome) {
+    return Sha256Hex(fmt::format("{}:{:016x}", outcome.ticks, outcome.checksum));
 }
 
 /// Out of the transaction: a shared server plays the match again, from the relay's record of the player's last online
@@ -211,11 +206,15 @@ std::any PlayReported(World& world, const std::string& playerId, const Json& par
         played.local = true;
         played.match = LocalMatchOf(start, parameter);
         if (played.match == last.match) return played;
-        std::optional<lockstep::Replay> replay;
-        played.outcome =
-            PlayOrRefuse(world, playerId, "replay", [&] { return *(replay = lockstep::Replay::FromBson(bytes)); });
+        played.outcome = PlayOrRefuse(world, playerId, "replay", [&] {
+            lockstep::Replay replay = lockstep::Replay::FromBson(bytes);
+            // How the device checks its sums is no part of the match, and would make another of the same one.
+            replay.config.ChecksumInterval = lockstep::SessionConfig{}.ChecksumInterval;
+            replay.config.ChecksumCrossPlatformDeterminism = lockstep::SessionConfig{}.ChecksumCrossPlatformDeterminism;
+            return replay;
+        });
         if (!played.outcome->over) throw Refusal(ErrorCode::NotAllowed, "That match has not ended.");
-        played.digest = DigestOf(std::move(*replay), *played.outcome);
+        played.digest = DigestOf(*played.outcome);
         // The device's first player reports.
         if (!played.outcome->players.empty()) played.player = played.outcome->players.front();
     } else {

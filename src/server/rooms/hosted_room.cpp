@@ -1,6 +1,7 @@
 #include "server/rooms/hosted_room.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -159,7 +160,12 @@ void HostedRoom::Handle(Peer& peer, to_server::SetRoomProperties& request) {
         (writer != masterActor_ && std::ranges::any_of(request.changes, mastersOnly))) {
         return peer.Send(to_client::RoomPropertiesRefused{});
     }
+    // A new code from the master is a fresh start for those who have it: the guesses at the old one were spent on it.
+    const PropertyValue* before = properties_.Find(kPasscodeKey);
+    const std::optional<PropertyValue> oldPasscode = before ? std::optional(*before) : std::nullopt;
     properties_.Apply(request.changes);
+    const PropertyValue* after = properties_.Find(kPasscodeKey);
+    if (writer == masterActor_ && after && (!oldPasscode || *after != *oldPasscode)) wrongPasscodes_ = 0;
     ++revision_;
     Broadcast(to_client::RoomPropertiesChanged{writer, std::move(request.changes)});
 }

@@ -139,6 +139,7 @@ private:
     /// By user id.
     std::map<std::string, Invitation> invitations_;
     Duration now_{};
+    /// Since the master last set the pass code.
     int wrongPasscodes_ = 0;
     /// In order of arrival.
     std::vector<Member> members_;

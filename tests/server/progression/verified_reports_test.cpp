@@ -519,7 +519,21 @@ TEST_F(SharedServer, CreditsALocalMatchFromItsReplayWhenItFitsTheTimeSinceItBega
     // The same replay after every new start, even with what follows its end changed, is still the one match.
     lockstep::Replay longer = brawl.replay;
     longer.history.inputs.lastTick += 600;
-    for (const lockstep::Replay& again : {brawl.replay, longer}) {
+    // Nor does a setting that the play on one device does not use, nor a press sent again that changes nothing.
+    lockstep::Replay checkedAnew = brawl.replay;
+    checkedAnew.config.ChecksumInterval += 1;
+    checkedAnew.config.ChecksumCrossPlatformDeterminism = !checkedAnew.config.ChecksumCrossPlatformDeterminism;
+    lockstep::Replay pressedAgain = brawl.replay;
+    std::vector<lockstep::InputChange>& changes = pressedAgain.history.inputs.changes;
+    ASSERT_GE(changes.size(), 2);
+    const lockstep::InputChange first = changes.front();
+    const auto next = std::ranges::find_if(
+        changes, [&](const auto& change) { return change.player == first.player && change.tick > first.tick + 1; });
+    ASSERT_NE(next, changes.end());
+    lockstep::InputChange repeated = first;
+    repeated.tick = first.tick + 1;
+    changes.insert(std::ranges::upper_bound(changes, repeated.tick, {}, &lockstep::InputChange::tick), repeated);
+    for (const lockstep::Replay& again : {brawl.replay, longer, checkedAnew, pressedAgain}) {
         const auto next = ann.Run<std::string>("StartLocalMatch");
         clock.Advance(brawl.length + 20s);
         EXPECT_THAT(RefusalOf(ann, Report(honest, again, next)), HasSubstr("counted already"));

@@ -390,6 +390,11 @@ TEST_F(Strangers, NeitherReadNorGuessAPrivateRoomsPasscode) {
     Game guesser{server, all};
     for (int code = 0; code < 20; ++code) guesser.JoinWithPasscode(room, std::to_string(code));
     EXPECT_EQ(guesser.JoinWithPasscode(room, "1234"), RoomError::RoomClosed);
+    // Nor do the guesses keep out for good those whom the master gives a new code.
+    Game given{server, all};
+    host.Realtime().SetRoomProperties({{"PASSCODE", "8642"}});
+    host.Settle();
+    EXPECT_EQ(given.JoinWithPasscode(room, "8642"), std::nullopt);
     Game guest{server, all};
     host.Invite(guest.id, room);
     EXPECT_EQ(guest.Join(room), std::nullopt) << "one whom the master invites needs no code";
