@@ -324,6 +324,52 @@ TEST_F(MainMenu, FourPlayersOnOneDeviceKeepTheirControlsToThemselvesAtEveryShape
     }
 }
 
+// A box waiting to be opened stands beside the player's podium. It used to hide behind the menu's column at 4:3, and
+// to stand on the first guest's ability buttons once a party was on the stage.
+TEST_F(MainMenu, AWaitingBoxStandsClearOfTheMenuAndOfEveryPlayersControls) {
+    game.Click("Places/Shop");
+    game.Click("freelootbox");
+    game.Run(1);
+    game.PressKey(Key::Escape);
+    game.Wait("Main");
+    const auto box = [] {
+        const Ref<Node> corner = FindNode("PlayerMenu/Container/LootCorner");
+        EXPECT_TRUE(corner->ActiveInHierarchy());
+        Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Ref<MeshRenderer>& part : corner->FindAllInChildren<MeshRenderer>()) {
+            const Rect rect = OnScreen(*part);
+            seen = {glm::min(seen.min, rect.min), glm::max(seen.max, rect.max)};
+        }
+        return seen;
+    };
+    const auto check = [&](int guests) {
+        for (const Resolution size : {Resolution{1024, 768}, Resolution{1280, 720}, Resolution{2560, 1080}}) {
+            SCOPED_TRACE(fmt::format("{} wide, {} guests", size.width, guests));
+            game.GetHost().SetResolution(size);
+            game.Run(1);
+            const Rect seen = box();
+            EXPECT_EQ(seen.Intersection(Rect{Vec2(0), Vec2(size.width, size.height)}), seen);
+            std::vector<std::string> others{"Main/Container/Places", "Main/Container/Extras", "Main/Container/Loadout",
+                                            "Main/Container/Start"};
+            for (int place = 1; place <= guests; ++place) {
+                others.push_back(fmt::format("Main/Container/Party/Slot{}/AbilityLayer", place));
+            }
+            for (const std::string& path : others) {
+                const Rect other = FindNode(path)->Get<Widget>()->ScreenRect();
+                EXPECT_TRUE(seen.Intersection(other).IsEmpty())
+                    << "the box at " << seen.min.x << "," << seen.min.y << "-" << seen.max.x << "," << seen.max.y
+                    << " meets " << path;
+            }
+        }
+    };
+    check(0);
+    game.Plug(1);
+    game.PressPad(2, PadControl::Action1);
+    check(1);
+    for (int pad = 3; pad <= 4; ++pad) game.PressPad(pad, PadControl::Action1);
+    check(3);
+}
+
 // At 21:9 the arena cards and the rules used to stretch over the whole width, a caption far from its switch.
 TEST_F(MainMenu, ACustomMatchsPagesStandTogetherInTheMiddleOfAWideScreen) {
     game.Run(3);

@@ -127,6 +127,7 @@ TEST_F(Shop, TheFreeBoxComesBackTheNextDayAndAPaidOneAsksFirst) {
     OpenShop();
     game.Click("freelootbox");
     game.Expect("Come back in 23:59:5");
+    game.Expect("Claimed");
     game.Click("freelootbox");
     game.Skip(kDay);
     game.Expect("Free");

@@ -126,7 +126,8 @@ void ShopBundleView::ShowOwnedState() {
     const std::optional<services::ItemInstance> pack = FindOwnedPack(itemData_.ItemId);
     alreadyBought_ = pack || OwnsAllContents(itemData_);
     if (!alreadyBought_ || (free_ && !pack)) return;
-    if (free_) price_.ShowText("");
+    // The daily box's plate says that it is taken, rather than standing empty under its countdown.
+    if (free_) price_.ShowText(Texts::ClaimedText());
     if (pack && pack->Expiration) {
         StartRoutine(UpdateComeBackCountDown(*pack->Expiration));
     } else {
