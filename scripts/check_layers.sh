@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../src}"
 
-game='framework|frontend|match|backend|multiplayer|progression|tournaments|debug'
+game='framework|backend|progression|match|multiplayer|tournaments|frontend|debug'
 failed=0
 
 includes_in() { grep -rnE --include='*.h' --include='*.cpp' '^\s*#\s*include' "$@" || true; }
@@ -36,6 +36,14 @@ may_include engine 'base|engine'
 may_include services 'base|lockstep|services'
 may_include server 'base|lockstep|simulation|services/protocol|server'
 may_include "$game" "base|lockstep|simulation|engine|services|$game"
+# The game's floors, bottom first: each includes only those below it. app/ stands above them all.
+floors=(framework backend progression match multiplayer tournaments frontend debug)
+for i in "${!floors[@]}"; do
+    above=$(IFS='|' && echo "${floors[*]:i+1}")
+    [[ -n $above ]] || continue
+    reject "${floors[i]} may not include $above" "$(includes_in . | grep -E "^\./${floors[i]}/" |
+        grep -E "include\s*[\"<]($above)/" || true)"
+done
 # The engine's modules, bottom first: each includes only those before it, and the game includes each by its front door.
 modules=(scene host localization input render ui animation audio video)
 for i in "${!modules[@]}"; do

@@ -28,4 +28,11 @@ rejected engine/host   "engine/input/raw_input.h"
 rejected engine/render "engine/ui.h"
 rejected match/hud     "engine/scene/component.h"
 rejected app           "engine/host/window_host.h"
+allowed  frontend/menu    "tournaments/kit/tournament_info.h"
+allowed  match/hud        "framework/records/room_keys.h"
+allowed  app              "debug/install.h"
+rejected framework/config "backend/gateway/login.h"
+rejected backend          <progression/robot/character.h>
+rejected match/session    "multiplayer/realtime.h"
+rejected progression      "frontend/menu/big_buttons.h"
 CASES
