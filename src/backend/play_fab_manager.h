@@ -312,6 +312,8 @@ public:
     Signal<> OnNameWanted;
     /// The shop's purchase is granted; true when the player is to be thanked for it.
     Signal<bool> OnPurchaseFinished;
+    /// The start-up of a login is done and the player goes on to the first screen; true for a new account.
+    Signal<bool> OnFirstScreen;
 
     // What has not been read is empty. Logging out clears nothing.
     PlayerProfile Profile;

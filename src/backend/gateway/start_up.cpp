@@ -1,6 +1,5 @@
 // What is loaded between a login and the first screen, and its stand-in without a backend.
 
-#include "backend/gateway/first_screen.h"
 #include "backend/integrations/analytics/analytics_event_manager.h"
 #include "backend/integrations/partner/pelvaro_manager.h"
 #include "backend/play_fab_manager.h"
@@ -13,11 +12,6 @@ namespace fizzwick {
 namespace {
 
 constexpr Color kGreen{0, 1, 0, 1};
-
-void ShowFirstScreen(bool newUser) {
-    const NewPlayerScreen* first = App::Current().Find<NewPlayerScreen>();
-    if (!newUser || !first || !first->show || !first->show()) ShowLayer(Layer::Main);
-}
 
 }  // namespace
 
@@ -104,7 +98,7 @@ void PlayFabManager::FinishStartUp(bool newUser) {
     PelvaroManager::Instance()->SyncPelvaroScores();
     AnalyticsEventManager::Instance()->SendEvent(
         LoginEvent(Host::Current().PlatformName(), Profile.PlayerNotRegistered()));
-    ShowFirstScreen(newUser);
+    OnFirstScreen.Raise(newUser);
 }
 
 void PlayFabManager::InitOffline() {

@@ -1,5 +1,6 @@
 #include "backend/screens/gateway_presenter.h"
 
+#include "backend/gateway/first_screen.h"
 #include "backend/play_fab_manager.h"
 #include "framework/framework.h"
 #include "framework/localization/script_localization.h"
@@ -10,6 +11,12 @@
 
 namespace fizzwick {
 namespace {
+
+/// A new player may see another screen first, where the floor that has it fills that in.
+void ShowFirstScreen(bool newUser) {
+    const NewPlayerScreen* first = App::Current().Find<NewPlayerScreen>();
+    if (!newUser || !first || !first->show || !first->show()) ShowLayer(Layer::Main);
+}
 
 void ShowOkayBox(const Wording& headline, const Wording& message) {
     const Ref<InfoBoxManager> box = InfoBoxManager::Instance();
@@ -34,6 +41,7 @@ void GatewayPresenter::OnEnable() {
     Listen(gateway.OnLoadingOver, [] { HideLayer(Layer::Loading, 0); });
     Listen(gateway.OnNameWanted, [] { ShowLayer(Layer::UsernamePopUp); });
     Listen(gateway.OnPurchaseFinished, &GatewayPresenter::PurchaseFinished);
+    Listen(gateway.OnFirstScreen, &ShowFirstScreen);
 }
 
 void GatewayPresenter::Show(const GatewayNotice& notice) {

@@ -293,6 +293,18 @@ protected:
         ASSERT_TRUE(UntilEach(&OnlineBrawler::Over, 5min)) << server.Process().Output();
     }
 
+    /// Each game reports the brawl as it saw it, and is credited with its place.
+    void ExpectEachCreditedWithItsPlace() {
+        const PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
+        for (OnlineBrawler& game : games) game.SendReport(game.Honest(rewards));
+        ASSERT_NO_FATAL_FAILURE(AwaitTheAnswers());
+        for (const OnlineBrawler& game : games) {
+            ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
+            EXPECT_EQ(FromJson<ProcessedMatchResult>(game.answer->FunctionResult).PositionBonus,
+                      RewardForPlace(rewards.RankXP, game.Honest(rewards).Rank));
+        }
+    }
+
     /// Each game's report answered, without an error of the transport.
     void AwaitTheAnswers() {
         ASSERT_TRUE(UntilEach([](const OnlineBrawler& game) { return game.answer || !game.failure.empty(); }, 30s));
@@ -397,14 +409,7 @@ TEST_F(ThroughTheRelay, MatchesBegunAgainAndAgainInOneRoomLeaveOtherRoomsMatches
     }
     games.pop_back();
 
-    const PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
-    for (OnlineBrawler& game : games) game.SendReport(game.Honest(rewards));
-    ASSERT_NO_FATAL_FAILURE(AwaitTheAnswers());
-    for (const OnlineBrawler& game : games) {
-        ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
-        EXPECT_EQ(FromJson<ProcessedMatchResult>(game.answer->FunctionResult).PositionBonus,
-                  RewardForPlace(rewards.RankXP, game.Honest(rewards).Rank));
-    }
+    ExpectEachCreditedWithItsPlace();
 }
 
 // While two players finish their match, a third opens a room of her own for each match that she begins, and leaves it
@@ -430,14 +435,7 @@ TEST_F(ThroughTheRelay, MatchesBegunEachInANewRoomLeaveOtherPlayersMatchesOnReco
     }
     games.pop_back();
 
-    const PostGameReward rewards = Content::Load(AssetPath()).matchRewards.Brawl;
-    for (OnlineBrawler& game : games) game.SendReport(game.Honest(rewards));
-    ASSERT_NO_FATAL_FAILURE(AwaitTheAnswers());
-    for (const OnlineBrawler& game : games) {
-        ASSERT_FALSE(game.answer->Error) << game.answer->Error->Message;
-        EXPECT_EQ(FromJson<ProcessedMatchResult>(game.answer->FunctionResult).PositionBonus,
-                  RewardForPlace(rewards.RankXP, game.Honest(rewards).Rank));
-    }
+    ExpectEachCreditedWithItsPlace();
 }
 
 class SharedServer : public BackendTest {
