@@ -20,8 +20,23 @@ private:
     std::vector<int> sockets_;
 };
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FIZZWICK_SANITIZED_SERVER
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define FIZZWICK_SANITIZED_SERVER
+#endif
+
+/// How long a player waits for the health: a sanitized server answers several times slower under the same flood.
+#ifdef FIZZWICK_SANITIZED_SERVER
+inline constexpr int kHealthPatience = 15;
+#else
+inline constexpr int kHealthPatience = 3;
+#endif
+
 /// Asks the server on loopback for its health, and gives what it answered within `patience` seconds: nothing if it
 /// answered nothing.
-std::string AskForHealth(uint16_t port, int patience = 3);
+std::string AskForHealth(uint16_t port, int patience = kHealthPatience);
 
 }  // namespace fizzwick

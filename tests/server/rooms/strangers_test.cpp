@@ -271,6 +271,7 @@ TEST_F(Strangers, EnterAPartyOnlyWhileItsHostInvitesThem) {
     EXPECT_EQ(guest.Join(party), RoomError::RoomNotFound);
     host.Invite(guest.id, party);
     EXPECT_EQ(guest.Join(party), std::nullopt);
+    host.Until([&] { return host.Realtime().CurrentRoom()->PlayerCount() == 2; });
     EXPECT_EQ(host.Realtime().CurrentRoom()->PlayerCount(), 2);
 }
 
