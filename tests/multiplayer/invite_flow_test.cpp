@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/records/room_keys.h"
+#include "support/flow_rig.h"
 
 namespace fizzwick {
 namespace {
@@ -15,7 +16,7 @@ using services::RoomListing;
 using State = InviteFlow::State;
 
 /// A realtime client whose room, region and look-ups the test decides. What the flow does is written down in `calls`.
-struct FakeWorld : InviteWorld {
+struct FakeWorld : InviteWorld, CallLog {
     bool custom = false;
     bool joined = false;
     bool connected = true;
@@ -25,7 +26,6 @@ struct FakeWorld : InviteWorld {
     std::string region = "eu";
     bool moving = false;
     bool asks = true;
-    std::vector<std::string> calls;
 
     bool InCustomRoom() const override { return custom; }
     bool JoinedPartyRoom() const override { return joined; }
@@ -58,9 +58,6 @@ struct FakeWorld : InviteWorld {
     void TurnDown(const std::string& inviterId) override { Call("turn down " + inviterId); }
     void Refuse(InviteRefusal why) override { Call(why == InviteRefusal::Started ? "started" : "invalid"); }
     void KeepForLater(const InviteRequest& invite) override { Call("keep " + invite.SenderId); }
-
-    void Call(std::string call) { calls.push_back(std::move(call)); }
-    std::vector<std::string> Take() { return std::exchange(calls, {}); }
 };
 
 InviteRequest Invite(std::string region = "eu") {

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/records/room_keys.h"
+#include "support/flow_rig.h"
 
 namespace fizzwick {
 namespace {
@@ -15,7 +16,7 @@ using namespace testing;
 using State = LobbyFlow::State;
 
 /// A room and a clock that the test moves by hand. What the flow asks of the world is written down in `calls`.
-struct FakeWorld : LobbyWorld {
+struct FakeWorld : LobbyWorld, CallLog {
     double now = 0;
     GameplayStatus status = GameplayStatus::OnlineEight;
     bool inLobby = true;
@@ -34,7 +35,6 @@ struct FakeWorld : LobbyWorld {
     std::vector<int32_t> botNumbers{10, 11, 12, 13, 14, 15, 16, 17};
     int podiums = 7;
     int seated = 0;
-    std::vector<std::string> calls;
 
     double Now() const override { return now; }
     GameplayStatus Status() const override { return status; }
@@ -123,9 +123,6 @@ struct FakeWorld : LobbyWorld {
     void ShowJoinFailed() override { Call("join failed"); }
     void HideCustomCreate() override {}
     void ShowRemoved() override { Call("removed"); }
-
-    void Call(std::string what) { calls.push_back(std::move(what)); }
-    bool Called(std::string_view what) const { return std::ranges::count(calls, what) > 0; }
 };
 
 struct Lobby {
@@ -133,12 +130,7 @@ struct Lobby {
     LobbyFlow flow{world};
 
     /// Moves the clock in frames of a tenth of a second.
-    void Pass(double seconds) {
-        for (int frame = 0; frame < static_cast<int>(std::lround(seconds * 10)); ++frame) {
-            world.now += 0.1;
-            flow.Update();
-        }
-    }
+    void Pass(double seconds) { RunFrames(world.now, flow, seconds); }
 
     /// Into a matchmade room, with those already there.
     void JoinRoomOf(std::vector<std::string> others) {

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "support/flow_rig.h"
+
 namespace fizzwick {
 namespace {
 
@@ -13,7 +15,7 @@ using namespace testing;
 using State = NetworkErrorFlow::State;
 
 /// A connection, a room and a clock that the test moves by hand. What the flow does is written down in `calls`.
-struct FakeWorld : NetworkErrorWorld {
+struct FakeWorld : NetworkErrorWorld, CallLog {
     double now = 0;
     bool watching = true;
     bool initialized = true;
@@ -25,7 +27,6 @@ struct FakeWorld : NetworkErrorWorld {
     bool snapshotLoaded = false;
     bool resumable = true;
     bool mainMenu = true;
-    std::vector<std::string> calls;
 
     double Now() const override { return now; }
     bool Watching() const override { return watching; }
@@ -67,19 +68,11 @@ struct FakeWorld : NetworkErrorWorld {
     }
     void ShowBackOnline() override { Call("back online"); }
     void ShowMatch() override { Call("match"); }
-
-    void Call(std::string call) { calls.push_back(std::move(call)); }
-    std::vector<std::string> Take() { return std::exchange(calls, {}); }
 };
 
 struct NetworkErrors : Test {
     /// Moves the clock in frames of a tenth of a second.
-    void Run(double seconds) {
-        for (const double end = world.now + seconds; world.now < end - 1e-9;) {
-            world.now += 0.1;
-            flow.Update();
-        }
-    }
+    void Run(double seconds) { RunFrames(world.now, flow, seconds); }
 
     void LoseTheConnection() {
         flow.OnEstablishedConnectionFailed();

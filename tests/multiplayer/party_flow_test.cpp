@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/flow_rig.h"
+
 namespace fizzwick {
 namespace {
 
@@ -14,7 +16,7 @@ using State = PartyFlow::State;
 
 /// A party's room, the members' whereabouts and a clock that the test moves by hand. What the flow does is written
 /// down in `calls`.
-struct FakeWorld : PartyWorld {
+struct FakeWorld : PartyWorld, CallLog {
     double now = 0;
     bool gathering = true;
     bool alone = false;
@@ -28,7 +30,6 @@ struct FakeWorld : PartyWorld {
     std::optional<std::string> leaderNickname = "Lea";
     int roomTimer = 2;
     std::map<std::string, std::string> whereabouts;
-    std::vector<std::string> calls;
 
     double Now() const override { return now; }
     bool Gathering() const override { return gathering; }
@@ -65,19 +66,11 @@ struct FakeWorld : PartyWorld {
     void ShowTime() override {}
     void AnnounceLeftSetupRoom() override { Call("left setup room"); }
     void GoOnWithoutLeader(const std::string& leaderId) override { Call("without " + leaderId); }
-
-    void Call(std::string call) { calls.push_back(std::move(call)); }
-    std::vector<std::string> Take() { return std::exchange(calls, {}); }
 };
 
 struct Party : Test {
     /// Moves the clock in frames of a tenth of a second.
-    void Run(double seconds) {
-        for (const double end = world.now + seconds; world.now < end - 1e-9;) {
-            world.now += 0.1;
-            flow.Update();
-        }
-    }
+    void Run(double seconds) { RunFrames(world.now, flow, seconds); }
 
     /// In the party's room, its master or not, with everybody ready.
     void AllReady() {
