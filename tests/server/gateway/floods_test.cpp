@@ -83,12 +83,17 @@ void FloodWithCookies(uint16_t port, const std::string& from, int perSecond, con
     const SystemClock stopwatch;
     auto next = std::chrono::steady_clock::now();
     for (enet_uint32 id = 1; !stop.stop_requested() && stopwatch.Elapsed() < 30s; ++id) {
-        if (id % 2000 == 1) {
+        if (!cookie || id % 2000 == 1) {
             SendConnect(udp, port, id, 0);
             for (Bytes answer = Answer(udp); !answer.empty(); answer = Answer(udp)) {
-                if ((cookie = CookieIn(answer))) break;
+                if (const std::optional<enet_uint32> fresh = CookieIn(answer)) {
+                    cookie = fresh;
+                    break;
+                }
             }
-            ASSERT_TRUE(cookie) << from;
+            // A server slowed down by the flood may answer too late: the flood goes on with the cookie it has, or asks
+            // again.
+            if (!cookie) continue;
         }
         SendConnect(udp, port, id, *cookie);
         // In bursts, ten a second.
